@@ -1,0 +1,31 @@
+// Platform-neutral input: what the platform layer turns window, touch, mouse and
+// key events into, and what the frame loop hands to the rest of the engine.
+#pragma once
+
+#include <variant>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+enum class PointerPhase { Down, Move, Up };
+
+// One finger; positions are screen pixels with the origin at the bottom-left.
+struct PointerEvent {
+  int finger = 0;
+  PointerPhase phase = PointerPhase::Down;
+  Vec2 position;
+};
+
+enum class Key { Back };
+
+struct KeyEvent {
+  Key key = Key::Back;
+  bool down = true;
+};
+
+enum class AppEvent { Pause, Resume, Quit };
+
+using InputEvent = std::variant<PointerEvent, KeyEvent, AppEvent>;
+
+}  // namespace eng
