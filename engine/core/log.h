@@ -32,9 +32,10 @@ class Log {
 
   static constexpr std::size_t kHistorySize = 32;
 
+  using Sink = std::function<void(const LogEntry&)>;
+
  private:
   friend class LogCapture;
-  using Sink = std::function<void(const LogEntry&)>;
   static int AddSink(Sink sink);
   static void RemoveSink(int id);
 };
