@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/event_pump.h"
 #include "engine/platform/window_internal.h"
 
 namespace eng {
@@ -35,6 +36,28 @@ TEST_F(WindowTest, TakesTheRequestedSizeAndRefusesEmptyOnes) {
   EXPECT_EQ(window.value()->WindowSize(), (PixelSize{300, 400}));
 
   EXPECT_FALSE(Window::Create({"Test", {0, 400}}).ok());
+}
+
+TEST_F(WindowTest, PumpDeliversQueuedEventsTranslated) {
+  Result<std::unique_ptr<Window>> window = Window::Create({});
+  ASSERT_TRUE(window.ok()) << window.error().message;
+  EventPump pump;
+  (void)pump.Poll(*window.value());  // whatever opening the window queued
+
+  SDL_Event key{};
+  key.key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_ESCAPE;
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&key), 1);
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+
+  std::vector<InputEvent> events = pump.Poll(*window.value());
+  ASSERT_EQ(events.size(), 2u);
+  ASSERT_TRUE(std::holds_alternative<KeyEvent>(events[0]));
+  EXPECT_TRUE(std::get<KeyEvent>(events[0]).down);
+  EXPECT_EQ(std::get<AppEvent>(events[1]), AppEvent::Quit);
+  EXPECT_TRUE(pump.Poll(*window.value()).empty());
 }
 
 }  // namespace
