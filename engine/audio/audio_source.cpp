@@ -21,13 +21,27 @@ void AudioSource::SetClip(AudioClipPtr clip) {
   voice_->SetClip(clip_);
 }
 
-void AudioSource::Play() { voice_->Play(); }
-void AudioSource::Stop() { voice_->Stop(); }
-void AudioSource::Pause() { voice_->Pause(); }
-void AudioSource::Resume() { voice_->Resume(); }
-bool AudioSource::IsPlaying() const { return voice_->IsPlaying(); }
-bool AudioSource::IsPaused() const { return voice_->IsPaused(); }
-double AudioSource::Time() const { return voice_->Position(); }
+void AudioSource::Play() {
+  voice_->Play();
+}
+void AudioSource::Stop() {
+  voice_->Stop();
+}
+void AudioSource::Pause() {
+  voice_->Pause();
+}
+void AudioSource::Resume() {
+  voice_->Resume();
+}
+bool AudioSource::IsPlaying() const {
+  return voice_->IsPlaying();
+}
+bool AudioSource::IsPaused() const {
+  return voice_->IsPaused();
+}
+double AudioSource::Time() const {
+  return voice_->Position();
+}
 
 void AudioSource::SetLoop(bool loop) {
   loop_ = loop;
@@ -49,6 +63,8 @@ void AudioSource::SetMute(bool mute) {
   ApplyGain();
 }
 
-void AudioSource::ApplyGain() { voice_->SetGain(EffectiveGain(volume_, mute_)); }
+void AudioSource::ApplyGain() {
+  voice_->SetGain(EffectiveGain(volume_, mute_));
+}
 
 }  // namespace eng

@@ -24,6 +24,8 @@ std::unique_ptr<AudioSource> AudioSystem::CreateSource() {
   return std::make_unique<AudioSource>(device_, device_->CreateVoice());
 }
 
-void AudioSystem::Update(float deltaSeconds) { device_->Update(deltaSeconds); }
+void AudioSystem::Update(float deltaSeconds) {
+  device_->Update(deltaSeconds);
+}
 
 }  // namespace eng

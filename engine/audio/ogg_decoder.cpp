@@ -1,4 +1,5 @@
 #include <climits>
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -21,24 +22,32 @@ using VorbisHandle = std::unique_ptr<stb_vorbis, VorbisCloser>;
 
 std::string OpenErrorText(int code) {
   switch (code) {
-    case VORBIS_outofmem: return "out of memory while decoding";
-    case VORBIS_unexpected_eof: return "truncated Ogg Vorbis data";
+    case VORBIS_outofmem:
+      return "out of memory while decoding";
+    case VORBIS_unexpected_eof:
+      return "truncated Ogg Vorbis data";
     case VORBIS_invalid_first_page:
-    case VORBIS_missing_capture_pattern: return "not an Ogg Vorbis stream";
-    case VORBIS_ogg_skeleton_not_supported: return "Ogg Skeleton streams are not supported";
+    case VORBIS_missing_capture_pattern:
+      return "not an Ogg Vorbis stream";
+    case VORBIS_ogg_skeleton_not_supported:
+      return "Ogg Skeleton streams are not supported";
     case VORBIS_invalid_setup:
     case VORBIS_invalid_stream:
     case VORBIS_invalid_stream_structure_version:
     case VORBIS_incorrect_stream_serial_number:
-    case VORBIS_continued_packet_flag_invalid: return "corrupt Ogg Vorbis stream";
-    default: return "cannot decode Ogg Vorbis data (decoder error " + std::to_string(code) + ")";
+    case VORBIS_continued_packet_flag_invalid:
+      return "corrupt Ogg Vorbis stream";
+    default:
+      return "cannot decode Ogg Vorbis data (decoder error " + std::to_string(code) + ")";
   }
 }
 
 }  // namespace
 
 AudioClipResult DecodeOgg(std::string name, std::span<const std::uint8_t> bytes) {
-  auto fail = [&name](const std::string& why) { return AudioClipResult{nullptr, name + ": " + why}; };
+  auto fail = [&name](const std::string& why) {
+    return AudioClipResult{nullptr, name + ": " + why};
+  };
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return fail("file is too large");
 
   if (auto damaged = CheckVorbisCommentHeader(bytes)) return fail(*damaged);

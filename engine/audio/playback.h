@@ -11,7 +11,9 @@ float ClampPitch(float pitch);
 // Volume limited to 0..1; a non-number keeps the previous volume.
 float ClampVolume(float volume, float previous);
 // What the output hears: muting silences without stopping.
-inline float EffectiveGain(float volume, bool muted) { return muted ? 0.0f : volume; }
+inline float EffectiveGain(float volume, bool muted) {
+  return muted ? 0.0f : volume;
+}
 
 struct PlaybackStep {
   double position = 0.0;  // seconds into the clip

@@ -18,7 +18,9 @@ namespace {
 
 using VoiceState = SimulatedAudioDevice::VoiceState;
 
-bool HasSound(const VoiceState& s) { return s.clip && s.clip->LengthSeconds() > 0.0; }
+bool HasSound(const VoiceState& s) {
+  return s.clip && s.clip->LengthSeconds() > 0.0;
+}
 
 class SimulatedVoice final : public AudioVoice {
  public:

@@ -21,8 +21,7 @@ std::uint32_t ReadU32(std::span<const std::uint8_t> b, std::size_t at) {
 }
 
 // The first `count` packets of the stream, reassembled across pages.
-std::optional<std::string> ReadHeaderPackets(std::span<const std::uint8_t> bytes,
-                                             std::size_t count,
+std::optional<std::string> ReadHeaderPackets(std::span<const std::uint8_t> bytes, std::size_t count,
                                              std::vector<std::vector<std::uint8_t>>& packets) {
   std::vector<std::uint8_t> current;
   std::optional<std::uint32_t> serial;

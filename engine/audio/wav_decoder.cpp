@@ -44,13 +44,20 @@ struct WavFormat {
 
 std::string FormatName(std::uint16_t code) {
   switch (code) {
-    case kFormatFloat: return "IEEE float";
-    case 2: return "ADPCM";
-    case 6: return "A-law";
-    case 7: return "mu-law";
-    case 0x11: return "IMA ADPCM";
-    case 0x55: return "MP3";
-    default: return "format code " + std::to_string(code);
+    case kFormatFloat:
+      return "IEEE float";
+    case 2:
+      return "ADPCM";
+    case 6:
+      return "A-law";
+    case 7:
+      return "mu-law";
+    case 0x11:
+      return "IMA ADPCM";
+    case 0x55:
+      return "MP3";
+    default:
+      return "format code " + std::to_string(code);
   }
 }
 
@@ -67,7 +74,8 @@ std::optional<std::string> ParseFormat(std::span<const std::uint8_t> chunk, WavF
     out.code = ReadU16(chunk, kExtensibleSubFormatOffset);
   }
   if (out.code != kFormatPcm)
-    return "unsupported encoding (" + FormatName(out.code) + "); only 8- or 16-bit PCM is supported";
+    return "unsupported encoding (" + FormatName(out.code) +
+           "); only 8- or 16-bit PCM is supported";
   if (out.bitsPerSample != 8 && out.bitsPerSample != 16)
     return "unsupported " + std::to_string(out.bitsPerSample) +
            "-bit PCM; only 8- or 16-bit PCM is supported";

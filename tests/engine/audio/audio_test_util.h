@@ -41,9 +41,9 @@ inline void PutChunk(std::vector<std::uint8_t>& out, std::string_view tag,
 }
 
 inline std::vector<std::uint8_t> FmtChunkBody(const WavFields& f) {
-  std::uint32_t align = f.blockAlign >= 0 ? static_cast<std::uint32_t>(f.blockAlign)
-                                          : static_cast<std::uint32_t>(f.channels) *
-                                                (f.bitsPerSample / 8u);
+  std::uint32_t align = f.blockAlign >= 0
+                            ? static_cast<std::uint32_t>(f.blockAlign)
+                            : static_cast<std::uint32_t>(f.channels) * (f.bitsPerSample / 8u);
   std::vector<std::uint8_t> fmt;
   PutLe(fmt, f.extensible ? 0xFFFEu : f.format, 2);
   PutLe(fmt, f.channels, 2);
@@ -52,10 +52,10 @@ inline std::vector<std::uint8_t> FmtChunkBody(const WavFields& f) {
   PutLe(fmt, align, 2);
   PutLe(fmt, f.bitsPerSample, 2);
   if (f.extensible) {
-    PutLe(fmt, 22, 2);                 // size of the extension
-    PutLe(fmt, f.bitsPerSample, 2);    // valid bits
-    PutLe(fmt, 0, 4);                  // channel mask
-    PutLe(fmt, f.format, 2);           // sub-format code, then the rest of its GUID
+    PutLe(fmt, 22, 2);               // size of the extension
+    PutLe(fmt, f.bitsPerSample, 2);  // valid bits
+    PutLe(fmt, 0, 4);                // channel mask
+    PutLe(fmt, f.format, 2);         // sub-format code, then the rest of its GUID
     for (int i = 0; i < 14; ++i) fmt.push_back(0);
   }
   return fmt;
@@ -111,7 +111,8 @@ class TempDir {
 
 inline void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace eng::test

@@ -58,8 +58,8 @@ TEST(OggDecode, RejectsCommentLengthsThatRunPastTheirHeader) {
   auto header = std::search(bytes.begin(), bytes.end(), tag.begin(), tag.end());
   ASSERT_NE(header, bytes.end());
   auto vendorLength = header + static_cast<long>(tag.size());
-  std::size_t vendor = *vendorLength | (*(vendorLength + 1) << 8);
-  auto commentCount = vendorLength + 4 + static_cast<long>(vendor);
+  auto vendor = static_cast<long>(*vendorLength) | (static_cast<long>(*(vendorLength + 1)) << 8);
+  auto commentCount = vendorLength + 4 + vendor;
 
   for (auto field : {vendorLength, commentCount}) {
     auto damaged = bytes;

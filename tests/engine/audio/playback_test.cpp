@@ -21,13 +21,13 @@ TEST(AdvancePlayback, MovesByTimeTimesPitchAndEndsOrWraps) {
   for (const Case& c : {
            Case{0.0, 1.0, 1.0f, 0.25, false, 0.25, false},
            Case{0.0, 1.0, 2.0f, 0.25, false, 0.5, false},
-           Case{0.5, 1.0, 2.0f, 0.25, false, 0.0, true},   // reaches the end exactly
+           Case{0.5, 1.0, 2.0f, 0.25, false, 0.0, true},  // reaches the end exactly
            Case{0.9, 1.0, 1.0f, 0.5, false, 0.0, true},
-           Case{0.9, 1.0, 1.0f, 0.5, true, 0.4, false},   // wraps
+           Case{0.9, 1.0, 1.0f, 0.5, true, 0.4, false},    // wraps
            Case{0.0, 1.0, 1.0f, 3.25, true, 0.25, false},  // several laps in one step
            Case{0.3, 1.0, 1.0f, -1.0, false, 0.3, false},  // time never runs back
            Case{0.3, 1.0, 1.0f, nan, false, 0.3, false},
-           Case{0.0, 0.0, 1.0f, 0.1, true, 0.0, true},     // an empty clip cannot loop
+           Case{0.0, 0.0, 1.0f, 0.1, true, 0.0, true},  // an empty clip cannot loop
        }) {
     PlaybackStep s = AdvancePlayback(c.position, c.length, c.pitch, c.delta, c.looping);
     EXPECT_NEAR(s.position, c.expectedPosition, 1e-9)

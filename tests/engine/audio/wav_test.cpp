@@ -17,7 +17,9 @@ struct DecodeCase {
   std::vector<std::int16_t> expected;
 };
 
-void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+  *os << c.label;
+}
 
 class WavDecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
@@ -35,14 +37,18 @@ TEST_P(WavDecodeTest, DecodesToSixteenBitFrames) {
 INSTANTIATE_TEST_SUITE_P(
     Formats, WavDecodeTest,
     ::testing::Values(
-        DecodeCase{"Mono16", {.data = Le16({0, 1, -1, 32767, -32768})}, 1,
-                   {0, 1, -1, 32767, -32768}},
-        DecodeCase{"Stereo16", {.channels = 2, .data = Le16({100, -100, 200, -200})}, 2,
+        DecodeCase{
+            "Mono16", {.data = Le16({0, 1, -1, 32767, -32768})}, 1, {0, 1, -1, 32767, -32768}},
+        DecodeCase{"Stereo16",
+                   {.channels = 2, .data = Le16({100, -100, 200, -200})},
+                   2,
                    {100, -100, 200, -200}},
         // 8-bit samples are unsigned around 128.
-        DecodeCase{"Mono8", {.bitsPerSample = 8, .data = {0, 128, 255, 129}}, 1,
-                   {-32768, 0, 32512, 256}},
-        DecodeCase{"Stereo8", {.channels = 2, .bitsPerSample = 8, .data = {0, 255, 128, 128}}, 2,
+        DecodeCase{
+            "Mono8", {.bitsPerSample = 8, .data = {0, 128, 255, 129}}, 1, {-32768, 0, 32512, 256}},
+        DecodeCase{"Stereo8",
+                   {.channels = 2, .bitsPerSample = 8, .data = {0, 255, 128, 128}},
+                   2,
                    {-32768, 32512, 0, 0}},
         DecodeCase{"Extensible16",
                    {.channels = 2, .sampleRate = 44100, .data = Le16({5, 6}), .extensible = true},
@@ -94,8 +100,7 @@ TEST(WavDecode, RejectsBadFilesWithTheReason) {
       {WithoutChunk("data"), "no sound data"},
       {MakeWav({.format = 3, .bitsPerSample = 32, .data = {}}), "IEEE float"},
       {MakeWav({.format = 2, .data = {}}), "ADPCM"},
-      {MakeWav({.format = 3, .bitsPerSample = 32, .data = {}, .extensible = true}),
-       "IEEE float"},
+      {MakeWav({.format = 3, .bitsPerSample = 32, .data = {}, .extensible = true}), "IEEE float"},
       {MakeWav({.bitsPerSample = 24, .data = {}}), "24-bit PCM"},
       {MakeWav({.channels = 3, .data = {}}), "3 channels"},
       {MakeWav({.channels = 0, .data = {}}), "0 channels"},
@@ -105,8 +110,7 @@ TEST(WavDecode, RejectsBadFilesWithTheReason) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     AudioClipResult r = DecodeWav("bad", cases[i].bytes);
     EXPECT_FALSE(r) << "case " << i;
-    EXPECT_NE(r.error.find(cases[i].reason), std::string::npos)
-        << "case " << i << ": " << r.error;
+    EXPECT_NE(r.error.find(cases[i].reason), std::string::npos) << "case " << i << ": " << r.error;
     EXPECT_EQ(r.error.rfind("bad: ", 0), 0u) << "case " << i << " names the clip: " << r.error;
   }
 }
