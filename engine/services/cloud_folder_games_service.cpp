@@ -21,7 +21,9 @@ struct Outcome {
   std::string problem;
 };
 
-Outcome Failed(SavedGameStatus status, std::string problem = {}) { return {status, std::move(problem)}; }
+Outcome Failed(SavedGameStatus status, std::string problem = {}) {
+  return {status, std::move(problem)};
+}
 
 void Report(const Outcome& outcome) {
   if (!outcome.problem.empty()) Log::Warning("Cloud folder: " + outcome.problem);
@@ -45,12 +47,15 @@ Outcome CheckFolder(const fs::path& folder) {
   return Failed(SavedGameStatus::InternalError, "the folder " + folder.string() + " is gone");
 }
 
-Outcome ReadFile(const fs::path& folder, const fs::path& file, std::optional<SavedGameBytes>& data) {
-  if (Outcome folderState = CheckFolder(folder); folderState.status != SavedGameStatus::Success) return folderState;
+Outcome ReadFile(const fs::path& folder, const fs::path& file,
+                 std::optional<SavedGameBytes>& data) {
+  if (Outcome folderState = CheckFolder(folder); folderState.status != SavedGameStatus::Success)
+    return folderState;
   std::error_code ec;
   fs::file_status status = fs::status(file, ec);
   if (status.type() == fs::file_type::not_found) return {};  // no copy yet
-  if (!fs::is_regular_file(status)) return Failed(SavedGameStatus::InternalError, file.string() + " is not a file");
+  if (!fs::is_regular_file(status))
+    return Failed(SavedGameStatus::InternalError, file.string() + " is not a file");
   std::uintmax_t size = fs::file_size(file, ec);
   if (!ec && size > CloudFolderGamesService::kMaxSavedGameBytes)
     return Failed(SavedGameStatus::InternalError, file.string() + " is too large for a saved game");
@@ -63,15 +68,18 @@ Outcome ReadFile(const fs::path& folder, const fs::path& file, std::optional<Sav
 }
 
 Outcome WriteFile(const fs::path& folder, const fs::path& file, const SavedGameBytes& data) {
-  if (Outcome folderState = CheckFolder(folder); folderState.status != SavedGameStatus::Success) return folderState;
+  if (Outcome folderState = CheckFolder(folder); folderState.status != SavedGameStatus::Success)
+    return folderState;
   std::string_view bytes(reinterpret_cast<const char*>(data.data()), data.size());
-  if (Status written = AtomicFile::Write(file, bytes); !written) return Failed(SavedGameStatus::InternalError, written.error().message);
+  if (Status written = AtomicFile::Write(file, bytes); !written)
+    return Failed(SavedGameStatus::InternalError, written.error().message);
   return {};
 }
 
 }  // namespace
 
-CloudFolderGamesService::CloudFolderGamesService(std::filesystem::path folder) : folder_(std::move(folder)) {}
+CloudFolderGamesService::CloudFolderGamesService(std::filesystem::path folder)
+    : folder_(std::move(folder)) {}
 
 void CloudFolderGamesService::Authenticate(SignInAnswer answer) {
   worker_.Post([this, answer = std::move(answer)]() mutable {
@@ -88,15 +96,20 @@ void CloudFolderGamesService::OpenSavedGame(const std::string& name, OpenAnswer 
   const bool signedIn = IsAuthenticated();
   worker_.Post([this, name, file, signedIn, answer = std::move(answer)]() mutable {
     Outcome outcome;
-    if (!signedIn) outcome = Failed(SavedGameStatus::AuthenticationError);
-    else if (!file) outcome = Failed(SavedGameStatus::BadInputError, "refused the saved-game name \"" + name + "\"");
-    else outcome = CheckFolder(folder_);
+    if (!signedIn)
+      outcome = Failed(SavedGameStatus::AuthenticationError);
+    else if (!file)
+      outcome =
+          Failed(SavedGameStatus::BadInputError, "refused the saved-game name \"" + name + "\"");
+    else
+      outcome = CheckFolder(folder_);
     SavedGameMetadata game;
     if (outcome.status == SavedGameStatus::Success) game = {name, {}, true};
-    answers_.Post([outcome = std::move(outcome), game = std::move(game), answer = std::move(answer)] {
-      Report(outcome);
-      if (answer) answer(outcome.status, game);
-    });
+    answers_.Post(
+        [outcome = std::move(outcome), game = std::move(game), answer = std::move(answer)] {
+          Report(outcome);
+          if (answer) answer(outcome.status, game);
+        });
   });
 }
 
@@ -106,14 +119,19 @@ void CloudFolderGamesService::ReadSavedGame(const SavedGameMetadata& game, ReadA
   worker_.Post([this, file, signedIn, answer = std::move(answer)]() mutable {
     Outcome outcome;
     std::optional<SavedGameBytes> data;
-    if (!signedIn) outcome = Failed(SavedGameStatus::AuthenticationError);
-    else if (!file) outcome = Failed(SavedGameStatus::BadInputError, "a saved game must be opened before it is read");
-    else outcome = ReadFile(folder_, folder_ / *file, data);
+    if (!signedIn)
+      outcome = Failed(SavedGameStatus::AuthenticationError);
+    else if (!file)
+      outcome =
+          Failed(SavedGameStatus::BadInputError, "a saved game must be opened before it is read");
+    else
+      outcome = ReadFile(folder_, folder_ / *file, data);
     if (outcome.status != SavedGameStatus::Success) data.reset();
-    answers_.Post([outcome = std::move(outcome), data = std::move(data), answer = std::move(answer)] {
-      Report(outcome);
-      if (answer) answer(outcome.status, data);
-    });
+    answers_.Post(
+        [outcome = std::move(outcome), data = std::move(data), answer = std::move(answer)] {
+          Report(outcome);
+          if (answer) answer(outcome.status, data);
+        });
   });
 }
 
@@ -121,18 +139,25 @@ void CloudFolderGamesService::CommitSavedGame(const SavedGameMetadata& game, Sav
                                               CommitAnswer answer) {
   std::optional<std::string> file = game.isOpen ? SavedGameFileName(game.name) : std::nullopt;
   const bool signedIn = IsAuthenticated();
-  worker_.Post([this, file, game, signedIn, data = std::move(data), answer = std::move(answer)]() mutable {
+  worker_.Post([this, file, game, signedIn, data = std::move(data),
+                answer = std::move(answer)]() mutable {
     Outcome outcome;
-    if (!signedIn) outcome = Failed(SavedGameStatus::AuthenticationError);
-    else if (!file) outcome = Failed(SavedGameStatus::BadInputError, "a saved game must be opened before it is written");
+    if (!signedIn)
+      outcome = Failed(SavedGameStatus::AuthenticationError);
+    else if (!file)
+      outcome = Failed(SavedGameStatus::BadInputError,
+                       "a saved game must be opened before it is written");
     else if (data.size() > kMaxSavedGameBytes)
-      outcome = Failed(SavedGameStatus::BadInputError, "refused " + std::to_string(data.size()) + " bytes for \"" +
-                                                           game.name + "\": too large for a saved game");
-    else outcome = WriteFile(folder_, folder_ / *file, data);
-    answers_.Post([outcome = std::move(outcome), game = std::move(game), answer = std::move(answer)] {
-      Report(outcome);
-      if (answer) answer(outcome.status, game);
-    });
+      outcome = Failed(SavedGameStatus::BadInputError, "refused " + std::to_string(data.size()) +
+                                                           " bytes for \"" + game.name +
+                                                           "\": too large for a saved game");
+    else
+      outcome = WriteFile(folder_, folder_ / *file, data);
+    answers_.Post(
+        [outcome = std::move(outcome), game = std::move(game), answer = std::move(answer)] {
+          Report(outcome);
+          if (answer) answer(outcome.status, game);
+        });
   });
 }
 

@@ -39,7 +39,8 @@ class CloudFolderGamesService final : public GamesService {
 
   void OpenSavedGame(const std::string& name, OpenAnswer answer) override;
   void ReadSavedGame(const SavedGameMetadata& game, ReadAnswer answer) override;
-  void CommitSavedGame(const SavedGameMetadata& game, SavedGameBytes data, CommitAnswer answer) override;
+  void CommitSavedGame(const SavedGameMetadata& game, SavedGameBytes data,
+                       CommitAnswer answer) override;
 
   std::size_t Pump() override { return answers_.Deliver(); }
 

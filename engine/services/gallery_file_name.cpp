@@ -3,8 +3,12 @@
 namespace eng {
 namespace {
 
-bool IsUnsafe(unsigned char c) { return c == '/' || c == '\\' || c < 0x20 || c == 0x7f; }
-bool IsContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsUnsafe(unsigned char c) {
+  return c == '/' || c == '\\' || c < 0x20 || c == 0x7f;
+}
+bool IsContinuationByte(unsigned char c) {
+  return (c & 0xC0) == 0x80;
+}
 
 }  // namespace
 

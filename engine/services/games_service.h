@@ -19,7 +19,13 @@ namespace eng {
 
 class Engine;
 
-enum class SavedGameStatus { Success, TimeoutError, InternalError, AuthenticationError, BadInputError };
+enum class SavedGameStatus {
+  Success,
+  TimeoutError,
+  InternalError,
+  AuthenticationError,
+  BadInputError
+};
 
 // "Success", "TimeoutError", ...: the names the game writes to its log.
 const char* StatusName(SavedGameStatus status);
@@ -52,7 +58,8 @@ class GamesService {
   virtual void OpenSavedGame(const std::string& name, OpenAnswer answer) = 0;
   virtual void ReadSavedGame(const SavedGameMetadata& game, ReadAnswer answer) = 0;
   // Replaces the saved game's bytes; the description and other metadata stay as they are.
-  virtual void CommitSavedGame(const SavedGameMetadata& game, SavedGameBytes data, CommitAnswer answer) = 0;
+  virtual void CommitSavedGame(const SavedGameMetadata& game, SavedGameBytes data,
+                               CommitAnswer answer) = 0;
 
   // Delivers the answers that are ready, on the calling (main) thread. Answers that become
   // ready meanwhile, such as those of requests made by the callbacks, wait for the next

@@ -22,10 +22,13 @@ constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '
 constexpr int kMaxNameTries = 1000;
 
 bool IsPng(std::span<const std::uint8_t> bytes) {
-  return bytes.size() > kPngSignature.size() && std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin());
+  return bytes.size() > kPngSignature.size() &&
+         std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin());
 }
 
-std::string Describe(int error) { return std::error_code(error, std::generic_category()).message(); }
+std::string Describe(int error) {
+  return std::error_code(error, std::generic_category()).message();
+}
 
 // "Forest.png", then "Forest (2).png", ...: the first name that is free, reserved at
 // once by creating the file, so that no other save can take it meanwhile.
@@ -37,7 +40,8 @@ Result<fs::path> ReserveFreeName(const fs::path& album, const std::string& base)
       ::close(fd);
       return candidate;
     }
-    if (errno != EEXIST) return Error{"Cannot create " + candidate.string() + ": " + Describe(errno)};
+    if (errno != EEXIST)
+      return Error{"Cannot create " + candidate.string() + ": " + Describe(errno)};
   }
   return Error{"Cannot save \"" + base + "\": every name up to (" + std::to_string(kMaxNameTries) +
                ") is taken in " + album.string()};
@@ -59,15 +63,16 @@ bool CanStoreUnder(fs::path root) {
   }
 }
 
-Result<fs::path> SavePngUnder(const fs::path& root, std::string_view album, std::string_view fileName,
-                              std::span<const std::uint8_t> png) {
+Result<fs::path> SavePngUnder(const fs::path& root, std::string_view album,
+                              std::string_view fileName, std::span<const std::uint8_t> png) {
   const std::string base = GalleryFileName(fileName, "picture");
   if (!IsPng(png)) return Error{"Cannot save \"" + base + "\": the picture is not a PNG"};
 
   const fs::path albumFolder = root / GalleryFileName(album, "Pictures");
   std::error_code ec;
   fs::create_directories(albumFolder, ec);
-  if (ec) return Error{"Cannot make the album folder " + albumFolder.string() + ": " + ec.message()};
+  if (ec)
+    return Error{"Cannot make the album folder " + albumFolder.string() + ": " + ec.message()};
 
   Result<fs::path> target = ReserveFreeName(albumFolder, base);
   if (!target) return target;
@@ -91,8 +96,8 @@ Result<fs::path> PhotoGallery::SavePng(std::string_view album, std::string_view 
 GalleryPermission PhotoGallery::SaveImageToGallery(std::vector<std::uint8_t> png, std::string album,
                                                    std::string fileName, SaveAnswer answer) {
   if (!CanStoreUnder(root_)) return GalleryPermission::Denied;
-  worker_.Post([this, root = root_, png = std::move(png), album = std::move(album), fileName = std::move(fileName),
-                answer = std::move(answer)]() mutable {
+  worker_.Post([this, root = root_, png = std::move(png), album = std::move(album),
+                fileName = std::move(fileName), answer = std::move(answer)]() mutable {
     Result<fs::path> saved = SavePngUnder(root, album, fileName, png);
     std::string error = saved ? std::string() : saved.error().message;
     answers_.Post([error = std::move(error), answer = std::move(answer)] {
@@ -103,7 +108,8 @@ GalleryPermission PhotoGallery::SaveImageToGallery(std::vector<std::uint8_t> png
 }
 
 int PumpEachFrame(Engine& engine, std::shared_ptr<PhotoGallery> gallery) {
-  return engine.AddFrameHook(FramePhase::Input, [gallery = std::move(gallery)](float) { gallery->Pump(); });
+  return engine.AddFrameHook(FramePhase::Input,
+                             [gallery = std::move(gallery)](float) { gallery->Pump(); });
 }
 
 }  // namespace eng

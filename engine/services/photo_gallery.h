@@ -43,8 +43,8 @@ class PhotoGallery {
   // a worker thread and `answer` gets an error text, empty on success, from a later
   // `Pump()`.
   using SaveAnswer = std::function<void(const std::string& error)>;
-  GalleryPermission SaveImageToGallery(std::vector<std::uint8_t> png, std::string album, std::string fileName,
-                                       SaveAnswer answer);
+  GalleryPermission SaveImageToGallery(std::vector<std::uint8_t> png, std::string album,
+                                       std::string fileName, SaveAnswer answer);
 
   // Delivers finished saves' answers on the calling (main) thread; returns how many.
   std::size_t Pump() { return answers_.Deliver(); }

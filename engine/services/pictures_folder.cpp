@@ -17,8 +17,10 @@ constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
 constexpr std::string_view kHomeVariable = "$HOME";
 
 std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -54,7 +56,8 @@ std::optional<fs::path> Resolve(const std::string& value, const fs::path& home) 
 
 fs::path HomeFolder() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
-  if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir) return account->pw_dir;
+  if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir)
+    return account->pw_dir;
   return {};
 }
 
@@ -77,11 +80,14 @@ std::optional<fs::path> PicturesFolderFromUserDirs(std::string_view text, const 
 fs::path UserPicturesFolder() {
   const fs::path home = HomeFolder();
   fs::path config;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') config = xdg;
-  else if (!home.empty()) config = home / ".config";
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
+    config = xdg;
+  else if (!home.empty())
+    config = home / ".config";
   if (!config.empty()) {
     if (Result<std::string> text = AtomicFile::Read(config / "user-dirs.dirs"))
-      if (std::optional<fs::path> folder = PicturesFolderFromUserDirs(text.value(), home)) return *folder;
+      if (std::optional<fs::path> folder = PicturesFolderFromUserDirs(text.value(), home))
+        return *folder;
   }
   return home.empty() ? fs::path("Pictures") : home / "Pictures";
 }

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,7 +28,8 @@ void Settle(CloudFolderGamesService& service) {
 
 std::set<std::string> NamesIn(const std::filesystem::path& folder) {
   std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
   return names;
 }
 
@@ -46,21 +47,29 @@ struct OpenResult {
 
 OpenResult Open(CloudFolderGamesService& service, const std::string& name) {
   OpenResult result;
-  service.OpenSavedGame(name, [&](SavedGameStatus s, const SavedGameMetadata& g) { result = {s, g}; });
+  service.OpenSavedGame(name, [&](SavedGameStatus s, const SavedGameMetadata& g) {
+    result = {s, g};
+  });
   Settle(service);
   return result;
 }
 
-std::pair<SavedGameStatus, std::optional<Bytes>> Read(CloudFolderGamesService& service, const SavedGameMetadata& game) {
-  std::pair<SavedGameStatus, std::optional<Bytes>> result{SavedGameStatus::InternalError, std::nullopt};
-  service.ReadSavedGame(game, [&](SavedGameStatus s, const std::optional<Bytes>& d) { result = {s, d}; });
+std::pair<SavedGameStatus, std::optional<Bytes>> Read(CloudFolderGamesService& service,
+                                                      const SavedGameMetadata& game) {
+  std::pair<SavedGameStatus, std::optional<Bytes>> result{SavedGameStatus::InternalError,
+                                                          std::nullopt};
+  service.ReadSavedGame(game, [&](SavedGameStatus s, const std::optional<Bytes>& d) {
+    result = {s, d};
+  });
   Settle(service);
   return result;
 }
 
-SavedGameStatus Commit(CloudFolderGamesService& service, const SavedGameMetadata& game, Bytes data) {
+SavedGameStatus Commit(CloudFolderGamesService& service, const SavedGameMetadata& game,
+                       Bytes data) {
   SavedGameStatus result = SavedGameStatus::InternalError;
-  service.CommitSavedGame(game, std::move(data), [&](SavedGameStatus s, const SavedGameMetadata&) { result = s; });
+  service.CommitSavedGame(game, std::move(data),
+                          [&](SavedGameStatus s, const SavedGameMetadata&) { result = s; });
   Settle(service);
   return result;
 }
@@ -111,7 +120,8 @@ TEST_F(CloudFolderTest, SavedGameIsWrittenAndReadBackOnAnotherDevice) {
   ASSERT_EQ(opened.status, SavedGameStatus::Success);
   EXPECT_TRUE(opened.game.isOpen);
   EXPECT_EQ(opened.game.name, "save_data");
-  EXPECT_EQ(Read(phone, opened.game), std::make_pair(SavedGameStatus::Success, std::optional<Bytes>()))
+  EXPECT_EQ(Read(phone, opened.game),
+            std::make_pair(SavedGameStatus::Success, std::optional<Bytes>()))
       << "no copy before the first commit";
 
   ASSERT_EQ(Commit(phone, opened.game, {1, 0, 1}), SavedGameStatus::Success);
@@ -123,7 +133,8 @@ TEST_F(CloudFolderTest, SavedGameIsWrittenAndReadBackOnAnotherDevice) {
   OpenResult there = Open(tablet, "save_data");
   EXPECT_EQ(Read(tablet, there.game).second, (Bytes{1, 0, 1}));
   ASSERT_EQ(Commit(tablet, there.game, {}), SavedGameStatus::Success);
-  EXPECT_EQ(Read(phone, opened.game).second, Bytes{}) << "the newest write wins; empty is not absent";
+  EXPECT_EQ(Read(phone, opened.game).second, Bytes{})
+      << "the newest write wins; empty is not absent";
 }
 
 TEST_F(CloudFolderTest, AnswersAskedForInsideACallbackWaitForTheNextPump) {
@@ -132,7 +143,8 @@ TEST_F(CloudFolderTest, AnswersAskedForInsideACallbackWaitForTheNextPump) {
   std::vector<std::string> order;
   service.OpenSavedGame("save_data", [&](SavedGameStatus, const SavedGameMetadata& game) {
     order.push_back("opened");
-    service.ReadSavedGame(game, [&](SavedGameStatus, const std::optional<Bytes>&) { order.push_back("read"); });
+    service.ReadSavedGame(
+        game, [&](SavedGameStatus, const std::optional<Bytes>&) { order.push_back("read"); });
   });
   service.CommitSavedGame({"other", "", true}, {7}, [&](SavedGameStatus, const SavedGameMetadata&) {
     order.push_back("committed");
@@ -148,20 +160,23 @@ TEST_F(CloudFolderTest, AnswersAskedForInsideACallbackWaitForTheNextPump) {
 TEST_F(CloudFolderTest, NamesThatCouldLeaveTheFolderAreRefused) {
   CloudFolderGamesService service(folder / "inner");
   ASSERT_TRUE(SignIn(service));
-  for (const std::string& name : std::vector<std::string>{"../escape", "..", "a/b", "/tmp/abs", ".hidden", "a..b", "", "a\\b", "sp ace",
-                                 "-flag", std::string(kMaxSavedGameNameLength + 1, 'a')}) {
+  for (const std::string& name :
+       std::vector<std::string>{"../escape", "..", "a/b", "/tmp/abs", ".hidden", "a..b", "", "a\\b",
+                                "sp ace", "-flag", std::string(kMaxSavedGameNameLength + 1, 'a')}) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(SavedGameFileName(name));
     EXPECT_EQ(Open(service, name).status, SavedGameStatus::BadInputError);
     // Metadata made up by the caller instead of an open is refused too.
     EXPECT_EQ(Commit(service, {name, "", true}, {1}), SavedGameStatus::BadInputError);
   }
-  EXPECT_EQ(Commit(service, {"save_data", "", false}, {1}), SavedGameStatus::BadInputError) << "never opened";
+  EXPECT_EQ(Commit(service, {"save_data", "", false}, {1}), SavedGameStatus::BadInputError)
+      << "never opened";
   EXPECT_EQ(NamesIn(folder), std::set<std::string>{"inner"});
   EXPECT_TRUE(std::filesystem::is_empty(folder / "inner"));
   EXPECT_EQ(SavedGameFileName("save_data"), "save_data.sav");
   EXPECT_EQ(SavedGameFileName("Slot-2.v1"), "Slot-2.v1.sav");
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Cloud folder: refused the saved-game name \"../escape\""));
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Warning, "Cloud folder: refused the saved-game name \"../escape\""));
 }
 
 TEST_F(CloudFolderTest, OversizedDataAndAVanishedFolderFail) {
@@ -174,14 +189,16 @@ TEST_F(CloudFolderTest, OversizedDataAndAVanishedFolderFail) {
 
   // A file that grew too large elsewhere is not read into memory.
   std::ofstream(folder / "save_data.sav").put('x');
-  std::filesystem::resize_file(folder / "save_data.sav", CloudFolderGamesService::kMaxSavedGameBytes + 1);
+  std::filesystem::resize_file(folder / "save_data.sav",
+                               CloudFolderGamesService::kMaxSavedGameBytes + 1);
   EXPECT_EQ(Read(service, game).first, SavedGameStatus::InternalError);
 
   std::filesystem::remove_all(folder);
   EXPECT_EQ(Open(service, "save_data").status, SavedGameStatus::InternalError);
   EXPECT_EQ(Commit(service, game, {1}), SavedGameStatus::InternalError);
   EXPECT_FALSE(std::filesystem::exists(folder)) << "a write does not make a vanished folder again";
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Cloud folder: the folder " + folder.string() + " is gone"));
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Warning, "Cloud folder: the folder " + folder.string() + " is gone"));
 }
 
 TEST_F(CloudFolderTest, TheFrameLoopDeliversAnswersOnceAFrame) {

@@ -16,9 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::uint8_t> kPng{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+const std::vector<std::uint8_t> kPng{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                     0,    0,   0,   13,  'I',  'H',  'D',  'R'};
 
-std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string Text(const std::vector<std::uint8_t>& bytes) {
+  return {bytes.begin(), bytes.end()};
+}
 
 class PhotoGalleryTest : public ::testing::Test {
  protected:
@@ -54,22 +57,25 @@ TEST_F(PhotoGalleryTest, NamesThatCouldEscapeStayInsideTheAlbum) {
     std::string name;
     std::string safe;
   };
-  const std::string longKorean = std::string(kMaxGalleryNameBytes - 1, 'a') + "숲";  // 3-byte character at the cut
-  for (const Case& c : std::vector<Case>{{"Forest", "Forest"},
-                                         {"Night Sky", "Night Sky"},
-                                         {"a/b\\c", "a_b_c"},
-                                         {"..", "fallback"},
-                                         {"", "fallback"},
-                                         {" .hidden. ", "hidden"},
-                                         {"tab\there\n", "tab_here_"},
-                                         {"밤하늘", "밤하늘"},
-                                         {longKorean, std::string(kMaxGalleryNameBytes - 1, 'a')}}) {
+  const std::string longKorean =
+      std::string(kMaxGalleryNameBytes - 1, 'a') + "숲";  // 3-byte character at the cut
+  for (const Case& c :
+       std::vector<Case>{{"Forest", "Forest"},
+                         {"Night Sky", "Night Sky"},
+                         {"a/b\\c", "a_b_c"},
+                         {"..", "fallback"},
+                         {"", "fallback"},
+                         {" .hidden. ", "hidden"},
+                         {"tab\there\n", "tab_here_"},
+                         {"밤하늘", "밤하늘"},
+                         {longKorean, std::string(kMaxGalleryNameBytes - 1, 'a')}}) {
     EXPECT_EQ(GalleryFileName(c.name, "fallback"), c.safe) << c.name;
   }
 }
 
 TEST_F(PhotoGalleryTest, BytesThatAreNotAPngAreRefused) {
-  auto saved = gallery.SavePng("Vantorel", "Forest", std::vector<std::uint8_t>{'G', 'I', 'F', '8', '9', 'a', 0, 0, 0});
+  auto saved = gallery.SavePng("Vantorel", "Forest",
+                               std::vector<std::uint8_t>{'G', 'I', 'F', '8', '9', 'a', 0, 0, 0});
   ASSERT_FALSE(saved);
   EXPECT_EQ(saved.error().message, "Cannot save \"Forest\": the picture is not a PNG");
   EXPECT_FALSE(fs::exists(root));
@@ -77,7 +83,8 @@ TEST_F(PhotoGalleryTest, BytesThatAreNotAPngAreRefused) {
 
 TEST_F(PhotoGalleryTest, AsyncSaveAnswersGrantedAtOnceAndTheOutcomeOnALaterPump) {
   std::optional<std::string> error;
-  EXPECT_EQ(gallery.SaveImageToGallery(kPng, "Vantorel", "Forest", [&](const std::string& e) { error = e; }),
+  EXPECT_EQ(gallery.SaveImageToGallery(kPng, "Vantorel", "Forest",
+                                       [&](const std::string& e) { error = e; }),
             GalleryPermission::Granted);
   gallery.WaitUntilIdle();
   EXPECT_FALSE(error);
@@ -85,7 +92,8 @@ TEST_F(PhotoGalleryTest, AsyncSaveAnswersGrantedAtOnceAndTheOutcomeOnALaterPump)
   EXPECT_EQ(error, "");
   EXPECT_TRUE(fs::exists(root / "Vantorel" / "Forest.png"));
 
-  gallery.SaveImageToGallery({1, 2, 3}, "Vantorel", "Broken", [&](const std::string& e) { error = e; });
+  gallery.SaveImageToGallery({1, 2, 3}, "Vantorel", "Broken",
+                             [&](const std::string& e) { error = e; });
   gallery.WaitUntilIdle();
   gallery.Pump();
   EXPECT_EQ(error, "Cannot save \"Broken\": the picture is not a PNG");
@@ -93,7 +101,8 @@ TEST_F(PhotoGalleryTest, AsyncSaveAnswersGrantedAtOnceAndTheOutcomeOnALaterPump)
   temp.Write("file", "x");
   gallery.SetPicturesRoot(temp / "file" / "Pictures");
   bool called = false;
-  EXPECT_EQ(gallery.SaveImageToGallery(kPng, "Vantorel", "Forest", [&](const std::string&) { called = true; }),
+  EXPECT_EQ(gallery.SaveImageToGallery(kPng, "Vantorel", "Forest",
+                                       [&](const std::string&) { called = true; }),
             GalleryPermission::Denied);
   gallery.WaitUntilIdle();
   EXPECT_EQ(gallery.Pump(), 0u);
@@ -108,7 +117,8 @@ TEST(PicturesFolder, UserDirsEntryIsReadLikeAShellWould) {
   };
   for (const Case& c : std::vector<Case>{
            {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", home / "Bilder"},
-           {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\r\n  XDG_PICTURES_DIR=\"/data/pics\"  \n", "/data/pics"},
+           {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\r\n  XDG_PICTURES_DIR=\"/data/pics\"  \n",
+            "/data/pics"},
            {"XDG_PICTURES_DIR=\"$HOME/\"", home},
            {"XDG_PICTURES_DIR=\"$HOME/A \\\"B\\\"\"", home / "A \"B\""},
            {"XDG_PICTURES_DIR=\"$HOME/One\"\nXDG_PICTURES_DIR=\"$HOME/Two\"\n", home / "Two"},
@@ -129,8 +139,10 @@ class ScopedEnv {
     ::setenv(name, value.c_str(), 1);
   }
   ~ScopedEnv() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
   }
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;
