@@ -4,7 +4,8 @@
 //
 // A new tween plays at once; the Set and On calls chained onto its creation configure it
 // before it first moves (at the manager's next update). Unless set otherwise a tween eases
-// out-quadratic (kDefaultEase), plays once, and is killed when it completes.
+// out-quadratic (kDefaultEase), plays once, and is killed when it completes. A sequence's
+// own ease bends its whole timeline and is linear unless set, so its parts keep theirs.
 //
 // Callbacks:
 //   OnStart         the first update after its delay; again after Rewind or Restart
@@ -125,7 +126,10 @@ class Tween final : public FluentTween<Tween> {
 };
 
 // Steps are placed on the sequence's timeline while it has not started. A tween or
-// sequence added to it must not have started either; it then belongs to the sequence.
+// sequence added to it must not have started either; it then belongs to the sequence, its
+// delay becomes part of its start time, and endless loops play once. A callback step fires
+// once each time the sequence's time passes it, forwards or backwards; a step at time 0
+// fires as forward play leaves the start and as backward play reaches it.
 class Sequence final : public FluentTween<Sequence> {
  public:
   Sequence() = default;

@@ -121,7 +121,7 @@ void TweenCore::Goto(double position, bool andPlay) {
   ++generation_;
   delayElapsed_ = delay_;
   if (!std::isfinite(position) || position < 0.0) position = 0.0;
-  MoveTo(position, position >= Elapsed(true), false);
+  MoveTo(position, position > Elapsed(true), false);
   if (IsDead()) return;
   playing_ = false;
   if (andPlay) Play();
