@@ -11,6 +11,13 @@
 namespace content {
 namespace {
 
+// "#" starts a comment at the start of a line or after a space; inside a word it is a sharp.
+std::string StripComment(const std::string& line) {
+  for (std::size_t i = 0; i < line.size(); ++i)
+    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+  return line;
+}
+
 struct LineError {
   std::string problem;
 };
@@ -201,8 +208,7 @@ NoteRecipe ParseNoteRecipe(const std::string& text, const std::string& origin) {
   try {
     while (std::getline(in, line)) {
       ++lineNumber;
-      const auto hash = line.find('#');
-      if (hash != std::string::npos) line.erase(hash);
+      line = StripComment(line);
       std::istringstream words(line);
       std::string head;
       if (!(words >> head)) continue;

@@ -8,7 +8,7 @@
 //   bell: E5:1 G5 C6:2 (r:0.5 E5:0.5)*2 C4+E4+G4:4
 //
 // A voice line plays its notes one after another from beat 0; several lines may use the
-// same instrument. A note is a pitch (C4, F#3, Bb5) or a chord (C4+E4+G4) or a rest (r),
+// same instrument. "#" after a space starts a comment. A note is a pitch (C4, F#3, Bb5) or a chord (C4+E4+G4) or a rest (r),
 // then ":" and its length in beats (a decimal or a fraction such as 1/3); without a
 // length it keeps the previous one. "( ... )*N" repeats a group.
 #pragma once
