@@ -6,7 +6,9 @@
 namespace nonogram::testing {
 namespace {
 
-std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+std::size_t Index(int i) {
+  return static_cast<std::size_t>(i);
+}
 
 Clue RunsOf(const std::vector<bool>& line) {
   Clue clue;

@@ -13,7 +13,8 @@ using nonogram::Clue;
 
 std::vector<Cell> Cells(const std::string& text) {
   std::vector<Cell> cells;
-  for (char c : text) cells.push_back(c == '#' ? Cell::Filled : c == '.' ? Cell::Empty : Cell::Unknown);
+  for (char c : text)
+    cells.push_back(c == '#' ? Cell::Filled : c == '.' ? Cell::Empty : Cell::Unknown);
   return cells;
 }
 
@@ -54,24 +55,24 @@ TEST_P(LineSolverCases, FindsExactlyTheCellsAllPlacementsAgreeOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LineSolverCases,
-    ::testing::Values(LineCase{{3}, "?????", "??#??"},            // overlap in the middle
-                      LineCase{{5}, "?????", "#####"},            // the run fills the line
-                      LineCase{{}, "???", "..."},                 // no runs: all empty
-                      LineCase{{}, "?#?", "!"},                   // no runs but a filled cell
-                      LineCase{{1, 1}, "???", "#.#"},             // exact fit with a gap
-                      LineCase{{3, 1}, "?????", "###.#"},         // exact fit, two runs
-                      LineCase{{2, 1}, "?????", "?#???"},         // only one cell is sure
-                      LineCase{{1}, "?#???", ".#..."},            // the run is found
-                      LineCase{{2}, "?#?.?", "?#?.."},            // too far from the run
-                      LineCase{{2}, "??.??", "??.??"},            // either side of the gap
-                      LineCase{{3}, "??.??", "!"},                // no room on either side
-                      LineCase{{1, 1}, "#?#", "#.#"},             // a gap between two runs
-                      LineCase{{1}, "#?#", "!"},                  // two runs for one
-                      LineCase{{1, 2}, "#.##", "#.##"},           // known and right
-                      LineCase{{1, 2}, "##.#", "!"},              // known and wrong
-                      LineCase{{2, 2}, "?#??#?", "?#??#?"},       // runs could shift
+    ::testing::Values(LineCase{{3}, "?????", "??#??"},           // overlap in the middle
+                      LineCase{{5}, "?????", "#####"},           // the run fills the line
+                      LineCase{{}, "???", "..."},                // no runs: all empty
+                      LineCase{{}, "?#?", "!"},                  // no runs but a filled cell
+                      LineCase{{1, 1}, "???", "#.#"},            // exact fit with a gap
+                      LineCase{{3, 1}, "?????", "###.#"},        // exact fit, two runs
+                      LineCase{{2, 1}, "?????", "?#???"},        // only one cell is sure
+                      LineCase{{1}, "?#???", ".#..."},           // the run is found
+                      LineCase{{2}, "?#?.?", "?#?.."},           // too far from the run
+                      LineCase{{2}, "??.??", "??.??"},           // either side of the gap
+                      LineCase{{3}, "??.??", "!"},               // no room on either side
+                      LineCase{{1, 1}, "#?#", "#.#"},            // a gap between two runs
+                      LineCase{{1}, "#?#", "!"},                 // two runs for one
+                      LineCase{{1, 2}, "#.##", "#.##"},          // known and right
+                      LineCase{{1, 2}, "##.#", "!"},             // known and wrong
+                      LineCase{{2, 2}, "?#??#?", "?#??#?"},      // runs could shift
                       LineCase{{1, 3}, "??????#?", "?????##?"},  // the long run holds it
-                      LineCase{{4}, "???.????", "....####"}));    // only the right part fits
+                      LineCase{{4}, "???.????", "....####"}));   // only the right part fits
 
 // Every line of up to 9 cells against the list of all fillings that agree with the clue
 // and with the known cells.

@@ -39,8 +39,7 @@ TEST(NonFormatTest, SizeComesFromTheSectionsWhenNotGiven) {
 }
 
 TEST(NonFormatTest, WrittenCluesReadBackTheSame) {
-  const nonogram::Puzzle puzzle =
-      nonogram::testing::PuzzleFromText({"##.#", "....", "#.##"});
+  const nonogram::Puzzle puzzle = nonogram::testing::PuzzleFromText({"##.#", "....", "#.##"});
   const auto parsed = nonogram::ParseNon(nonogram::FormatNon(puzzle));
   ASSERT_TRUE(parsed.Ok()) << parsed.Error();
   EXPECT_EQ(parsed.Value(), puzzle);
@@ -61,7 +60,8 @@ TEST(NonFormatTest, MalformedTextGetsOneClearMessage) {
       {"width two\n", "line 1: width needs a whole number"},
       {"height 0\n", "line 1: height needs a whole number of at least 1"},
       {"rows\n1\nrows\n1\n", "line 3: a second 'rows' section"},
-      {"width 2\nheight 2\nrows\n1\ncolumns\n1\n0\n", "'rows' has 1 clue lines but the height is 2"},
+      {"width 2\nheight 2\nrows\n1\ncolumns\n1\n0\n",
+       "'rows' has 1 clue lines but the height is 2"},
       {"height 1\nrows\n1\ncolumns\n1\n0\n1\n", "clues cannot describe a board"},
       {"rows\n3\ncolumns\n1\n", "needs 3 cells but the line has 1"},
       {"rows\n99999999999\ncolumns\n1\n", "is not a run length"},

@@ -17,11 +17,7 @@ using nonogram::testing::PuzzleFromText;
 
 TEST(SolverTest, PictureSolvedByLinesAlone) {
   const std::vector<std::string> heart = {
-      ".#.#.",
-      "#####",
-      "#####",
-      ".###.",
-      "..#..",
+      ".#.#.", "#####", "#####", ".###.", "..#..",
   };
   const nonogram::SolveReport report = nonogram::Solve(PuzzleFromText(heart));
   EXPECT_EQ(report.verdict, Verdict::UniqueByLines);
@@ -33,12 +29,7 @@ TEST(SolverTest, PictureSolvedByLinesAlone) {
 
 TEST(SolverTest, UniquePictureThatLineSolvingCannotFinish) {
   const std::vector<std::string> picture = {
-      "#..#.",
-      "##...",
-      ".##.#",
-      ".#..#",
-      "#.#.#",
-      "..##.",
+      "#..#.", "##...", ".##.#", ".#..#", "#.#.#", "..##.",
   };
   const nonogram::SolveReport report = nonogram::Solve(PuzzleFromText(picture));
   EXPECT_EQ(report.verdict, Verdict::UniqueNeedsSearch);
