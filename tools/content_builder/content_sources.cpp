@@ -67,12 +67,21 @@ void CheckStageSize(int width, int height, const std::string& where) {
                                   " is not allowed (sides 5, 10, 15, 20 or 25)");
 }
 
+// Names the chapter file as well as the picture, so a mistyped path is easy to find.
+Image LoadPictureFor(const std::string& picturesDir, const std::string& picture, const std::string& where) {
+  try {
+    return LoadPicture((fs::path(picturesDir) / picture).string());
+  } catch (const ContentError& e) {
+    throw ContentError(where, e.what());
+  }
+}
+
 StageSource ReadStage(const json& object, const std::string& picturesDir, const std::string& where) {
   RequireOnlyMembers(object, {"name", "picture"}, where);
   StageSource stage;
   stage.name = ReadTexts3(object, "name", where);
   stage.picturePath = ReadString(object, "picture", where);
-  stage.picture = LoadPicture((fs::path(picturesDir) / stage.picturePath).string());
+  stage.picture = LoadPictureFor(picturesDir, stage.picturePath, where);
   const std::string named = where + " (" + stage.picturePath + ")";
   CheckStageSize(stage.picture.Width(), stage.picture.Height(), named);
   if (stage.picture.CellCount() == 0) throw ContentError(named, "picture has no cell to colour");
@@ -93,7 +102,7 @@ BigStageSource ReadBigStage(const json& object, const std::string& picturesDir, 
   if (big.xCount < 1 || big.yCount < 1 || big.xCount > kMaxPanelCount || big.yCount > kMaxPanelCount ||
       big.xCount * big.yCount < 2)
     throw ContentError(where, "\"panels\" must be 1 to 4 columns by 1 to 4 rows, at least two panels");
-  big.picture = LoadPicture((fs::path(picturesDir) / big.picturePath).string());
+  big.picture = LoadPictureFor(picturesDir, big.picturePath, where);
   const std::string named = where + " (" + big.picturePath + ")";
   if (big.picture.Width() % big.xCount != 0 || big.picture.Height() % big.yCount != 0)
     throw ContentError(named, "picture " + std::to_string(big.picture.Width()) + "x" +

@@ -7,6 +7,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "tools/nonogram/propagator.h"
+
 namespace content {
 namespace {
 
@@ -150,32 +152,41 @@ Image Downsample(const Image& source, const GridifyOptions& o) {
   return out;
 }
 
-Grid GridOf(const Image& picture, int x, int row, int width, int height) {
-  Grid g{width, height, std::vector<bool>(static_cast<std::size_t>(width * height))};
+nonogram::Board BoardOf(const Image& picture, int x, int row, int width, int height) {
+  nonogram::Board board(width, height);
   for (int r = 0; r < height; ++r)
-    for (int c = 0; c < width; ++c) g.filled[static_cast<std::size_t>(r * width + c)] = picture.At(x + c, row + r).a != 0;
-  return g;
+    for (int c = 0; c < width; ++c)
+      board.Set(c, r, picture.At(x + c, row + r).a != 0 ? nonogram::Cell::Filled : nonogram::Cell::Empty);
+  return board;
+}
+
+nonogram::Board SolveByLines(const nonogram::Board& answer) {
+  const nonogram::Puzzle puzzle = nonogram::CluesOf(answer);
+  nonogram::Board work(answer.Width(), answer.Height());
+  nonogram::Propagator propagator(puzzle);
+  nonogram::PropagationStats stats;
+  propagator.Run(work, stats);
+  return work;
 }
 
 int TouchUpUntilLineSolvable(Image& picture, int x, int row, int width, int height) {
   const Box box{x, row, x + width, row + height};
   int flips = 0;
   for (;;) {
-    const Grid grid = GridOf(picture, x, row, width, height);
-    const std::vector<Mark> marks = SolveByLines(grid);
-    const int unknown = CountUnknown(marks);
-    if (unknown == 0) return flips;
+    const nonogram::Board answer = BoardOf(picture, x, row, width, height);
+    const nonogram::Board solved = SolveByLines(answer);
+    if (solved.UnknownCount() == 0) return flips;
     int bestScore = std::numeric_limits<int>::max(), bestX = -1, bestRow = -1;
     for (int r = 0; r < height; ++r)
       for (int c = 0; c < width; ++c) {
-        if (marks[static_cast<std::size_t>(r * width + c)] != Mark::Unknown) continue;
-        Grid trial = grid;
-        const auto i = static_cast<std::size_t>(r * width + c);
-        trial.filled[i] = !trial.filled[i];
-        if (std::count(trial.filled.begin(), trial.filled.end(), true) == 0) continue;
-        const int left = CountUnknown(SolveByLines(trial));
+        if (solved.At(c, r) != nonogram::Cell::Unknown) continue;
+        nonogram::Board trial = answer;
+        const bool nowFilled = answer.At(c, r) != nonogram::Cell::Filled;
+        trial.Set(c, r, nowFilled ? nonogram::Cell::Filled : nonogram::Cell::Empty);
+        if (!nowFilled && picture.Crop(x, row, width, height).CellCount() == 1) continue;
+        const int left = SolveByLines(trial).UnknownCount();
         // Undecided cells count most; a flip that matches its neighbours shows least.
-        const int score = left * 8 - AgreeingNeighbours(picture, x + c, row + r, trial.filled[i], box);
+        const int score = left * 8 - AgreeingNeighbours(picture, x + c, row + r, nowFilled, box);
         if (score < bestScore) {
           bestScore = score;
           bestX = x + c;

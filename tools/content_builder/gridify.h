@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tools/content_builder/image.h"
-#include "tools/content_builder/line_logic.h"
+#include "tools/nonogram/puzzle.h"
 
 namespace content {
 
@@ -29,7 +29,9 @@ Image Downsample(const Image& source, const GridifyOptions& options);
 // undecided, preferring cells that agree with their neighbours.
 int TouchUpUntilLineSolvable(Image& picture, int x, int row, int width, int height);
 
-Grid GridOf(const Image& picture, int x, int row, int width, int height);
+// The box of the picture as a finished board, and what line logic alone makes of its clues.
+nonogram::Board BoardOf(const Image& picture, int x, int row, int width, int height);
+nonogram::Board SolveByLines(const nonogram::Board& answer);
 
 // The command line front: gridify SOURCE.png OUTPUT.png WIDTH HEIGHT [options].
 int RunGridify(const std::vector<std::string>& args);

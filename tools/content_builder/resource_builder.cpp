@@ -7,7 +7,6 @@
 #include "tools/content_builder/content_error.h"
 #include "tools/content_builder/content_sources.h"
 #include "tools/content_builder/gridify.h"
-#include "tools/content_builder/line_logic.h"
 #include "tools/content_builder/localization_texts.h"
 #include "tools/content_builder/note_recipe.h"
 #include "tools/content_builder/synthesizer.h"
@@ -25,14 +24,14 @@ void ResetFolder(const std::string& path) {
   fs::create_directories(path);
 }
 
-int BuildSounds(const std::string& recipeDir, const std::vector<std::string>& names, bool music,
-                const std::string& outDir) {
-  ResetFolder(outDir);
-  int written = 0;
+using NamedRecipes = std::vector<std::pair<std::string, NoteRecipe>>;
+
+NamedRecipes LoadSoundRecipes(const std::string& recipeDir, const std::vector<std::string>& names, bool music) {
+  NamedRecipes recipes;
   for (const std::string& name : names) {
     const std::string path = Join(recipeDir, name + ".txt");
     if (!fs::exists(path)) throw ContentError(path, "missing sound recipe");
-    const NoteRecipe recipe = LoadNoteRecipe(path);
+    NoteRecipe recipe = LoadNoteRecipe(path);
     if (music) {
       const double seconds = recipe.loopBeats * recipe.SecondsPerBeat();
       if (!recipe.IsLoop() || seconds < kMinLoopSeconds || seconds > kMaxLoopSeconds)
@@ -40,14 +39,19 @@ int BuildSounds(const std::string& recipeDir, const std::vector<std::string>& na
     } else if (recipe.IsLoop()) {
       throw ContentError(path, "an effect plays once and must not be a loop");
     }
-    WriteWav(RenderRecipe(recipe), kSampleRate, Join(outDir, name + ".wav"));
-    ++written;
+    recipes.emplace_back(name, std::move(recipe));
   }
-  return written;
+  return recipes;
+}
+
+int WriteSounds(const NamedRecipes& recipes, const std::string& outDir) {
+  ResetFolder(outDir);
+  for (const auto& [name, recipe] : recipes) WriteWav(RenderRecipe(recipe), kSampleRate, Join(outDir, name + ".wav"));
+  return static_cast<int>(recipes.size());
 }
 
 void RequireLineSolvable(const Image& picture, int x, int row, int width, int height, const std::string& where) {
-  const int undecided = CountUnknown(SolveByLines(GridOf(picture, x, row, width, height)));
+  const int undecided = SolveByLines(BoardOf(picture, x, row, width, height)).UnknownCount();
   if (undecided > 0)
     throw ContentError(where, "needs guessing: line logic leaves " + std::to_string(undecided) +
                                   " cells undecided (touch the picture up)");
@@ -91,6 +95,8 @@ BuildSummary BuildResources(const BuildOptions& options) {
   const auto chapters = LoadChapters(Join(in, "chapters"), Join(in, "pictures"), themes);
   CheckEveryStageLineSolvable(chapters);
   const LocalizedTexts texts = LoadLocalizedTexts(Join(in, "texts/localization.json"));
+  const NamedRecipes effects = LoadSoundRecipes(Join(in, "sounds/efx"), RequiredEffectNames(), false);
+  const NamedRecipes music = LoadSoundRecipes(Join(in, "sounds/bgm"), RequiredMusicNames(), true);
   if (!options.fontFile.empty() && !fs::exists(options.fontFile))
     throw ContentError(options.fontFile, "font file not found");
 
@@ -120,8 +126,8 @@ BuildSummary BuildResources(const BuildOptions& options) {
             Join(downloadDir, file));
   }
 
-  summary.sounds += BuildSounds(Join(in, "sounds/efx"), RequiredEffectNames(), false, Join(out, "Sounds/Efx"));
-  summary.sounds += BuildSounds(Join(in, "sounds/bgm"), RequiredMusicNames(), true, Join(out, "Sounds/Bgm"));
+  summary.sounds += WriteSounds(effects, Join(out, "Sounds/Efx"));
+  summary.sounds += WriteSounds(music, Join(out, "Sounds/Bgm"));
 
   if (!options.fontFile.empty()) {
     const std::string fontDir = Join(out, "Fonts");
