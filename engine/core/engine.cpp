@@ -209,8 +209,9 @@ void Engine::Broadcast(const std::function<void(Component&)>& call) {
   }
 }
 
-void Engine::Quit() {
+void Engine::Quit(int exitCode) {
   quitRequested_ = true;
+  if (exitCode != 0) exitCode_ = exitCode;
   if (quitAnnounced_) return;
   quitAnnounced_ = true;
   Broadcast([](Component& c) { c.OnApplicationQuit(); });
