@@ -45,6 +45,8 @@ class Renderer {
   virtual ~Renderer() = default;
 
   virtual OutputSize Size() const = 0;
+  // Which drawing back end serves this renderer ("software", "opengl", ...).
+  virtual std::string BackendName() const = 0;
 
   // Starts a frame cleared to `clear`, with no clip.
   void BeginFrame(const Color& clear);

@@ -45,6 +45,7 @@ class SdlRenderer final : public Renderer {
       : renderer_(renderer), surface_(surface), window_(window) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+      backendName_ = info.name ? info.name : "unknown";
       software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
       useFrameTarget_ = window_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     }
@@ -69,6 +70,7 @@ class SdlRenderer final : public Renderer {
     return {width, height};
   }
 
+  std::string BackendName() const override { return backendName_; }
   void DrawQuad(const Texture* texture, const QuadCorners& corners, const Rect& uv,
                 const Color& tint) override;
   Image ReadFrame() override;
@@ -101,6 +103,7 @@ class SdlRenderer final : public Renderer {
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // owned, headless only
   SDL_Window* window_;    // not owned
+  std::string backendName_ = "unknown";
   bool software_ = false;
   bool useFrameTarget_ = false;
   SDL_Texture* frameTarget_ = nullptr;
@@ -245,8 +248,9 @@ void SdlRenderer::DrawQuad(const Texture* texture, const QuadCorners& corners, c
   if (surface_) {
     Flush();
     SDL_RenderFlush(renderer_);
-    const PixelTarget target{static_cast<std::uint8_t*>(surface_->pixels), surface_->w, surface_->h,
-                             surface_->pitch};
+    // The headless surface is 32-bit ARGB, rows 4-byte aligned.
+    const PixelTarget target{static_cast<std::uint32_t*>(surface_->pixels), surface_->w, surface_->h,
+                             surface_->pitch / 4};
     DrawSoftwareQuad(target, clip_.value_or(PixelRect{0, 0, surface_->w, surface_->h}), corners,
                      gpu ? &gpu->uploaded : nullptr, texture ? texture->Filter() : FilterMode::Point,
                      uv, tint);
@@ -372,7 +376,8 @@ std::unique_ptr<Renderer> CreateHeadlessRenderer(int width, int height, std::str
     }
     return nullptr;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  // ARGB8888 is the target SDL's software blitters have fast paths for.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
     if (error) *error = SdlError("cannot create the headless frame");
     return nullptr;
@@ -401,7 +406,9 @@ std::unique_ptr<Renderer> CreateWindowRenderer(SDL_Window* window, bool vsync, s
     if (error) *error = SdlError("cannot create a renderer for the window");
     return nullptr;
   }
-  return std::make_unique<SdlRenderer>(renderer, nullptr, window);
+  auto created = std::make_unique<SdlRenderer>(renderer, nullptr, window);
+  Log::Info("Renderer: drawing the window with " + created->BackendName());
+  return created;
 }
 
 }  // namespace eng
