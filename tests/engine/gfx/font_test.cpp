@@ -133,5 +133,19 @@ TEST(Font, GlyphPicturesAreCachedPerSize) {
   EXPECT_FALSE(font->Glyph(1 << 30, 12).visible);
 }
 
+TEST(Font, GlyphTooLargeForTheAtlasIsSkippedWithOneWarning) {
+  auto font = Font::Load(test::kLatinFontPath);
+  ASSERT_TRUE(font);
+  LogCapture log;
+  Log::SetEcho(false);
+  const GlyphImage& huge = font->Glyph(font->GlyphIndex(U'W'), 4000);
+  font->Glyph(font->GlyphIndex(U'M'), 4000);
+  Log::SetEcho(true);
+  EXPECT_FALSE(huge.visible);
+  EXPECT_GT(huge.advance, 1000.0f);
+  EXPECT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
+  EXPECT_EQ(font->Atlas().PageCount(), 0u);
+}
+
 }  // namespace
 }  // namespace eng

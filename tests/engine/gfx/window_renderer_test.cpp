@@ -71,6 +71,8 @@ void DrawScene(Renderer& renderer, const Texture& sharp, const Texture& smooth) 
   renderer.DrawQuad(&sharp, {Vec2{75, 30}, Vec2{100, 50}, Vec2{75, 70}, Vec2{50, 50}}, {0, 0, 1, 1},
                     Color::White());
   renderer.PopClip();
+  renderer.DrawQuad(&smooth, {Vec2{20, 44}, Vec2{40, 40}, Vec2{44, 60}, Vec2{24, 64}}, {0, 0, 1, 1},
+                    Color{1, 1, 1, 0.8f});
 }
 
 TEST_F(WindowRenderer, ShowsTheSamePictureAsTheHeadlessRenderer) {
