@@ -24,8 +24,6 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0
 
 SDL_Color ToSdlColor(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
-int FirstPixelFrom(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
-
 // Upright, possibly mirrored: the picture's bottom edge runs along x.
 bool IsAxisAligned(const QuadCorners& c) {
   return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
@@ -35,6 +33,11 @@ bool IsAxisAligned(const QuadCorners& c) {
 // picture is not upright.
 bool IsQuarterTurned(const QuadCorners& c) {
   return c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
+}
+
+bool WithinTexture(const Rect& uv) {
+  const auto inside = [](float v) { return v >= 0.0f && v <= 1.0f; };
+  return inside(uv.x) && inside(uv.xMax()) && inside(uv.y) && inside(uv.yMax());
 }
 
 std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
@@ -239,8 +242,9 @@ void SdlRenderer::DrawQuad(const Texture* texture, const QuadCorners& corners, c
   // SDL's software renderer samples turned quads up to a texel off and copies
   // upright ones with truncated edges. Upright quads go through its scaled
   // blits with edges rounded here (they honour the filter mode); in headless
-  // runs, turned quads are drawn by our own code.
-  if (software_ && IsAxisAligned(corners)) {
+  // runs, turned quads and texture coordinates beyond the edges (which SDL
+  // would crop rather than clamp, unlike a GPU) are drawn by our own code.
+  if (software_ && IsAxisAligned(corners) && (!texture || WithinTexture(uv))) {
     Flush();
     DrawAlignedSoftware(handle, texture, corners, uv, color);
     return;
@@ -284,10 +288,10 @@ void SdlRenderer::DrawQuad(const Texture* texture, const QuadCorners& corners, c
 
 void SdlRenderer::DrawAlignedSoftware(SDL_Texture* handle, const Texture* texture,
                                       const QuadCorners& corners, const Rect& uv, SDL_Color tint) {
-  const int x0 = FirstPixelFrom(std::min(corners[0].x, corners[1].x));
-  const int x1 = FirstPixelFrom(std::max(corners[0].x, corners[1].x));
-  const int y0 = FirstPixelFrom(std::min(corners[0].y, corners[3].y));
-  const int y1 = FirstPixelFrom(std::max(corners[0].y, corners[3].y));
+  const int x0 = PixelEdge(std::min(corners[0].x, corners[1].x));
+  const int x1 = PixelEdge(std::max(corners[0].x, corners[1].x));
+  const int y0 = PixelEdge(std::min(corners[0].y, corners[3].y));
+  const int y1 = PixelEdge(std::max(corners[0].y, corners[3].y));
   if (x1 <= x0 || y1 <= y0) return;
   const SDL_Rect target{x0, height_ - y1, x1 - x0, y1 - y0};
   if (!handle) {

@@ -45,16 +45,18 @@ struct Channels {
 class Sampler {
  public:
   explicit Sampler(const Image& image)
-      : data_(image.Data()), width_(image.Width()), height_(image.Height()) {}
+      : data_(image.Data()), width_(image.Width()), height_(image.Height()),
+        maxX_(static_cast<float>(width_)), maxY_(static_cast<float>(height_)) {}
 
+  // Positions outside the texture read its edge (or, for NaN, its first texel).
   Channels Point(Vec2 texel) const {
     // Truncation differs from flooring only below zero, where clamping wins anyway.
-    return At(static_cast<int>(texel.x), static_cast<int>(texel.y));
+    return At(static_cast<int>(Hold(texel.x, maxX_)), static_cast<int>(Hold(texel.y, maxY_)));
   }
 
   Channels Bilinear(Vec2 texel) const {
-    const float x = texel.x - 0.5f;
-    const float y = texel.y - 0.5f;
+    const float x = Hold(texel.x, maxX_) - 0.5f;
+    const float y = Hold(texel.y, maxY_) - 0.5f;
     const int x0 = static_cast<int>(std::floor(x));
     const int y0 = static_cast<int>(std::floor(y));
     const int fx = static_cast<int>((x - static_cast<float>(x0)) * 256.0f);
@@ -79,9 +81,13 @@ class Sampler {
     return {p[0], p[1], p[2], p[3]};
   }
 
+  static float Hold(float v, float max) { return v > 0.0f ? std::min(v, max) : 0.0f; }
+
   const std::uint8_t* data_;
   int width_;
   int height_;
+  float maxX_;
+  float maxY_;
 };
 
 int Scale255(float v) { return static_cast<int>(std::lround(Clamp01(v) * 255.0f)); }
@@ -147,8 +153,8 @@ void DrawSoftwareQuad(const PixelTarget& target, const PixelRect& clip, const Qu
   }
   const int xClip0 = std::max(clip.x, 0);
   const int xClip1 = std::min(clip.xMax(), target.width);
-  const int y0 = std::max({clip.y, 0, static_cast<int>(std::ceil(minY - 0.5f))});
-  const int y1 = std::min({clip.yMax(), target.height, static_cast<int>(std::ceil(maxY - 0.5f))});
+  const int y0 = std::max({clip.y, 0, PixelEdge(minY)});
+  const int y1 = std::min({clip.yMax(), target.height, PixelEdge(maxY)});
   if (xClip0 >= xClip1 || y0 >= y1) return;
 
   const Image* image = picture && !picture->Empty() ? picture : nullptr;
@@ -179,8 +185,8 @@ void DrawSoftwareQuad(const PixelTarget& target, const PixelRect& clip, const Qu
       }
     }
     if (left > right) continue;
-    const int x0 = std::max(xClip0, static_cast<int>(std::ceil(left - 0.5f)));
-    const int x1 = std::min(xClip1, static_cast<int>(std::ceil(right - 0.5f)));
+    const int x0 = std::max(xClip0, PixelEdge(left));
+    const int x1 = std::min(xClip1, PixelEdge(right));
     if (x0 >= x1) continue;
     // Where the row crosses the diagonal from corner 0 to corner 2; pixels on
     // the side of corner 1 take the lower triangle's map.
@@ -188,7 +194,7 @@ void DrawSoftwareQuad(const PixelTarget& target, const PixelRect& clip, const Qu
     const bool lowerFirst = sign * diagonal.y > 0.0f;
     if (diagonal.y != 0.0f) {
       const float crossing = corners[0].x + (centreY - corners[0].y) * diagonal.x / diagonal.y;
-      split = std::clamp(static_cast<int>(std::ceil(crossing - 0.5f)), x0, x1);
+      split = std::clamp(PixelEdge(crossing), x0, x1);
     } else {
       const bool below = sign * Cross(diagonal, Vec2{0.0f, centreY} - corners[0]) <= 0.0f;
       split = below == lowerFirst ? x1 : x0;

@@ -131,6 +131,7 @@ TEST(Font, GlyphPicturesAreCachedPerSize) {
   EXPECT_FALSE(font->Glyph(font->GlyphIndex(U' '), 12).visible);
   EXPECT_FALSE(font->Glyph(glyph, 0).visible);
   EXPECT_FALSE(font->Glyph(1 << 30, 12).visible);
+  EXPECT_FALSE(font->Glyph(glyph, 1 << 30).visible);
 }
 
 TEST(Font, GlyphTooLargeForTheAtlasIsSkippedWithOneWarning) {
