@@ -160,18 +160,26 @@ struct Font::Impl {
 
   GlyphImage Rasterise(int glyph, int pixelSize);
   GlyphImage MakeBox(int pixelSize);
+  static bool FitsAtlas(int width, int height) {
+    return width <= GlyphAtlas::kMaxPageSide && height <= GlyphAtlas::kMaxPageSide;
+  }
+  // Packs the coverage into the atlas; a glyph that cannot go there stays invisible.
   void Place(GlyphImage& image, int width, int height, std::span<const std::uint8_t> coverage);
+  void WarnTooLarge(int width, int height);
 };
+
+void Font::Impl::WarnTooLarge(int width, int height) {
+  if (warnedOversize) return;
+  Log::Warning("Font " + family + ": a " + std::to_string(width) + " x " + std::to_string(height) +
+               " glyph does not fit the atlas and is not drawn");
+  warnedOversize = true;
+}
 
 void Font::Impl::Place(GlyphImage& image, int width, int height,
                        std::span<const std::uint8_t> coverage) {
-  const auto slot = atlas.Add(width, height, coverage);
+  const auto slot = FitsAtlas(width, height) ? atlas.Add(width, height, coverage) : std::nullopt;
   if (!slot) {
-    if (!warnedOversize) {
-      Log::Warning("Font " + family + ": a " + std::to_string(width) + " x " +
-                   std::to_string(height) + " glyph does not fit the atlas and is not drawn");
-      warnedOversize = true;
-    }
+    WarnTooLarge(width, height);
     return;
   }
   image.visible = true;
@@ -195,8 +203,8 @@ GlyphImage Font::Impl::Rasterise(int glyph, int pixelSize) {
   // Boxes stb_truetype gives are y down from the baseline; ours are y up.
   image.box = {static_cast<float>(x0), static_cast<float>(-y1), static_cast<float>(width),
                static_cast<float>(height)};
-  if (width > GlyphAtlas::kMaxPageSide || height > GlyphAtlas::kMaxPageSide) {
-    Place(image, width, height, {});
+  if (!FitsAtlas(width, height)) {
+    WarnTooLarge(width, height);
     return image;
   }
   std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
@@ -211,8 +219,8 @@ GlyphImage Font::Impl::MakeBox(int pixelSize) {
   image.advance = shape.Advance();
   image.box = {shape.margin, 0.0f, static_cast<float>(shape.width),
                static_cast<float>(shape.height)};
-  if (shape.width > GlyphAtlas::kMaxPageSide || shape.height > GlyphAtlas::kMaxPageSide) {
-    Place(image, shape.width, shape.height, {});
+  if (!FitsAtlas(shape.width, shape.height)) {
+    WarnTooLarge(shape.width, shape.height);
     return image;
   }
   Place(image, shape.width, shape.height, BoxBitmap(shape.width, shape.height, shape.stroke));
@@ -283,7 +291,10 @@ float Font::Kerning(char32_t left, char32_t right, int pixelSize) const {
 
 const GlyphImage& Font::Glyph(int glyph, int pixelSize) {
   static const GlyphImage kNothing;
-  if (pixelSize <= 0 || (glyph != kMissingBox && !impl_->Exists(glyph))) return kNothing;
+  if (pixelSize <= 0 || pixelSize > kMaxPixelSize ||
+      (glyph != kMissingBox && !impl_->Exists(glyph))) {
+    return kNothing;
+  }
   const std::uint64_t key = GlyphKey(glyph, pixelSize);
   auto found = impl_->glyphs.find(key);
   if (found != impl_->glyphs.end()) return found->second;

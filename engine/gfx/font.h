@@ -46,6 +46,8 @@ class Font {
  public:
   // Glyph index of the drawn box that stands in for characters no font has.
   static constexpr int kMissingBox = -1;
+  // Glyphs are not rasterised above this size (they would not fit the atlas).
+  static constexpr int kMaxPixelSize = 8192;
 
   using FontBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 

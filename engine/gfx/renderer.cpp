@@ -17,9 +17,14 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-int FirstPixelFrom(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
-
 }  // namespace
+
+int PixelEdge(float edge) {
+  constexpr float kLimit = 1 << 24;
+  if (!(edge > -kLimit)) return -(1 << 24);  // also catches NaN
+  if (edge > kLimit) return 1 << 24;
+  return static_cast<int>(std::ceil(edge - 0.5f));
+}
 
 QuadCorners CornersOf(const Rect& rect) {
   return {Vec2{rect.x, rect.y}, Vec2{rect.xMax(), rect.y}, Vec2{rect.xMax(), rect.yMax()},
@@ -27,10 +32,10 @@ QuadCorners CornersOf(const Rect& rect) {
 }
 
 PixelRect ClipPixels(const Rect& clip) {
-  const int x0 = FirstPixelFrom(clip.x);
-  const int y0 = FirstPixelFrom(clip.y);
-  const int x1 = FirstPixelFrom(clip.xMax());
-  const int y1 = FirstPixelFrom(clip.yMax());
+  const int x0 = PixelEdge(clip.x);
+  const int y0 = PixelEdge(clip.y);
+  const int x1 = PixelEdge(clip.xMax());
+  const int y1 = PixelEdge(clip.yMax());
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 

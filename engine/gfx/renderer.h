@@ -37,6 +37,11 @@ using QuadCorners = std::array<Vec2, 4>;
 
 QuadCorners CornersOf(const Rect& rect);
 
+// The first pixel whose centre is at or beyond `edge`: a quad from a to b
+// covers pixels PixelEdge(a) up to, not including, PixelEdge(b). Positions
+// far off screen (or not numbers) are held to a safe range.
+int PixelEdge(float edge);
+
 // The pixels a clip rectangle keeps: pixel centres inside it.
 PixelRect ClipPixels(const Rect& clip);
 
@@ -45,6 +50,8 @@ class Renderer {
   virtual ~Renderer() = default;
 
   virtual OutputSize Size() const = 0;
+  // Which drawing back end serves this renderer ("software", "opengl", ...).
+  virtual std::string BackendName() const = 0;
 
   // Starts a frame cleared to `clear`, with no clip.
   void BeginFrame(const Color& clear);

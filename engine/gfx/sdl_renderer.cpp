@@ -24,8 +24,6 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0
 
 SDL_Color ToSdlColor(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
-int FirstPixelFrom(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
-
 // Upright, possibly mirrored: the picture's bottom edge runs along x.
 bool IsAxisAligned(const QuadCorners& c) {
   return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
@@ -37,6 +35,11 @@ bool IsQuarterTurned(const QuadCorners& c) {
   return c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
 }
 
+bool WithinTexture(const Rect& uv) {
+  const auto inside = [](float v) { return v >= 0.0f && v <= 1.0f; };
+  return inside(uv.x) && inside(uv.xMax()) && inside(uv.y) && inside(uv.yMax());
+}
+
 std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
 
 class SdlRenderer final : public Renderer {
@@ -45,6 +48,7 @@ class SdlRenderer final : public Renderer {
       : renderer_(renderer), surface_(surface), window_(window) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+      backendName_ = info.name ? info.name : "unknown";
       software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
       useFrameTarget_ = window_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     }
@@ -69,6 +73,7 @@ class SdlRenderer final : public Renderer {
     return {width, height};
   }
 
+  std::string BackendName() const override { return backendName_; }
   void DrawQuad(const Texture* texture, const QuadCorners& corners, const Rect& uv,
                 const Color& tint) override;
   Image ReadFrame() override;
@@ -101,6 +106,7 @@ class SdlRenderer final : public Renderer {
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // owned, headless only
   SDL_Window* window_;    // not owned
+  std::string backendName_ = "unknown";
   bool software_ = false;
   bool useFrameTarget_ = false;
   SDL_Texture* frameTarget_ = nullptr;
@@ -236,8 +242,9 @@ void SdlRenderer::DrawQuad(const Texture* texture, const QuadCorners& corners, c
   // SDL's software renderer samples turned quads up to a texel off and copies
   // upright ones with truncated edges. Upright quads go through its scaled
   // blits with edges rounded here (they honour the filter mode); in headless
-  // runs, turned quads are drawn by our own code.
-  if (software_ && IsAxisAligned(corners)) {
+  // runs, turned quads and texture coordinates beyond the edges (which SDL
+  // would crop rather than clamp, unlike a GPU) are drawn by our own code.
+  if (software_ && IsAxisAligned(corners) && (!texture || WithinTexture(uv))) {
     Flush();
     DrawAlignedSoftware(handle, texture, corners, uv, color);
     return;
@@ -245,8 +252,9 @@ void SdlRenderer::DrawQuad(const Texture* texture, const QuadCorners& corners, c
   if (surface_) {
     Flush();
     SDL_RenderFlush(renderer_);
-    const PixelTarget target{static_cast<std::uint8_t*>(surface_->pixels), surface_->w, surface_->h,
-                             surface_->pitch};
+    // The headless surface is 32-bit ARGB, rows 4-byte aligned.
+    const PixelTarget target{static_cast<std::uint32_t*>(surface_->pixels), surface_->w, surface_->h,
+                             surface_->pitch / 4};
     DrawSoftwareQuad(target, clip_.value_or(PixelRect{0, 0, surface_->w, surface_->h}), corners,
                      gpu ? &gpu->uploaded : nullptr, texture ? texture->Filter() : FilterMode::Point,
                      uv, tint);
@@ -280,10 +288,10 @@ void SdlRenderer::DrawQuad(const Texture* texture, const QuadCorners& corners, c
 
 void SdlRenderer::DrawAlignedSoftware(SDL_Texture* handle, const Texture* texture,
                                       const QuadCorners& corners, const Rect& uv, SDL_Color tint) {
-  const int x0 = FirstPixelFrom(std::min(corners[0].x, corners[1].x));
-  const int x1 = FirstPixelFrom(std::max(corners[0].x, corners[1].x));
-  const int y0 = FirstPixelFrom(std::min(corners[0].y, corners[3].y));
-  const int y1 = FirstPixelFrom(std::max(corners[0].y, corners[3].y));
+  const int x0 = PixelEdge(std::min(corners[0].x, corners[1].x));
+  const int x1 = PixelEdge(std::max(corners[0].x, corners[1].x));
+  const int y0 = PixelEdge(std::min(corners[0].y, corners[3].y));
+  const int y1 = PixelEdge(std::max(corners[0].y, corners[3].y));
   if (x1 <= x0 || y1 <= y0) return;
   const SDL_Rect target{x0, height_ - y1, x1 - x0, y1 - y0};
   if (!handle) {
@@ -372,7 +380,8 @@ std::unique_ptr<Renderer> CreateHeadlessRenderer(int width, int height, std::str
     }
     return nullptr;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  // ARGB8888 is the target SDL's software blitters have fast paths for.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
     if (error) *error = SdlError("cannot create the headless frame");
     return nullptr;
@@ -401,7 +410,9 @@ std::unique_ptr<Renderer> CreateWindowRenderer(SDL_Window* window, bool vsync, s
     if (error) *error = SdlError("cannot create a renderer for the window");
     return nullptr;
   }
-  return std::make_unique<SdlRenderer>(renderer, nullptr, window);
+  auto created = std::make_unique<SdlRenderer>(renderer, nullptr, window);
+  Log::Info("Renderer: drawing the window with " + created->BackendName());
+  return created;
 }
 
 }  // namespace eng

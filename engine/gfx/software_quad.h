@@ -1,5 +1,5 @@
-// Engine-internal: draws one quad of any orientation straight into RGBA
-// memory. The headless renderer uses it for turned quads, where SDL's
+// Engine-internal: draws one quad of any orientation straight into a 32-bit
+// ARGB surface. The headless renderer uses it for turned quads, where SDL's
 // software triangles are off by up to a texel on small textures.
 #pragma once
 
@@ -12,12 +12,12 @@
 
 namespace eng {
 
-// RGBA bytes, top row first, `pitch` bytes from one row to the next.
+// Pixels packed as 0xAARRGGBB, top row first, `stride` pixels per row.
 struct PixelTarget {
-  std::uint8_t* pixels = nullptr;
+  std::uint32_t* pixels = nullptr;
   int width = 0;
   int height = 0;
-  int pitch = 0;
+  int stride = 0;
 };
 
 // Fills the pixels whose centres lie inside the convex quad `corners` (engine

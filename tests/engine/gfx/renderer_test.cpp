@@ -199,6 +199,37 @@ TEST_F(HeadlessRenderer, ScreenshotIsTheFrameReadBack) {
   EXPECT_TRUE(PixelNear(*saved, 5, 6, Rgba8{255, 255, 0, 255}, 0));
 }
 
+TEST_F(HeadlessRenderer, WildCoordinatesNeitherCrashNorSpill) {
+  auto texture = CornerTexture(FilterMode::Bilinear);
+  const float nan = std::nanf("");
+  renderer->BeginFrame(Color::Black());
+  renderer->PushClip({-1e30f, -1e30f, 2e30f, 2e30f});
+  renderer->DrawRect({-1e30f, 0, 2e30f, 10}, Color{1, 0, 0, 1});
+  renderer->DrawQuad(texture.get(), {Vec2{nan, 0}, Vec2{10, 0}, Vec2{10, 10}, Vec2{0, 10}},
+                     {0, 0, 1, 1}, Color::White());
+  renderer->DrawQuad(texture.get(), {Vec2{0, 20}, Vec2{1e30f, 20}, Vec2{1e30f, 30}, Vec2{0, 30}},
+                     {nan, 0, 1e30f, 1}, Color::White());
+  renderer->PopClip();
+  renderer->EndFrame();
+  const Image frame = renderer->ReadFrame();
+  EXPECT_TRUE(PixelNear(frame, 30, 5, kRed, 0));
+  EXPECT_TRUE(PixelNear(frame, 30, 40, kBlack, 0));
+}
+
+TEST_F(HeadlessRenderer, CoordinatesBeyondTheTextureRepeatItsEdge) {
+  auto texture = CornerTexture(FilterMode::Point);
+  renderer->BeginFrame(Color::Black());
+  // u from -1 to 2 over 24 pixels: 8 pixels of the clamped left column, the
+  // texture, 8 pixels of the right column.
+  renderer->DrawTexture(*texture, {0, 0, 24, 8}, {-1.0f, 0.0f, 3.0f, 0.5f});
+  renderer->EndFrame();
+  const Image frame = renderer->ReadFrame();
+  EXPECT_TRUE(PixelNear(frame, 1, 4, kRed, 0));
+  EXPECT_TRUE(PixelNear(frame, 10, 4, kRed, 0));
+  EXPECT_TRUE(PixelNear(frame, 13, 4, kGreen, 0));
+  EXPECT_TRUE(PixelNear(frame, 22, 4, kGreen, 0));
+}
+
 TEST(HeadlessRendererSize, BadSizesAreRefused) {
   for (auto [w, h] : std::vector<std::pair<int, int>>{{0, 10}, {10, -1}, {100000, 10}}) {
     std::string error;
