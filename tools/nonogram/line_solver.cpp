@@ -100,6 +100,10 @@ void LineSolver::FillBackward(std::span<const int> clue, std::size_t n) {
 }
 
 LineOutcome LineSolver::Solve(std::span<const int> clue, std::span<Cell> line) {
+  return line.size() <= kMaskLineLimit ? SolveByMasks(clue, line) : SolveByTables(clue, line);
+}
+
+LineOutcome LineSolver::SolveByTables(std::span<const int> clue, std::span<Cell> line) {
   const std::size_t n = line.size();
   const std::size_t k = clue.size();
   const std::size_t stride = n + 1;
