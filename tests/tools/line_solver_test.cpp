@@ -85,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{{1, 2}, "##.#", "!"},             // known and wrong
                       LineCase{{2, 2}, "?#??#?", "?#??#?"},      // runs could shift
                       LineCase{{1, 3}, "??????#?", "?????##?"},  // the long run holds it
-                      LineCase{{4}, "???.????", "....####"}));   // only the right part fits
+                      LineCase{{4}, "???.????", "....####"},
+                      // Clues no line could hold are refused before any cell is read.
+                      LineCase{{0}, "???", "!"}, LineCase{{-2}, "???", "!"},
+                      LineCase{{2, 2}, "????", "!"},
+                      LineCase{{70}, "???", "!"}));  // only the right part fits
 
 // Every line of up to 9 cells against the list of all fillings that agree with the clue
 // and with the known cells.

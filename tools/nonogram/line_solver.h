@@ -20,6 +20,10 @@ struct LineOutcome {
 // The longest line the bit-mask method takes: positions 0 to n and a carry bit fit in 64.
 inline constexpr std::size_t kMaskLineLimit = 62;
 
+// Whether the runs, each at least 1 long, fit in n cells with gaps between them; the
+// solvers answer "inconsistent" for any other clue without looking at the cells.
+bool RunsCanFit(std::span<const int> clue, std::size_t n);
+
 class LineSolver {
  public:
   // Narrows `line` in place; on an inconsistent line the cells are left as they were.

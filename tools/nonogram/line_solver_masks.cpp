@@ -80,8 +80,8 @@ void Reach(std::span<const int> clue, std::size_t n, Mask notFilled, Mask notEmp
 LineOutcome LineSolver::SolveByMasks(std::span<const int> clue, std::span<Cell> line) {
   const std::size_t n = line.size();
   const std::size_t k = clue.size();
-  if (k > kMaxRuns || n > kMaskLineLimit) return {false, false};  // runs cannot fit either way
-  if (n == 0) return {k == 0, false};
+  if (n > kMaskLineLimit || !RunsCanFit(clue, n)) return {false, false};
+  if (n == 0) return {true, false};
   Mask filled = 0;
   Mask empty = 0;
   for (std::size_t c = 0; c < n; ++c) {

@@ -140,6 +140,13 @@ SolveReport Solve(const Puzzle& puzzle) {
     throw std::invalid_argument("clue lists do not match a " + std::to_string(puzzle.width) + "x" +
                                 std::to_string(puzzle.height) + " board");
   }
+  for (const auto* clues : {&puzzle.rows, &puzzle.columns}) {
+    for (const Clue& clue : *clues) {
+      for (int length : clue) {
+        if (length < 1) throw std::invalid_argument("a clue holds a run shorter than 1");
+      }
+    }
+  }
   SolveReport report;
   Board board(puzzle.width, puzzle.height);
   Propagator propagator(puzzle);
