@@ -1,0 +1,110 @@
+#include "engine/core/rect_transform.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+
+namespace eng {
+
+RectTransform* RectTransform::parent() const {
+  GameObject* p = owner_->parent();
+  return p ? &p->transform() : nullptr;
+}
+
+void RectTransform::Place(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition,
+                          Vec2 sizeDelta) {
+  anchorMin_ = anchorMin;
+  anchorMax_ = anchorMax;
+  pivot_ = pivot;
+  anchoredPosition_ = anchoredPosition;
+  sizeDelta_ = sizeDelta;
+}
+
+void RectTransform::Stretch() { Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}); }
+
+Rect RectTransform::ParentRect() const {
+  if (RectTransform* p = parent()) return p->rect();
+  const Vec2 screen = Engine::HasCurrent() ? Engine::Current().ScreenSize() : Vec2{0, 0};
+  return {0, 0, screen.x, screen.y};
+}
+
+Vec2 RectTransform::size() const {
+  const Rect pr = ParentRect();
+  return {(anchorMax_.x - anchorMin_.x) * pr.width + sizeDelta_.x,
+          (anchorMax_.y - anchorMin_.y) * pr.height + sizeDelta_.y};
+}
+
+void RectTransform::SetSize(Vec2 s) {
+  const Rect pr = ParentRect();
+  sizeDelta_ = {s.x - (anchorMax_.x - anchorMin_.x) * pr.width,
+                s.y - (anchorMax_.y - anchorMin_.y) * pr.height};
+}
+
+Rect RectTransform::rect() const {
+  const Vec2 s = size();
+  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+namespace {
+// The anchor reference point in the parent's local coordinates.
+Vec2 AnchorReference(const Rect& pr, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot) {
+  const Vec2 t{Lerp(anchorMin.x, anchorMax.x, pivot.x), Lerp(anchorMin.y, anchorMax.y, pivot.y)};
+  return {pr.x + t.x * pr.width, pr.y + t.y * pr.height};
+}
+}  // namespace
+
+Vec3 RectTransform::localPosition() const {
+  const Vec2 ref = AnchorReference(ParentRect(), anchorMin_, anchorMax_, pivot_);
+  return {ref.x + anchoredPosition_.x, ref.y + anchoredPosition_.y, positionZ_};
+}
+
+void RectTransform::SetLocalPosition(Vec3 p) {
+  const Vec2 ref = AnchorReference(ParentRect(), anchorMin_, anchorMax_, pivot_);
+  anchoredPosition_ = {p.x - ref.x, p.y - ref.y};
+  positionZ_ = p.z;
+}
+
+Affine2 RectTransform::LocalToParent() const {
+  const Vec3 lp = localPosition();
+  return Affine2::Translation(lp.xy()) * Affine2::Rotation(rotationDegrees_) *
+         Affine2::Scaling({localScale_.x, localScale_.y});
+}
+
+Affine2 RectTransform::LocalToWorld() const {
+  const Affine2 local = LocalToParent();
+  if (RectTransform* p = parent()) return p->LocalToWorld() * local;
+  return local;
+}
+
+Vec2 RectTransform::position() const { return LocalToWorld().Apply({0, 0}); }
+
+void RectTransform::SetPosition(Vec2 screenPosition) {
+  Vec2 inParent = screenPosition;
+  if (RectTransform* p = parent()) {
+    auto inv = p->LocalToWorld().Inverse();
+    if (!inv) return;  // a squashed parent has no inside to move into
+    inParent = inv->Apply(screenPosition);
+  }
+  SetLocalPosition({inParent.x, inParent.y, positionZ_});
+}
+
+Vec2 RectTransform::lossyScale() const {
+  Vec2 s{localScale_.x, localScale_.y};
+  if (RectTransform* p = parent()) s = Vec2::Scale(s, p->lossyScale());
+  return s;
+}
+
+std::array<Vec2, 4> RectTransform::WorldCorners() const {
+  const Rect r = rect();
+  const Affine2 m = LocalToWorld();
+  return {m.Apply({r.x, r.y}), m.Apply({r.x, r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
+          m.Apply({r.xMax(), r.y})};
+}
+
+bool RectTransform::ScreenPointToLocal(Vec2 screenPoint, Vec2& local) const {
+  auto inv = LocalToWorld().Inverse();
+  if (!inv) return false;
+  local = inv->Apply(screenPoint);
+  return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,12 @@
+#include "engine/core/scene.h"
+
+namespace eng {
+
+Scene::~Scene() = default;
+
+GameObject* Scene::CreateObject(std::string name) {
+  roots_.push_back(std::make_unique<GameObject>(std::move(name), *this));
+  return roots_.back().get();
+}
+
+}  // namespace eng

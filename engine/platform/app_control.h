@@ -1,0 +1,31 @@
+// What the game asks of the operating system outside its window: open an address in
+// the system's browser or store, and end the application.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/result.h"
+
+namespace eng {
+
+// Opens the address with the system's handler (SDL_OpenURL; no shell is involved).
+// Only "scheme:rest" addresses without spaces or control characters are passed on.
+Status OpenAddress(std::string_view url);
+
+// Who opens addresses; headless runs and tests put a recorder here instead of the
+// system handler. Returns the previous opener.
+using AddressOpener = std::function<Status(const std::string& url)>;
+AddressOpener SetAddressOpener(AddressOpener opener);
+
+// The screen stays on while the game runs (a phone would otherwise dim it).
+void KeepScreenAwake();
+bool IsScreenKeptAwake();
+
+// Asks the main loop to end after the current frame.
+void RequestQuit();
+bool IsQuitRequested();
+void ClearQuitRequest();
+
+}  // namespace eng

@@ -1,0 +1,109 @@
+#include "engine/platform/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace eng {
+namespace {
+
+std::string Describe(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+Error FileError(std::string_view what, const std::filesystem::path& path, int error) {
+  return Error{std::string(what) + " " + path.string() + ": " + Describe(error)};
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t written = ::write(fd, data.data(), data.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Some file systems cannot sync a folder; the rename itself has still happened.
+Status SyncFolder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return FileError("Cannot open folder", folder, errno);
+  int result = ::fsync(fd);
+  int error = errno;
+  ::close(fd);
+  if (result != 0 && error != EINVAL && error != EROFS) return FileError("Cannot sync folder", folder, error);
+  return Status::Ok();
+}
+
+}  // namespace
+
+Status AtomicFile::Write(const std::filesystem::path& path, std::string_view content) {
+  if (path.filename().empty()) return Error{"Cannot write \"" + path.string() + "\": not a file name"};
+  std::filesystem::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+
+  std::string pattern = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+  std::vector<char> tempName(pattern.begin(), pattern.end());
+  tempName.push_back('\0');
+  int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
+  if (fd < 0) return FileError("Cannot create a temporary file for", path, errno);
+  std::filesystem::path tempPath(tempName.data());
+
+  auto fail = [&](std::string_view what, int error) -> Status {
+    if (fd >= 0) ::close(fd);
+    ::unlink(tempPath.c_str());
+    return FileError(what, path, error);
+  };
+
+  // Keep the permissions of the file being replaced; a new file stays private (0600).
+  struct stat old {};
+  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (::fchmod(fd, old.st_mode & 07777) != 0) return fail("Cannot set permissions of", errno);
+  }
+  if (!WriteAll(fd, content)) return fail("Cannot write", errno);
+  if (::fsync(fd) != 0) return fail("Cannot sync", errno);
+  int closeResult = ::close(fd);
+  fd = -1;
+  if (closeResult != 0) return fail("Cannot write", errno);
+  if (::rename(tempPath.c_str(), path.c_str()) != 0) return fail("Cannot replace", errno);
+  return SyncFolder(folder);
+}
+
+Result<std::string> AtomicFile::Read(const std::filesystem::path& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return FileError("Cannot read", path, errno);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    int error = errno;
+    ::close(fd);
+    return FileError("Cannot read", path, error);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return FileError("Cannot read", path, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+  }
+  std::string content;
+  content.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[16384];
+  while (true) {
+    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      int error = errno;
+      ::close(fd);
+      return FileError("Cannot read", path, error);
+    }
+    if (got == 0) break;
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return content;
+}
+
+}  // namespace eng

@@ -1,0 +1,25 @@
+// Whole-file reads and crash-safe whole-file writes for the files the game keeps in its
+// data folder (preferences, saved progress).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/result.h"
+
+namespace eng {
+
+class AtomicFile {
+ public:
+  // Replaces the file with `content` so that after a crash or power loss the file holds
+  // either the old content or the new one, never a mix: a temporary file in the same
+  // folder is written and synced, renamed over the target, and the folder is synced.
+  // On failure the old file is untouched and no temporary file is left behind.
+  static Status Write(const std::filesystem::path& path, std::string_view content);
+
+  // The whole content of a regular file.
+  static Result<std::string> Read(const std::filesystem::path& path);
+};
+
+}  // namespace eng

@@ -1,0 +1,120 @@
+#include "engine/platform/launch_options.h"
+
+#include <charconv>
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace eng {
+namespace {
+
+constexpr int kMaxWindowSide = 16384;
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  Number value{};
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+Error Bad(std::string_view option, std::string_view value, std::string_view why) {
+  return Error{"Bad value \"" + std::string(value) + "\" for " + std::string(option) + ": " + std::string(why)};
+}
+
+Status SetPath(std::filesystem::path& target, std::string_view option, std::string_view value) {
+  if (value.empty()) return Bad(option, value, "a path is needed");
+  target = std::filesystem::path(std::string(value));
+  return Status::Ok();
+}
+
+// Applies one option that takes a value.
+Status ApplyValue(LaunchOptions& options, std::string_view option, std::string_view value) {
+  if (option == "--data-dir") return SetPath(options.dataDir, option, value);
+  if (option == "--resources") return SetPath(options.resourcesDir, option, value);
+  if (option == "--cloud-dir") return SetPath(options.cloudDir, option, value);
+  if (option == "--script") return SetPath(options.scriptFile, option, value);
+  if (option == "--lang") {
+    if (value != "en" && value != "ko" && value != "ja") return Bad(option, value, "use en, ko or ja");
+    options.language = std::string(value);
+    return Status::Ok();
+  }
+  if (option == "--window") {
+    Result<PixelSize> size = ParseWindowSize(value);
+    if (!size.ok()) return Bad(option, value, size.error().message);
+    options.windowSize = size.value();
+    return Status::Ok();
+  }
+  if (option == "--seed") {
+    std::optional<std::uint64_t> seed = ParseNumber<std::uint64_t>(value);
+    if (!seed) return Bad(option, value, "use a whole number from 0 to 18446744073709551615");
+    options.seed = seed;
+    return Status::Ok();
+  }
+  return Error{"Unknown option \"" + std::string(option) + "\""};
+}
+
+bool TakesValue(std::string_view option) {
+  static const std::set<std::string_view> kWithValue = {"--data-dir", "--resources", "--lang",  "--window",
+                                                        "--cloud-dir", "--script",   "--seed"};
+  return kWithValue.contains(option);
+}
+
+}  // namespace
+
+Result<PixelSize> ParseWindowSize(std::string_view text) {
+  std::size_t cross = text.find_first_of("xX");
+  if (cross == std::string_view::npos) return Error{"use WIDTHxHEIGHT, for example 540x960"};
+  std::optional<int> width = ParseNumber<int>(text.substr(0, cross));
+  std::optional<int> height = ParseNumber<int>(text.substr(cross + 1));
+  if (!width || !height) return Error{"use WIDTHxHEIGHT, for example 540x960"};
+  if (*width < 1 || *height < 1 || *width > kMaxWindowSide || *height > kMaxWindowSide)
+    return Error{"each side must be from 1 to " + std::to_string(kMaxWindowSide)};
+  return PixelSize{*width, *height};
+}
+
+Result<LaunchOptions> ParseLaunchOptions(std::span<const std::string_view> arguments) {
+  LaunchOptions options;
+  std::set<std::string, std::less<>> seen;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    std::string_view argument = arguments[i];
+    std::string_view option = argument;
+    std::optional<std::string_view> inlineValue;
+    if (std::size_t equals = argument.find('='); argument.starts_with("--") && equals != std::string_view::npos) {
+      option = argument.substr(0, equals);
+      inlineValue = argument.substr(equals + 1);
+    }
+
+    if (option == "--headless" || option == "--help") {
+      if (inlineValue) return Error{std::string(option) + " takes no value"};
+      (option == "--headless" ? options.headless : options.showHelp) = true;
+      continue;
+    }
+    if (!TakesValue(option)) {
+      if (argument.starts_with("-")) return Error{"Unknown option \"" + std::string(argument) + "\""};
+      return Error{"Unexpected argument \"" + std::string(argument) + "\""};
+    }
+    if (seen.contains(option)) return Error{std::string(option) + " is given more than once"};
+    seen.emplace(option);
+
+    std::string_view value;
+    if (inlineValue) {
+      value = *inlineValue;
+    } else if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {
+      // "--data-dir --headless" is a forgotten value, not a folder named "--headless".
+      value = arguments[++i];
+    } else {
+      return Error{std::string(option) + " needs a value"};
+    }
+    if (Status applied = ApplyValue(options, option, value); !applied.ok()) return applied.error();
+  }
+  return options;
+}
+
+Result<LaunchOptions> ParseLaunchOptions(int argc, const char* const* argv) {
+  std::vector<std::string_view> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  return ParseLaunchOptions(arguments);
+}
+
+}  // namespace eng

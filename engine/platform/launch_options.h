@@ -1,0 +1,42 @@
+// The game's command line:
+//   gridlo [--data-dir DIR] [--resources DIR] [--lang en|ko|ja] [--window WxH]
+//          [--cloud-dir DIR] [--headless] [--script FILE] [--seed N]
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/result.h"
+#include "engine/platform/window.h"
+
+namespace eng {
+
+struct LaunchOptions {
+  std::filesystem::path dataDir;       // empty: the per-user data folder
+  std::filesystem::path resourcesDir;  // empty: the launcher's default
+  std::string language;                // "en", "ko" or "ja"; empty: from the system
+  PixelSize windowSize{540, 960};
+  std::filesystem::path cloudDir;      // empty: the default cloud folder
+  bool headless = false;
+  std::filesystem::path scriptFile;    // empty: no automation script
+  std::optional<std::uint64_t> seed;   // none: random numbers differ every run
+  bool showHelp = false;               // --help: print `kLaunchUsage` and stop
+};
+
+inline constexpr std::string_view kLaunchUsage =
+    "usage: gridlo [--data-dir DIR] [--resources DIR] [--lang en|ko|ja] [--window WxH]\n"
+    "              [--cloud-dir DIR] [--headless] [--script FILE] [--seed N]\n";
+
+// `arguments` without the program name. Options take their value as the next
+// argument or after '=' (--seed=7). A bad argument gives one message naming it.
+Result<LaunchOptions> ParseLaunchOptions(std::span<const std::string_view> arguments);
+Result<LaunchOptions> ParseLaunchOptions(int argc, const char* const* argv);
+
+// "WxH" with both sides from 1 to 16384.
+Result<PixelSize> ParseWindowSize(std::string_view text);
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+// The desktop window that stands in for the phone's screen: portrait, resizable,
+// high-DPI aware, and it keeps the screen awake while the game runs.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/result.h"
+
+namespace eng {
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+  constexpr bool operator==(const PixelSize&) const = default;
+};
+
+struct WindowOptions {
+  std::string title = "Gridlo";
+  // In window units; on a high-DPI screen the drawable area has more pixels.
+  PixelSize size{540, 960};
+};
+
+class Window {
+ public:
+  // Starts SDL's video subsystem for as long as the window lives.
+  static Result<std::unique_ptr<Window>> Create(const WindowOptions& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // The size in pixels of what is drawn; screen positions use these pixels.
+  PixelSize DrawableSize() const;
+  // The size in window units, the units of SDL's mouse positions.
+  PixelSize WindowSize() const;
+  // The SDL window number that SDL events name.
+  unsigned Id() const;
+
+ private:
+  struct Native;
+  explicit Window(std::unique_ptr<Native> native);
+  friend struct WindowAccess;
+
+  std::unique_ptr<Native> native_;
+};
+
+}  // namespace eng

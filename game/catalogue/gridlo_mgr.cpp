@@ -1,0 +1,200 @@
+#include "game/catalogue/gridlo_mgr.h"
+
+#include <charconv>
+
+#include "engine/core/log.h"
+#include "engine/platform/atomic_file.h"
+#include "engine/platform/resources.h"
+#include "game/catalogue/encrypt_utils.h"
+#include "game/catalogue/flag_bytes.h"
+#include "game/catalogue/storage_controller.h"
+
+namespace Gridlo {
+
+using JsonClass::StageInfo;
+
+// --- catalogue ---
+
+void GridloMgr::Initialize() {
+  LoadChapterData();
+  if (!contentError_.empty()) {
+    eng::Log::Error(contentError_);
+    return;
+  }
+  LoadSaveDatasAtLocal();
+  InitializedCompleteData();
+
+  int index = StorageController::ActiveChapterIndex();
+  if (index < 0 || index >= ChapterCount()) {
+    // An older build or a hand-edited store: fall back to a chapter that exists.
+    const int clamped = std::clamp(index, 0, ChapterCount() - 1);
+    eng::Log::Warning("ActiveChapterIndex " + std::to_string(index) + " names no chapter; chapter " +
+                      std::to_string(clamped) + " is used");
+    index = clamped;
+  }
+  activeChapter_ = &GetChapter(index);
+  activeStageInfo_ = catalogue_.stageInfos.empty() ? nullptr : catalogue_.stageInfos.front();
+}
+
+void GridloMgr::LoadChapterData() {
+  catalogue_ = {};
+  const std::string folder = ChapterPathInResourcesFolder();
+  auto listed = eng::Resources::Shared().ListTexts(folder);
+  if (!listed) {
+    contentError_ = "content error: " + listed.error().message;
+    return;
+  }
+  std::vector<ChapterText> files;
+  for (auto& resource : listed.value())
+    files.push_back({folder + "/" + resource.name, std::move(resource.text)});
+  auto loaded = LoadCatalogue(files);
+  if (!loaded.error.empty()) {
+    contentError_ = "content error: " + loaded.error;
+    return;
+  }
+  if (loaded.catalogue.chapters.empty() || loaded.catalogue.stageInfos.empty()) {
+    contentError_ = "content error: no chapter with stages in " + folder;
+    return;
+  }
+  catalogue_ = std::move(loaded.catalogue);
+}
+
+int GridloMgr::GetChapterIndexToPlay() const {
+  for (int i = 0; i < ChapterCount(); ++i)
+    if (!catalogue_.chapters[static_cast<std::size_t>(i)].IsCompleted()) return i;
+  return ChapterCount() - 1;
+}
+
+void GridloMgr::SetChapterToPlay() {
+  activeChapter_ = &GetChapter(GetChapterIndexToPlay());
+  StorageController::SetActiveChapterIndex(activeChapter_->index);
+}
+
+RectInt GridloMgr::GetRectInt() const {
+  return {activeStageInfo_->x, activeStageInfo_->y, activeStageInfo_->width, activeStageInfo_->height};
+}
+
+// --- saved progress ---
+
+std::filesystem::path GridloMgr::SaveFilePath() const {
+  return Utility::ApplicationPath() / "SaveData.json";
+}
+
+void GridloMgr::LoadSaveDatasAtLocal() {
+  saveDatas_ = SaveDataTable{};
+  std::error_code ec;
+  if (!std::filesystem::exists(SaveFilePath(), ec)) return;
+  auto text = eng::AtomicFile::Read(SaveFilePath());
+  if (!text) {
+    eng::Log::Warning(text.error().message);
+    return;
+  }
+  auto plain = EncryptUtils::Decrypt(text.value());
+  if (!plain) {
+    eng::Log::Warning(plain.error().message);
+    return;
+  }
+  try {
+    saveDatas_ = SaveTableFromJson(plain.value());
+  } catch (const std::exception& e) {
+    eng::Log::Warning(e.what());
+    saveDatas_ = SaveDataTable{};
+  }
+}
+
+void GridloMgr::SaveDataAtLocal() {
+  if (!saveDatas_) return;
+  auto cipher = EncryptUtils::Encrypt(SaveTableToJson(*saveDatas_));
+  if (!cipher) {
+    eng::Log::Warning(cipher.error().message);
+    return;
+  }
+  // Replaced atomically: a crash mid-write keeps the progress saved before.
+  auto written = eng::AtomicFile::Write(SaveFilePath(), cipher.value());
+  if (!written) eng::Log::Warning(written.error().message);
+}
+
+bool GridloMgr::GetSaveData(const StageInfo* stageInfo, SaveData*& saveData) {
+  saveData = nullptr;
+  if (!stageInfo || !saveDatas_) return false;
+  auto it = saveDatas_->find(stageInfo->uniqueKey);
+  if (it == saveDatas_->end()) return false;
+  saveData = &it->second;
+  return true;
+}
+
+void GridloMgr::SetSaveData(const StageInfo* stageInfo, const SaveData& saveData) {
+  if (!stageInfo || !saveDatas_ || !saveData.strProgress || saveData.strProgress->empty()) return;
+  auto it = saveDatas_->find(stageInfo->uniqueKey);
+  if (it != saveDatas_->end()) {
+    SaveData& stored = it->second;
+    stored.strProgress = saveData.strProgress;
+    stored.lifeCount = saveData.lifeCount;
+    stored.autoCheck = saveData.autoCheck;
+    stored.hintCount = saveData.hintCount;
+  } else {
+    saveDatas_->emplace(stageInfo->uniqueKey, saveData);
+  }
+  SaveDataAtLocal();
+}
+
+void GridloMgr::DeleteSaveData(const StageInfo* stageInfo) {
+  if (!stageInfo || !saveDatas_) return;
+  if (saveDatas_->erase(stageInfo->uniqueKey) > 0) SaveDataAtLocal();
+}
+
+// --- completion flags ---
+
+void GridloMgr::InitializedCompleteData() {
+  const std::size_t count = catalogue_.stageInfos.size();
+  auto flags = StorageController::CompleteData();
+  if (flags && flags->size() < count) {
+    StorageController::SetCompleteData(
+        *Utility::ByteArrayOrCalculation(flags, std::vector<std::uint8_t>(count, 0)));
+    StorageController::Flush();
+  } else if (!flags) {
+    StorageController::SetCompleteData(std::vector<std::uint8_t>(count, 0));
+    StorageController::Flush();
+  }
+  if (auto stored = StorageController::CompleteData()) SetCompleteStage(*stored);
+  if (cloudLoader) cloudLoader([this](const std::optional<std::vector<std::uint8_t>>& data) {
+    ProcessCloudData(data);
+  });
+}
+
+void GridloMgr::SetCompleteStage(const std::vector<std::uint8_t>& data) {
+  const std::size_t count = catalogue_.stageInfos.size();
+  for (std::size_t i = 0; i < data.size() && i < count; ++i)
+    catalogue_.stageInfos[i]->completed = data[i] == 1;
+}
+
+void GridloMgr::SetCompleteData(StageInfo* stageInfo) {
+  if (!stageInfo) return;
+  stageInfo->completed = true;
+  auto flags = StorageController::CompleteData();
+  int key = -1;
+  const auto& text = stageInfo->uniqueKey;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), key);
+  const bool isNumber = ec == std::errc() && end == text.data() + text.size() && !text.empty();
+  if (isNumber && flags && key >= 0 && static_cast<std::size_t>(key) < flags->size()) {
+    (*flags)[static_cast<std::size_t>(key)] = 1;
+    StorageController::SetCompleteData(*flags);
+    StorageController::Flush();
+    if (cloudSaver)
+      if (auto fresh = StorageController::CompleteData()) cloudSaver(*fresh);
+  }
+  DeleteSaveData(stageInfo);
+}
+
+void GridloMgr::ProcessCloudData(const std::optional<std::vector<std::uint8_t>>& cloudData) {
+  if (!cloudData) {
+    eng::Log::Info("No data saved to the cloud yet...");
+    return;
+  }
+  auto merged = Utility::ByteArrayOrCalculation(StorageController::CompleteData(), cloudData);
+  StorageController::SetCompleteData(*merged);
+  StorageController::Flush();
+  SetCompleteStage(*merged);
+}
+
+}  // namespace Gridlo

@@ -1,0 +1,103 @@
+// The catalogue manager: the chapters and the game-wide stage list, the active chapter
+// and stage with their size questions, the saved-progress table and the completion flags.
+//
+// Sections: catalogue (loading, active chapter and stage, sizes) · saved progress
+// (table and save file) · completion flags (start-up, completing a stage, cloud merge).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/app/mono_singleton.h"
+#include "game/app/page_interfaces.h"
+#include "game/catalogue/chapter_file.h"
+#include "game/catalogue/json_class.h"
+#include "game/catalogue/save_data.h"
+
+namespace Gridlo {
+
+class GridloController;
+
+struct RectInt {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const RectInt&) const = default;
+};
+
+class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
+ public:
+  static constexpr int MAX_CHAPTER_COUNT = 11;
+  static constexpr int MAP_SIZE = 480;
+
+  // --- catalogue ---
+  void Initialize() override;
+  // Empty after a good start-up; otherwise why the chapter files could not be used. The
+  // start-up sequence stops on it.
+  const std::string& ContentError() const { return contentError_; }
+
+  int ChapterCount() const { return static_cast<int>(catalogue_.chapters.size()); }
+  JsonClass::Chapter& GetChapter(int index) { return catalogue_.chapters.at(static_cast<std::size_t>(index)); }
+  const std::vector<JsonClass::StageInfo*>& StageInfos() const { return catalogue_.stageInfos; }
+
+  JsonClass::Chapter* ActiveChapter() const { return activeChapter_; }
+  void SetActiveChapter(JsonClass::Chapter* chapter) { activeChapter_ = chapter; }
+  JsonClass::StageInfo* ActiveStageInfo() const { return activeStageInfo_; }
+  void SetActiveStageInfo(JsonClass::StageInfo* stage) { activeStageInfo_ = stage; }
+
+  int GetChapterIndexToPlay() const;
+  void SetChapterToPlay();
+
+  GridloController* GetGridloController() const { return gridloController; }
+  int Width() const { return activeStageInfo_->width; }
+  int Height() const { return activeStageInfo_->height; }
+  int MaxWidthHeight() const { return std::max(Width(), Height()); }
+  float CellSize() const { return static_cast<float>(MAP_SIZE) / static_cast<float>(MaxWidthHeight()); }
+  RectInt GetRectInt() const;
+  bool IsPlayingHowTo() const { return activeStageInfo_ && activeStageInfo_->uniqueKey == "0"; }
+
+  // --- saved progress ---
+  // The stored record itself (callers only read it), or null.
+  bool GetSaveData(const JsonClass::StageInfo* stageInfo, SaveData*& saveData);
+  void SetSaveData(const JsonClass::StageInfo* stageInfo, const SaveData& saveData);
+  void DeleteSaveData(const JsonClass::StageInfo* stageInfo);
+
+  // --- completion flags ---
+  void SetCompleteData(JsonClass::StageInfo* stageInfo);
+  // Merges flags from the cloud copy into the stored ones and the stages.
+  // None means no cloud copy exists yet.
+  void ProcessCloudData(const std::optional<std::vector<std::uint8_t>>& cloudData);
+
+  // Set in the scene.
+  GridloController* gridloController = nullptr;
+
+  // The cloud copy of the flags: asked for at start-up, sent after each solved stage.
+  // Wired to the games service at start-up; unset, the game keeps its flags on the device.
+  using CloudAnswer = std::function<void(const std::optional<std::vector<std::uint8_t>>&)>;
+  std::function<void(CloudAnswer)> cloudLoader;
+  std::function<void(const std::vector<std::uint8_t>&)> cloudSaver;
+
+  // Where chapter files live in the resource folder.
+  static std::string ChapterPathInResourcesFolder() { return "JsonFiles/Chapter"; }
+
+ private:
+  void LoadChapterData();
+  void LoadSaveDatasAtLocal();
+  void SaveDataAtLocal();
+  void InitializedCompleteData();
+  void SetCompleteStage(const std::vector<std::uint8_t>& data);
+  std::filesystem::path SaveFilePath() const;
+
+  Catalogue catalogue_;
+  JsonClass::Chapter* activeChapter_ = nullptr;
+  JsonClass::StageInfo* activeStageInfo_ = nullptr;
+  std::optional<SaveDataTable> saveDatas_;
+  std::string contentError_;
+};
+
+}  // namespace Gridlo

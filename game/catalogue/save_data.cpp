@@ -1,0 +1,46 @@
+#include "game/catalogue/save_data.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace Gridlo {
+
+std::string SaveTableToJson(const SaveDataTable& table) {
+  nlohmann::ordered_json root = nlohmann::ordered_json::object();
+  for (const auto& [key, record] : table) {
+    nlohmann::ordered_json r;
+    r["completed"] = record.completed;
+    r["strProgress"] = record.strProgress ? nlohmann::ordered_json(*record.strProgress) : nullptr;
+    r["autoCheck"] = record.autoCheck;
+    r["lifeCount"] = record.lifeCount;
+    r["hintCount"] = record.hintCount;
+    root[key] = std::move(r);
+  }
+  return root.dump();
+}
+
+SaveDataTable SaveTableFromJson(const std::string& text) {
+  SaveDataTable table;
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) return table;
+  const auto root = nlohmann::json::parse(text);
+  if (root.is_null()) return table;
+  if (!root.is_object()) throw std::runtime_error("the saved progress is not a JSON object");
+  for (const auto& [key, value] : root.items()) {
+    if (!value.is_object()) throw std::runtime_error("the saved progress of " + key + " is not an object");
+    SaveData record;
+    auto read = [&value](const char* name, auto& field) {
+      auto it = value.find(name);
+      if (it != value.end() && !it->is_null()) it->get_to(field);
+    };
+    read("completed", record.completed);
+    auto progress = value.find("strProgress");
+    if (progress != value.end() && !progress->is_null()) record.strProgress = progress->get<std::string>();
+    read("autoCheck", record.autoCheck);
+    read("lifeCount", record.lifeCount);
+    read("hintCount", record.hintCount);
+    table.emplace(key, std::move(record));
+  }
+  return table;
+}
+
+}  // namespace Gridlo

@@ -1,0 +1,47 @@
+// Typed front of the preference store: one accessor per key, nothing cached. Booleans are
+// stored as the integers 1 and 0 and read true exactly when the stored value is 1.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace StorageController {
+
+using Flags = std::vector<std::uint8_t>;
+
+// The completion flags, one byte per stage key; none when absent or empty. Stored text
+// that is not Base64 reads as absent, with a warning.
+std::optional<Flags> CompleteData();
+void SetCompleteData(const Flags& flags);
+// Whether the how-to stage (flag 0) is completed.
+bool IsPlayedHowTo();
+
+int ActiveChapterIndex();
+void SetActiveChapterIndex(int index);
+
+bool UseBGM_1();
+void SetUseBGM_1(bool on);
+bool UseBGM_2();
+void SetUseBGM_2(bool on);
+bool UseBGM_3();
+void SetUseBGM_3(bool on);
+bool UseSound();
+void SetUseSound(bool on);
+bool UseMapColor();
+void SetUseMapColor(bool on);
+int MapColorIndex();
+void SetMapColorIndex(int index);
+bool UseAutoCheck();
+void SetUseAutoCheck(bool on);
+bool UseAutoFill();
+void SetUseAutoFill(bool on);
+bool UseZoom();
+void SetUseZoom(bool on);
+bool UseOneHandMode();
+void SetUseOneHandMode(bool on);
+
+// Writes the store to disk now.
+void Flush();
+
+}  // namespace StorageController

@@ -1,0 +1,58 @@
+#include "game/support/localization_mgr.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/platform/device_language.h"
+#include "engine/platform/resources.h"
+
+namespace Utility {
+
+int GetLanguage() {
+  const std::string code = eng::DeviceLanguage::Current();
+  if (code == "ko") return 1;
+  if (code == "ja") return 2;
+  return 0;
+}
+
+}  // namespace Utility
+
+void LocalizationMgr::Initialize() {
+  localizedDatas.clear();
+  contentError_.clear();
+  auto listed = eng::Resources::Shared().ListTexts(RESOURCE_FILE_PATH);
+  if (!listed) {
+    contentError_ = "content error: " + listed.error().message;
+    eng::Log::Error(contentError_);
+    return;
+  }
+  const auto language = static_cast<std::size_t>(Utility::GetLanguage());
+  for (const auto& resource : listed.value()) {
+    JsonLocalizationData data;
+    try {
+      const auto json = nlohmann::json::parse(resource.text);
+      json.at("texts").get_to(data.texts);
+    } catch (const std::exception& e) {
+      contentError_ = "content error: localization file " + resource.name + " cannot be read: " + e.what();
+    }
+    if (contentError_.empty() && data.texts.size() < 3)
+      contentError_ = "content error: localization file " + resource.name + " has fewer than three texts";
+    if (contentError_.empty() && localizedDatas.count(resource.name))
+      contentError_ = "content error: two localization files are named " + resource.name;
+    if (!contentError_.empty()) {
+      eng::Log::Error(contentError_);
+      localizedDatas.clear();
+      return;
+    }
+    localizedDatas.emplace(resource.name, data.texts[language]);
+  }
+}
+
+std::optional<std::string> LocalizationMgr::GetLocalizedData(const std::string& key) const {
+  auto it = localizedDatas.find(key);
+  if (it == localizedDatas.end()) {
+    eng::Log::Error("[LocalizationMgr](GetLocalizedData)(" + key + ") 를 찾을 수 없습니다.");
+    return std::nullopt;
+  }
+  return it->second;
+}

@@ -1,0 +1,70 @@
+#include "engine/platform/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "tests/engine/platform/temp_folder.h"
+
+namespace eng {
+namespace {
+
+using testing::TempFolder;
+
+TEST(AtomicFileTest, WritesAndReplacesWithoutLeavingTemporaryFiles) {
+  TempFolder folder;
+  std::filesystem::path file = folder / "save.txt";
+
+  ASSERT_TRUE(AtomicFile::Write(file, "first").ok());
+  ASSERT_TRUE(AtomicFile::Write(file, std::string(100000, 'x')).ok());
+  ASSERT_TRUE(AtomicFile::Write(file, "").ok());
+
+  EXPECT_EQ(AtomicFile::Read(file).value(), "");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"save.txt"});
+}
+
+TEST(AtomicFileTest, KeepsTheOldFileWhenWritingFails) {
+  TempFolder folder;
+  std::filesystem::path file = folder / "save.txt";
+  ASSERT_TRUE(AtomicFile::Write(file, "old content").ok());
+
+  // A file-size limit makes the write itself fail half-way, like a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  Status written = AtomicFile::Write(file, std::string(64 * 1024, 'n'));
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+  std::signal(SIGXFSZ, SIG_DFL);
+
+  ASSERT_FALSE(written.ok());
+  EXPECT_NE(written.error().message.find("save.txt"), std::string::npos) << written.error().message;
+  EXPECT_EQ(AtomicFile::Read(file).value(), "old content");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"save.txt"});
+}
+
+TEST(AtomicFileTest, ReportsTargetsThatCannotBeWritten) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "taken");
+  folder.Write("taken/inside.txt", "kept");
+
+  EXPECT_FALSE(AtomicFile::Write(folder / "taken", "x").ok());
+  EXPECT_EQ(folder.Read("taken/inside.txt"), "kept");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"taken"});
+
+  EXPECT_FALSE(AtomicFile::Write(folder / "missing" / "file.txt", "x").ok());
+}
+
+TEST(AtomicFileTest, ReadErrorsNameTheFile) {
+  TempFolder folder;
+  Result<std::string> missing = AtomicFile::Read(folder / "nothing.txt");
+  ASSERT_FALSE(missing.ok());
+  EXPECT_NE(missing.error().message.find("nothing.txt"), std::string::npos);
+  EXPECT_FALSE(AtomicFile::Read(folder.path()).ok());
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,73 @@
+#include "engine/platform/launch_options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace eng {
+namespace {
+
+Result<LaunchOptions> Parse(std::vector<std::string_view> arguments) { return ParseLaunchOptions(arguments); }
+
+TEST(LaunchOptionsTest, DefaultsWithoutArguments) {
+  LaunchOptions options = Parse({}).value();
+  EXPECT_TRUE(options.dataDir.empty());
+  EXPECT_TRUE(options.language.empty());
+  EXPECT_EQ(options.windowSize, (PixelSize{540, 960}));
+  EXPECT_FALSE(options.headless);
+  EXPECT_FALSE(options.seed.has_value());
+}
+
+TEST(LaunchOptionsTest, ReadsEveryOption) {
+  LaunchOptions options = Parse({"--data-dir", "/tmp/data", "--resources", "res", "--lang", "ko", "--window",
+                                 "720x1280", "--cloud-dir=/tmp/cloud", "--headless", "--script", "run.txt",
+                                 "--seed", "18446744073709551615"})
+                              .value();
+  EXPECT_EQ(options.dataDir, "/tmp/data");
+  EXPECT_EQ(options.resourcesDir, "res");
+  EXPECT_EQ(options.language, "ko");
+  EXPECT_EQ(options.windowSize, (PixelSize{720, 1280}));
+  EXPECT_EQ(options.cloudDir, "/tmp/cloud");
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.scriptFile, "run.txt");
+  EXPECT_EQ(options.seed, 18446744073709551615ull);
+
+  const char* argv[] = {"gridlo", "--seed=0", "--help"};
+  Result<LaunchOptions> fromArgv = ParseLaunchOptions(3, argv);
+  ASSERT_TRUE(fromArgv.ok());
+  EXPECT_EQ(fromArgv.value().seed, 0u);
+  EXPECT_TRUE(fromArgv.value().showHelp);
+}
+
+TEST(LaunchOptionsTest, BadArgumentsGiveOneClearMessage) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::string_view messagePart;
+  };
+  const Case cases[] = {
+      {{"--fullscreen"}, "Unknown option \"--fullscreen\""},
+      {{"extra"}, "Unexpected argument \"extra\""},
+      {{"--lang", "fr"}, "use en, ko or ja"},
+      {{"--lang"}, "--lang needs a value"},
+      {{"--data-dir", "--headless"}, "--data-dir needs a value"},
+      {{"--data-dir="}, "a path is needed"},
+      {{"--window", "540"}, "WIDTHxHEIGHT"},
+      {{"--window", "0x960"}, "from 1 to 16384"},
+      {{"--window", "540x-1"}, "from 1 to 16384"},
+      {{"--window", "540x960x2"}, "WIDTHxHEIGHT"},
+      {{"--window", "99999x960"}, "from 1 to 16384"},
+      {{"--seed", "-1"}, "whole number"},
+      {{"--seed", "12abc"}, "whole number"},
+      {{"--seed", "18446744073709551616"}, "whole number"},
+      {{"--headless=yes"}, "takes no value"},
+      {{"--seed", "1", "--seed", "2"}, "more than once"},
+  };
+  for (const Case& c : cases) {
+    Result<LaunchOptions> parsed = Parse(c.arguments);
+    ASSERT_FALSE(parsed.ok()) << c.messagePart;
+    EXPECT_NE(parsed.error().message.find(c.messagePart), std::string::npos) << parsed.error().message;
+  }
+}
+
+}  // namespace
+}  // namespace eng
