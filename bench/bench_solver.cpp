@@ -1,6 +1,7 @@
 // Solver speed on generated pictures. "Shapes" are smoothed noise, which reads like stage
-// art and is mostly solvable by lines; "noise" is raw 50 % noise, mostly with several
-// solutions, which makes the search work.
+// art and is often solvable by lines; "by lines" keeps only those, the cost of checking a
+// stage; "noise" is raw 50 % noise, mostly with several solutions, which makes the search
+// work.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -54,12 +55,20 @@ Board ShapePicture(std::mt19937& random, int side) {
   return board;
 }
 
-std::vector<nonogram::Puzzle> Puzzles(int side, bool shapes) {
-  std::mt19937 random(static_cast<unsigned>(side * 7919 + (shapes ? 1 : 2)));
+enum class Kind { Shapes, ShapesSolvedByLines, Noise };
+
+std::vector<nonogram::Puzzle> Puzzles(int side, Kind kind) {
+  std::mt19937 random(static_cast<unsigned>(side * 7919 + static_cast<int>(kind)));
   std::vector<nonogram::Puzzle> puzzles;
-  for (int i = 0; i < kPuzzlesPerSize; ++i) {
-    puzzles.push_back(
-        nonogram::CluesOf(shapes ? ShapePicture(random, side) : NoisePicture(random, side, 50)));
+  while (static_cast<int>(puzzles.size()) < kPuzzlesPerSize) {
+    const Board picture =
+        kind == Kind::Noise ? NoisePicture(random, side, 50) : ShapePicture(random, side);
+    nonogram::Puzzle puzzle = nonogram::CluesOf(picture);
+    if (kind == Kind::ShapesSolvedByLines &&
+        nonogram::Solve(puzzle).verdict != nonogram::Verdict::UniqueByLines) {
+      continue;
+    }
+    puzzles.push_back(std::move(puzzle));
   }
   return puzzles;
 }
@@ -102,8 +111,8 @@ void BM_LineSolve(benchmark::State& state) {
   state.SetLabel("time per line");
 }
 
-void SolveEach(benchmark::State& state, bool shapes) {
-  const std::vector<nonogram::Puzzle> puzzles = Puzzles(static_cast<int>(state.range(0)), shapes);
+void SolveEach(benchmark::State& state, Kind kind) {
+  const std::vector<nonogram::Puzzle> puzzles = Puzzles(static_cast<int>(state.range(0)), kind);
   std::size_t next = 0;
   long long lineSolves = 0;
   long long byLines = 0;
@@ -120,15 +129,20 @@ void SolveEach(benchmark::State& state, bool shapes) {
   state.SetLabel("time per puzzle");
 }
 
+// What checking one stage costs: pictures that line solving finishes.
+void BM_SolveByLines(benchmark::State& state) {
+  SolveEach(state, Kind::ShapesSolvedByLines);
+}
 void BM_SolveShapes(benchmark::State& state) {
-  SolveEach(state, true);
+  SolveEach(state, Kind::Shapes);
 }
 void BM_SolveNoise(benchmark::State& state) {
-  SolveEach(state, false);
+  SolveEach(state, Kind::Noise);
 }
 
 }  // namespace
 
 BENCHMARK(BM_LineSolve)->DenseRange(10, 30, 5);
+BENCHMARK(BM_SolveByLines)->DenseRange(10, 30, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SolveShapes)->DenseRange(10, 30, 5)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SolveNoise)->DenseRange(10, 20, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveNoise)->DenseRange(10, 30, 5)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@ namespace {
 
 using nonogram::Cell;
 using nonogram::Clue;
+using nonogram::LineOutcome;
 
 std::vector<Cell> Cells(const std::string& text) {
   std::vector<Cell> cells;
@@ -38,19 +39,31 @@ void PrintTo(const LineCase& c, std::ostream* out) {
 
 class LineSolverCases : public ::testing::TestWithParam<LineCase> {};
 
+// Both methods, one after the other on the same case.
+std::vector<std::pair<const char*, LineOutcome (*)(const Clue&, std::vector<Cell>&)>> Methods() {
+  return {{"tables",
+           [](const Clue& clue, std::vector<Cell>& line) {
+             return nonogram::LineSolver().SolveByTables(clue, line);
+           }},
+          {"masks", [](const Clue& clue, std::vector<Cell>& line) {
+             return nonogram::LineSolver::SolveByMasks(clue, line);
+           }}};
+}
+
 TEST_P(LineSolverCases, FindsExactlyTheCellsAllPlacementsAgreeOn) {
   const LineCase& c = GetParam();
-  std::vector<Cell> line = Cells(c.before);
-  nonogram::LineSolver solver;
-  const nonogram::LineOutcome outcome = solver.Solve(c.clue, line);
-  if (c.after == "!") {
-    EXPECT_FALSE(outcome.consistent);
-    EXPECT_EQ(Text(line), c.before) << "an inconsistent line is left as it was";
-    return;
+  for (const auto& [method, solve] : Methods()) {
+    std::vector<Cell> line = Cells(c.before);
+    const LineOutcome outcome = solve(c.clue, line);
+    if (c.after == "!") {
+      EXPECT_FALSE(outcome.consistent) << method;
+      EXPECT_EQ(Text(line), c.before) << method << ": an inconsistent line is left as it was";
+      continue;
+    }
+    EXPECT_TRUE(outcome.consistent) << method;
+    EXPECT_EQ(Text(line), c.after) << method;
+    EXPECT_EQ(outcome.changed, c.before != c.after) << method;
   }
-  EXPECT_TRUE(outcome.consistent);
-  EXPECT_EQ(Text(line), c.after);
-  EXPECT_EQ(outcome.changed, c.before != c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,13 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{{1, 2}, "##.#", "!"},             // known and wrong
                       LineCase{{2, 2}, "?#??#?", "?#??#?"},      // runs could shift
                       LineCase{{1, 3}, "??????#?", "?????##?"},  // the long run holds it
-                      LineCase{{4}, "???.????", "....####"}));   // only the right part fits
+                      LineCase{{4}, "???.????", "....####"},
+                      // Clues no line could hold are refused before any cell is read.
+                      LineCase{{0}, "???", "!"}, LineCase{{-2}, "???", "!"},
+                      LineCase{{2, 2}, "????", "!"},
+                      LineCase{{70}, "???", "!"}));  // only the right part fits
 
 // Every line of up to 9 cells against the list of all fillings that agree with the clue
 // and with the known cells.
 TEST(LineSolverTest, MatchesEnumerationOfAllFillings) {
   std::mt19937 random(20240611);
-  nonogram::LineSolver solver;
   for (int trial = 0; trial < 4000; ++trial) {
     const int n = 1 + trial % 9;
     std::vector<Cell> truth(static_cast<std::size_t>(n));
@@ -127,17 +143,52 @@ TEST(LineSolverTest, MatchesEnumerationOfAllFillings) {
       }
     }
 
-    std::vector<Cell> solved = line;
-    const nonogram::LineOutcome outcome = solver.Solve(clue, solved);
-    ASSERT_EQ(outcome.consistent, anyFits) << Text(line);
-    if (!anyFits) continue;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      const Cell expected = canFill[i] && canEmpty[i] ? Cell::Unknown
-                            : canFill[i]              ? Cell::Filled
-                                                      : Cell::Empty;
-      ASSERT_EQ(solved[i], expected) << "cell " << i << " of " << Text(line);
+    for (const auto& [method, solve] : Methods()) {
+      std::vector<Cell> solved = line;
+      const LineOutcome outcome = solve(clue, solved);
+      ASSERT_EQ(outcome.consistent, anyFits) << method << " on " << Text(line);
+      if (!anyFits) continue;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        const Cell expected = canFill[i] && canEmpty[i] ? Cell::Unknown
+                              : canFill[i]              ? Cell::Filled
+                                                        : Cell::Empty;
+        ASSERT_EQ(solved[i], expected) << method << ": cell " << i << " of " << Text(line);
+      }
     }
   }
+}
+
+// Lines too long to enumerate: the two methods must agree, up to the longest line the masks
+// take; beyond it Solve falls back to the tables.
+TEST(LineSolverTest, MethodsAgreeOnLongLines) {
+  std::mt19937 random(99);
+  for (int trial = 0; trial < 2000; ++trial) {
+    const auto n = static_cast<std::size_t>(30 + trial % 33);  // 30 to kMaskLineLimit
+    Clue clue;
+    std::size_t used = 0;
+    while (used < n) {
+      const int length = 1 + static_cast<int>(random() % 6);
+      if (used + static_cast<std::size_t>(length) > n) break;
+      clue.push_back(length);
+      used += static_cast<std::size_t>(length) + 1 + random() % 3;
+    }
+    std::vector<Cell> line(n, Cell::Unknown);
+    for (Cell& c : line) {
+      const auto roll = random() % 10;
+      c = roll == 0 ? Cell::Filled : roll == 1 ? Cell::Empty : Cell::Unknown;
+    }
+    std::vector<Cell> byTables = line;
+    std::vector<Cell> byMasks = line;
+    const LineOutcome tables = nonogram::LineSolver().SolveByTables(clue, byTables);
+    const LineOutcome masks = nonogram::LineSolver::SolveByMasks(clue, byMasks);
+    ASSERT_EQ(tables.consistent, masks.consistent) << Text(line);
+    ASSERT_EQ(Text(byTables), Text(byMasks)) << Text(line);
+  }
+  static_assert(nonogram::kMaskLineLimit == 62);
+  std::vector<Cell> longLine(100, Cell::Unknown);
+  nonogram::LineSolver solver;
+  ASSERT_TRUE(solver.Solve(Clue{60, 39}, longLine).consistent);
+  EXPECT_EQ(Text(longLine), std::string(60, '#') + "." + std::string(39, '#'));
 }
 
 }  // namespace

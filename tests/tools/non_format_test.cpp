@@ -30,8 +30,8 @@ TEST(NonFormatTest, ReadsCluesAndIgnoresTheRest) {
   EXPECT_EQ(p.columns, (std::vector<nonogram::Clue>{{2}, {1}, {1}}));
 }
 
-TEST(NonFormatTest, SizeComesFromTheSectionsWhenNotGiven) {
-  const auto parsed = nonogram::ParseNon("rows\n1\n0\ncolumns\n1\n0\n");
+TEST(NonFormatTest, SizeComesFromTheSectionsWhenNotGivenAndAByteOrderMarkIsSkipped) {
+  const auto parsed = nonogram::ParseNon("\xEF\xBB\xBFrows\n1\n0\ncolumns\n1\n0\n");
   ASSERT_TRUE(parsed.Ok()) << parsed.Error();
   EXPECT_EQ(parsed.Value().width, 2);
   EXPECT_EQ(parsed.Value().height, 2);

@@ -67,10 +67,13 @@ TEST(SolverTest, CluesWithoutSolution) {
   EXPECT_FALSE(report.solution);
 }
 
-TEST(SolverTest, RefusesClueListsThatDoNotMatchTheSize) {
+TEST(SolverTest, RefusesCluesThatDescribeNoBoardShape) {
   Puzzle puzzle = PuzzleFromText({"#.", ".#"});
   puzzle.rows.pop_back();
   EXPECT_THROW(nonogram::Solve(puzzle), std::invalid_argument);
+  Puzzle zeroRun = PuzzleFromText({"#.", ".#"});
+  zeroRun.columns[0] = {0};
+  EXPECT_THROW(nonogram::Solve(zeroRun), std::invalid_argument);
 }
 
 // Verdicts against an independent count of solutions, on random pictures and on clue sets

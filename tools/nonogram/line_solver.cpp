@@ -24,6 +24,16 @@ bool RunsMatch(std::span<const int> clue, std::span<const Cell> line) {
 
 }  // namespace
 
+bool RunsCanFit(std::span<const int> clue, std::size_t n) {
+  std::size_t needed = 0;
+  for (int length : clue) {
+    if (length < 1 || static_cast<std::size_t>(length) > n) return false;
+    needed += static_cast<std::size_t>(length) + (needed > 0 ? 1 : 0);
+    if (needed > n) return false;
+  }
+  return true;
+}
+
 void LineSolver::PrepareCells(std::span<const Cell> line) {
   const std::size_t n = line.size();
   notFilled_.resize(n);
@@ -100,10 +110,15 @@ void LineSolver::FillBackward(std::span<const int> clue, std::size_t n) {
 }
 
 LineOutcome LineSolver::Solve(std::span<const int> clue, std::span<Cell> line) {
+  return line.size() <= kMaskLineLimit ? SolveByMasks(clue, line) : SolveByTables(clue, line);
+}
+
+LineOutcome LineSolver::SolveByTables(std::span<const int> clue, std::span<Cell> line) {
   const std::size_t n = line.size();
   const std::size_t k = clue.size();
   const std::size_t stride = n + 1;
 
+  if (!RunsCanFit(clue, n)) return {false, false};
   if (std::find(line.begin(), line.end(), Cell::Unknown) == line.end()) {
     return {RunsMatch(clue, line), false};
   }

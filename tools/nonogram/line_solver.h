@@ -17,10 +17,23 @@ struct LineOutcome {
   bool changed = false;    // whether any unknown cell became known
 };
 
+// The longest line the bit-mask method takes: positions 0 to n and a carry bit fit in 64.
+inline constexpr std::size_t kMaskLineLimit = 62;
+
+// Whether the runs, each at least 1 long, fit in n cells with gaps between them; the
+// solvers answer "inconsistent" for any other clue without looking at the cells.
+bool RunsCanFit(std::span<const int> clue, std::size_t n);
+
 class LineSolver {
  public:
   // Narrows `line` in place; on an inconsistent line the cells are left as they were.
+  // Picks the faster method for the line's length; both give the same answer.
   LineOutcome Solve(std::span<const int> clue, std::span<Cell> line);
+
+  // The same reasoning over tables, for lines of any length.
+  LineOutcome SolveByTables(std::span<const int> clue, std::span<Cell> line);
+  // The same reasoning on 64-bit masks, for lines of up to kMaskLineLimit cells.
+  static LineOutcome SolveByMasks(std::span<const int> clue, std::span<Cell> line);
 
  private:
   // Tables over runs j and cell positions i, (k + 1) rows of n + 1:

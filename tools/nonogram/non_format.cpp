@@ -103,6 +103,8 @@ void AppendClue(std::string& text, const Clue& clue) {
 }  // namespace
 
 Result<Puzzle> ParseNon(std::string_view text) {
+  // Editors on some systems start UTF-8 files with a byte-order mark.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   Declared declared;
   Section section = Section::None;
   int lineNumber = 0;

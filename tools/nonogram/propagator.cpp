@@ -44,6 +44,7 @@ bool Propagator::SolveRow(Board& board, int row) {
     if (board.At(x, row) != line[Index(x)]) {
       board.Set(x, row, line[Index(x)]);
       columnDirty_[Index(x)] = 1;
+      found_.push_back({x, row});
     }
   }
   return true;
@@ -61,6 +62,7 @@ bool Propagator::SolveColumn(Board& board, int column) {
     if (board.At(column, y) != line[Index(y)]) {
       board.Set(column, y, line[Index(y)]);
       rowDirty_[Index(y)] = 1;
+      found_.push_back({column, y});
     }
   }
   return true;
@@ -68,6 +70,7 @@ bool Propagator::SolveColumn(Board& board, int column) {
 
 Progress Propagator::Settle(Board& board, PropagationStats& stats) {
   lineSolves_ = 0;
+  found_.clear();
   Progress progress = Progress::Stuck;
   for (;;) {
     const bool anyDirty =

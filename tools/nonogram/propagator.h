@@ -15,6 +15,11 @@ namespace nonogram {
 
 enum class Progress { Stuck, Solved, Contradiction };
 
+struct CellPosition {
+  int column = -1;
+  int row = -1;
+};
+
 struct PropagationStats {
   int passes = 0;
   long long lineSolves = 0;
@@ -30,6 +35,9 @@ class Propagator {
   // Starts from the row and the column of one cell that was just set.
   Progress RunFrom(Board& board, int column, int row, PropagationStats& stats);
 
+  // The cells the last run found, in the order it found them.
+  const std::vector<CellPosition>& Found() const { return found_; }
+
  private:
   Progress Settle(Board& board, PropagationStats& stats);
   bool SolveRow(Board& board, int row);
@@ -40,6 +48,7 @@ class Propagator {
   std::vector<Cell> buffer_;
   std::vector<std::uint8_t> rowDirty_;
   std::vector<std::uint8_t> columnDirty_;
+  std::vector<CellPosition> found_;
   long long lineSolves_ = 0;
 };
 

@@ -79,15 +79,8 @@ std::string ValidatePuzzle(const Puzzle& puzzle) {
 Board::Board(int width, int height)
     : width_(width),
       height_(height),
-      cells_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Cell::Unknown) {}
-
-bool Board::IsComplete() const {
-  return std::none_of(cells_.begin(), cells_.end(), [](Cell c) { return c == Cell::Unknown; });
-}
-
-int Board::UnknownCount() const {
-  return static_cast<int>(std::count(cells_.begin(), cells_.end(), Cell::Unknown));
-}
+      cells_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Cell::Unknown),
+      unknown_(width * height) {}
 
 Puzzle CluesOf(const Board& board) {
   // The game counts rows from the bottom; the board from the top.

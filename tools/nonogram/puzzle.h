@@ -38,9 +38,13 @@ class Board {
   int Width() const { return width_; }
   int Height() const { return height_; }
   Cell At(int column, int row) const { return cells_[Index(column, row)]; }
-  void Set(int column, int row, Cell cell) { cells_[Index(column, row)] = cell; }
-  bool IsComplete() const;
-  int UnknownCount() const;
+  void Set(int column, int row, Cell cell) {
+    Cell& at = cells_[Index(column, row)];
+    unknown_ += (cell == Cell::Unknown ? 1 : 0) - (at == Cell::Unknown ? 1 : 0);
+    at = cell;
+  }
+  bool IsComplete() const { return unknown_ == 0; }
+  int UnknownCount() const { return unknown_; }
 
   bool operator==(const Board&) const = default;
 
@@ -53,6 +57,7 @@ class Board {
   int width_;
   int height_;
   std::vector<Cell> cells_;
+  int unknown_;
 };
 
 // The clues a finished board shows.

@@ -9,11 +9,6 @@
 namespace nonogram {
 namespace {
 
-struct CellPosition {
-  int column = -1;
-  int row = -1;
-};
-
 // Probing, then branching on the most telling cell, until two solutions are found or the
 // space is exhausted. Every board handed around is at a fixpoint of line solving.
 class Search {
@@ -65,10 +60,10 @@ class Search {
       for (int row = 0; row < board.Height(); ++row) {
         for (int column = 0; column < board.Width(); ++column) {
           if (board.At(column, row) != Cell::Unknown) continue;
-          const int unknown = board.UnknownCount();
           Board filled = board;
-          Board empty = board;
           const Progress ifFilled = Try(filled, column, row, Cell::Filled);
+          foundIfFilled_ = propagator_.Found();
+          Board empty = board;
           const Progress ifEmpty = Try(empty, column, row, Cell::Empty);
           if (ifFilled == Progress::Contradiction && ifEmpty == Progress::Contradiction) {
             return false;
@@ -80,12 +75,11 @@ class Search {
           }
           if (KeepAgreement(board, filled, empty)) {
             learned = true;
-            const Progress progress = propagator_.Run(board, stats_);
-            if (progress == Progress::Contradiction) return false;
+            if (propagator_.Run(board, stats_) == Progress::Contradiction) return false;
             continue;
           }
-          const int gainFilled = unknown - filled.UnknownCount();
-          const int gainEmpty = unknown - empty.UnknownCount();
+          const int gainFilled = static_cast<int>(foundIfFilled_.size());
+          const int gainEmpty = static_cast<int>(propagator_.Found().size());
           const int score = std::min(gainFilled, gainEmpty) * 4096 + gainFilled + gainEmpty;
           if (score > bestScore) {
             bestScore = score;
@@ -103,16 +97,15 @@ class Search {
     return propagator_.RunFrom(board, column, row, stats_);
   }
 
-  static bool KeepAgreement(Board& board, const Board& a, const Board& b) {
+  // Cells both trials found alike hold in every solution. Only the cells the first trial
+  // found can qualify.
+  bool KeepAgreement(Board& board, const Board& filled, const Board& empty) const {
     bool changed = false;
-    for (int row = 0; row < board.Height(); ++row) {
-      for (int column = 0; column < board.Width(); ++column) {
-        const Cell value = a.At(column, row);
-        if (board.At(column, row) == Cell::Unknown && value != Cell::Unknown &&
-            value == b.At(column, row)) {
-          board.Set(column, row, value);
-          changed = true;
-        }
+    for (const CellPosition& cell : foundIfFilled_) {
+      const Cell value = filled.At(cell.column, cell.row);
+      if (value == empty.At(cell.column, cell.row)) {
+        board.Set(cell.column, cell.row, value);
+        changed = true;
       }
     }
     return changed;
@@ -121,6 +114,7 @@ class Search {
   Propagator propagator_;
   SolveReport& report_;
   PropagationStats stats_;
+  std::vector<CellPosition> foundIfFilled_;
 };
 
 }  // namespace
@@ -145,6 +139,13 @@ SolveReport Solve(const Puzzle& puzzle) {
       static_cast<int>(puzzle.columns.size()) != puzzle.width) {
     throw std::invalid_argument("clue lists do not match a " + std::to_string(puzzle.width) + "x" +
                                 std::to_string(puzzle.height) + " board");
+  }
+  for (const auto* clues : {&puzzle.rows, &puzzle.columns}) {
+    for (const Clue& clue : *clues) {
+      for (int length : clue) {
+        if (length < 1) throw std::invalid_argument("a clue holds a run shorter than 1");
+      }
+    }
   }
   SolveReport report;
   Board board(puzzle.width, puzzle.height);

@@ -24,8 +24,8 @@ struct SolveReport {
   std::optional<Board> otherSolution;  // a second one, when there are several
 };
 
-// Throws std::invalid_argument when the clue lists do not match the size; every other
-// fault of the clues is a puzzle without solution.
+// Throws std::invalid_argument when the clue lists do not match the size or a run is
+// shorter than 1; every other fault of the clues is a puzzle without solution.
 SolveReport Solve(const Puzzle& puzzle);
 
 }  // namespace nonogram
