@@ -4,12 +4,28 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/layout_math.h"
+
+// Readable failure messages for the value types the widget tests compare.
+namespace eng {
+inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(const Rect& r, std::ostream* os) {
+  *os << "{" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << "}";
+}
+inline void PrintTo(const AxisPlacement& p, std::ostream* os) {
+  *os << "[at " << p.position << ", size " << p.size << "]";
+}
+inline void PrintTo(const Color& c, std::ostream* os) {
+  *os << "rgba(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
+}
+}  // namespace eng
 
 namespace eng::testing {
 
