@@ -1,0 +1,93 @@
+// A font face read with stb_truetype: metrics, kerning and glyph pictures at
+// a pixel size (pixels per em), rasterised on first use into the font's atlas.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/gfx/glyph_atlas.h"
+
+namespace eng {
+
+// Vertical metrics in pixels; `descent` is negative (below the baseline).
+struct FontMetrics {
+  float ascent = 0.0f;
+  float descent = 0.0f;
+  float lineGap = 0.0f;
+
+  constexpr float LineHeight() const { return ascent - descent + lineGap; }
+};
+
+// One face of a font file; a .ttf has one, a .ttc collection several.
+struct FontFaceInfo {
+  int index = 0;
+  std::string family;
+  std::string fullName;
+};
+
+std::vector<FontFaceInfo> ListFontFaces(std::span<const std::uint8_t> bytes);
+
+// A glyph as drawn at one pixel size. `box` is relative to the pen position on
+// the baseline, y up; invisible glyphs (spaces) have no picture.
+struct GlyphImage {
+  bool visible = false;
+  Rect box;
+  float advance = 0.0f;
+  const Texture* page = nullptr;
+  Rect uv;
+};
+
+class Font {
+ public:
+  // Glyph index of the drawn box that stands in for characters no font has.
+  static constexpr int kMissingBox = -1;
+  // Glyphs are not rasterised above this size (they would not fit the atlas).
+  static constexpr int kMaxPixelSize = 8192;
+
+  using FontBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+  // Nothing, with the reason in `error`, when the face cannot be read.
+  static std::unique_ptr<Font> FromBytes(FontBytes bytes, int faceIndex = 0,
+                                         std::string* error = nullptr);
+  static std::unique_ptr<Font> Load(const std::filesystem::path& path, int faceIndex = 0,
+                                    std::string* error = nullptr);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  const std::string& FamilyName() const;
+  int FaceIndex() const;
+
+  FontMetrics Metrics(int pixelSize) const;
+
+  // 0 when the face has no glyph for the character.
+  int GlyphIndex(char32_t character) const;
+  bool HasGlyph(char32_t character) const { return GlyphIndex(character) != 0; }
+  float GlyphAdvance(int glyph, int pixelSize) const;
+  // Adjustment of the pen between two glyphs, usually negative; 0 without kerning.
+  float GlyphKerning(int left, int right, int pixelSize) const;
+  float Kerning(char32_t left, char32_t right, int pixelSize) const;
+
+  // The glyph's picture, rasterised and packed on first request. kMissingBox
+  // gives the stand-in box. Call ApplyAtlas() before drawing new glyphs.
+  const GlyphImage& Glyph(int glyph, int pixelSize);
+  void ApplyAtlas();
+  const GlyphAtlas& Atlas() const;
+
+  // Fonts asked, in order, for characters this face lacks. Not owned: the
+  // font registry keeps these lists and the fonts alive together.
+  void SetFallbacks(std::vector<Font*> fallbacks);
+  const std::vector<Font*>& Fallbacks() const;
+
+ private:
+  struct Impl;
+  explicit Font(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

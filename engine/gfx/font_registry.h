@@ -1,0 +1,55 @@
+// The fonts a run uses: one default and any number of named ones. Every
+// registered font falls back on the others (the default first) for characters
+// it lacks.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/gfx/font.h"
+
+namespace eng {
+
+// The CJK collection Debian installs with fonts-noto-cjk.
+inline constexpr std::string_view kSystemCjkFontPath =
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+// Family names of the faces the game uses from that collection.
+inline constexpr std::string_view kKoreanFaceFamily = "Noto Sans CJK KR";
+inline constexpr std::string_view kJapaneseFaceFamily = "Noto Sans CJK JP";
+// The name under which text widgets ask for the font that shows Japanese.
+inline constexpr std::string_view kJapaneseFontName = "Arial.ttf";
+
+class FontRegistry {
+ public:
+  // Adds `font` under `name` (replacing nothing: a taken name is refused with
+  // an error and false). The first font becomes the default unless another
+  // is made default later.
+  bool Register(std::string name, std::unique_ptr<Font> font, bool makeDefault = false);
+
+  Font* Default() const { return default_; }
+  // Nothing when no font has that name.
+  Font* Find(std::string_view name) const;
+  std::vector<std::string> Names() const;
+
+  // Loads a CJK collection from `path`: its Korean face becomes the default
+  // font (under its family name) and its Japanese face is registered as
+  // "Arial.ttf". Faces are found by family name. False, with the reason in
+  // `error`, when the file or a face is missing.
+  bool RegisterCjkCollection(const std::filesystem::path& path, std::string* error = nullptr);
+
+ private:
+  struct Entry {
+    std::string name;
+    std::unique_ptr<Font> font;
+  };
+
+  void RelinkFallbacks();
+
+  std::vector<Entry> entries_;
+  Font* default_ = nullptr;
+};
+
+}  // namespace eng

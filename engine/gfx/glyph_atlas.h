@@ -1,0 +1,53 @@
+// Glyph pictures packed into pages of texture. The atlas grows by adding
+// pages, each larger than the last up to kMaxPageSide, so a glyph never moves
+// and every laid-out text keeps valid texture coordinates.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/gfx/shelf_packer.h"
+#include "engine/gfx/texture.h"
+
+namespace eng {
+
+// Where one glyph picture lives.
+struct AtlasSlot {
+  const Texture* page = nullptr;
+  PixelRect pixels;
+  Rect uv;
+};
+
+class GlyphAtlas {
+ public:
+  static constexpr int kFirstPageSide = 256;
+  static constexpr int kMaxPageSide = 2048;
+
+  // Stores a coverage bitmap (`width` × `height` bytes, top row first, as
+  // rasterisers produce it) as white pixels whose alpha is the coverage.
+  // Nothing when the bitmap is larger than a page.
+  std::optional<AtlasSlot> Add(int width, int height, std::span<const std::uint8_t> coverage);
+
+  // Applies every page changed since the last call (one upload per page).
+  void ApplyChanges();
+
+  std::size_t PageCount() const { return pages_.size(); }
+  const Texture& Page(std::size_t index) const { return *pages_[index].texture; }
+
+ private:
+  struct PageData {
+    std::unique_ptr<Texture> texture;
+    ShelfPacker packer;
+    bool dirty = false;
+  };
+
+  PageData& AddPage(int side);
+
+  std::vector<PageData> pages_;
+};
+
+}  // namespace eng

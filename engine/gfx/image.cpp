@@ -1,0 +1,158 @@
+#include "engine/gfx/image.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <limits>
+
+#include "engine/gfx/read_file.h"
+
+namespace eng {
+namespace {
+
+std::uint8_t ToByte(float v) {
+  return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
+}
+
+void SetError(std::string* error, std::string message) {
+  if (error) *error = std::move(message);
+}
+
+}  // namespace
+
+Rgba8 ToRgba8(const Color& color) {
+  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+Color ToColor(Rgba8 pixel) { return Color::FromBytes(pixel.r, pixel.g, pixel.b, pixel.a); }
+
+Image::Image(int width, int height, Rgba8 fill) {
+  if (width <= 0 || height <= 0) return;
+  width_ = width;
+  height_ = height;
+  pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  Fill(fill);
+}
+
+Rgba8 Image::GetPixel(int x, int y) const {
+  if (!Contains(x, y)) return {};
+  const std::uint8_t* p = pixels_.data() + Offset(x, y);
+  return {p[0], p[1], p[2], p[3]};
+}
+
+void Image::SetPixel(int x, int y, Rgba8 pixel) {
+  if (!Contains(x, y)) return;
+  std::uint8_t* p = pixels_.data() + Offset(x, y);
+  p[0] = pixel.r;
+  p[1] = pixel.g;
+  p[2] = pixel.b;
+  p[3] = pixel.a;
+}
+
+void Image::Fill(Rgba8 pixel) {
+  for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+    pixels_[i] = pixel.r;
+    pixels_[i + 1] = pixel.g;
+    pixels_[i + 2] = pixel.b;
+    pixels_[i + 3] = pixel.a;
+  }
+}
+
+void Image::Blit(const Image& source, int x, int y) {
+  const int x0 = std::max(0, x);
+  const int y0 = std::max(0, y);
+  const int x1 = std::min(width_, x + source.width_);
+  const int y1 = std::min(height_, y + source.height_);
+  if (x0 >= x1 || y0 >= y1) return;
+  const auto rowBytes = static_cast<std::size_t>(x1 - x0) * 4;
+  for (int row = y0; row < y1; ++row) {
+    std::memcpy(pixels_.data() + Offset(x0, row),
+                source.pixels_.data() + source.Offset(x0 - x, row - y), rowBytes);
+  }
+}
+
+std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, std::string* error) {
+  if (bytes.empty()) {
+    SetError(error, "picture data is empty");
+    return std::nullopt;
+  }
+  if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    SetError(error, "picture data is too large");
+    return std::nullopt;
+  }
+  const int length = static_cast<int>(bytes.size());
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
+    SetError(error, std::string("not a readable PNG or JPEG picture (") + stbi_failure_reason() + ")");
+    return std::nullopt;
+  }
+  if (width <= 0 || height <= 0 || width > Image::kMaxSide || height > Image::kMaxSide) {
+    SetError(error, "picture is " + std::to_string(width) + " x " + std::to_string(height) +
+                        " pixels; each side must be from 1 to " + std::to_string(Image::kMaxSide));
+    return std::nullopt;
+  }
+  stbi_uc* decoded = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
+  if (!decoded) {
+    SetError(error, std::string("picture data is damaged (") + stbi_failure_reason() + ")");
+    return std::nullopt;
+  }
+  Image image(width, height);
+  std::memcpy(image.MutableData(), decoded, image.ByteSize());
+  stbi_image_free(decoded);
+  return image;
+}
+
+std::optional<Image> LoadImageFile(const std::filesystem::path& path, std::string* error) {
+  auto bytes = ReadFileBytes(path, error);
+  if (!bytes) return std::nullopt;
+  std::string reason;
+  auto image = DecodeImage(*bytes, &reason);
+  if (!image) SetError(error, path.string() + ": " + reason);
+  return image;
+}
+
+std::vector<std::uint8_t> EncodePng(const Image& image) {
+  std::vector<std::uint8_t> png;
+  if (image.Empty()) return png;
+  auto append = [](void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    const auto* begin = static_cast<const std::uint8_t*>(data);
+    out->insert(out->end(), begin, begin + size);
+  };
+  const int ok = stbi_write_png_to_func(append, &png, image.Width(), image.Height(), 4,
+                                        image.Data(), image.Width() * 4);
+  if (!ok) png.clear();
+  return png;
+}
+
+bool SavePng(const Image& image, const std::filesystem::path& path, std::string* error) {
+  if (image.Empty()) {
+    SetError(error, "cannot save an empty picture to " + path.string());
+    return false;
+  }
+  const auto png = EncodePng(image);
+  if (png.empty()) {
+    SetError(error, "cannot encode the picture for " + path.string());
+    return false;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    SetError(error, "cannot create " + path.string());
+    return false;
+  }
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  out.close();
+  if (!out) {
+    SetError(error, "cannot write " + path.string());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace eng

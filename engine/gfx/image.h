@@ -1,0 +1,82 @@
+// CPU pictures: 8-bit RGBA pixels addressed with (0, 0) at the bottom-left, as
+// the game addresses board cells. Memory keeps the top row first, the order of
+// PNG files and SDL surfaces, so only the pixel addressing has to flip.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+// One pixel, straight (not premultiplied) alpha.
+struct Rgba8 {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 0;
+
+  constexpr bool operator==(const Rgba8&) const = default;
+};
+
+// Rounds each component to the nearest byte after clamping to [0, 1].
+Rgba8 ToRgba8(const Color& color);
+Color ToColor(Rgba8 pixel);
+
+class Image {
+ public:
+  // Pictures larger than this on either side are refused when decoding, so a
+  // hostile header cannot make us allocate gigabytes.
+  static constexpr int kMaxSide = 16384;
+
+  Image() = default;
+  // Every pixel starts as `fill`; a non-positive side gives an empty picture.
+  Image(int width, int height, Rgba8 fill = {});
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Empty() const { return width_ == 0 || height_ == 0; }
+  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+  // Outside the picture reads give transparent black and writes do nothing.
+  Rgba8 GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Rgba8 pixel);
+  void Fill(Rgba8 pixel);
+  // Copies `source` with its bottom-left pixel at (x, y); parts outside are cut.
+  void Blit(const Image& source, int x, int y);
+
+  // Rows top first, four bytes per pixel in R, G, B, A order.
+  const std::uint8_t* Data() const { return pixels_.data(); }
+  std::uint8_t* MutableData() { return pixels_.data(); }
+  std::size_t ByteSize() const { return pixels_.size(); }
+
+  bool operator==(const Image&) const = default;
+
+ private:
+  std::size_t Offset(int x, int y) const {
+    return (static_cast<std::size_t>(height_ - 1 - y) * static_cast<std::size_t>(width_) +
+            static_cast<std::size_t>(x)) * 4;
+  }
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint8_t> pixels_;
+};
+
+// PNG or JPEG bytes to a picture; on failure returns nothing and, when `error`
+// is given, a sentence saying what was wrong.
+std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+std::optional<Image> LoadImageFile(const std::filesystem::path& path, std::string* error = nullptr);
+
+// PNG bytes of the picture; empty for an empty picture.
+std::vector<std::uint8_t> EncodePng(const Image& image);
+// Writes a PNG file; false with a message in `error` when it cannot.
+bool SavePng(const Image& image, const std::filesystem::path& path, std::string* error = nullptr);
+
+}  // namespace eng

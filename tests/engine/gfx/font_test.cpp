@@ -1,0 +1,152 @@
+#include "engine/gfx/font.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/gfx/font_registry.h"
+#include "engine/gfx/read_file.h"
+#include "tests/engine/gfx/gfx_test_support.h"
+
+namespace eng {
+namespace {
+
+TEST(FontRegistry, CjkCollectionGivesKoreanDefaultAndJapaneseUnderItsName) {
+  FontRegistry* fonts = test::SharedCjkFonts();
+  ASSERT_NE(fonts, nullptr);
+  ASSERT_NE(fonts->Default(), nullptr);
+  EXPECT_EQ(fonts->Default()->FamilyName(), "Noto Sans CJK KR");
+  Font* japanese = fonts->Find("Arial.ttf");
+  ASSERT_NE(japanese, nullptr);
+  EXPECT_EQ(japanese->FamilyName(), "Noto Sans CJK JP");
+  EXPECT_EQ(fonts->Find("Noto Sans CJK KR"), fonts->Default());
+  EXPECT_EQ(fonts->Find("Missing.ttf"), nullptr);
+
+  // The faces were picked by name: their indexes are those the file lists.
+  auto bytes = ReadFileBytes(std::string(kSystemCjkFontPath));
+  ASSERT_TRUE(bytes);
+  const auto faces = ListFontFaces(*bytes);
+  ASSERT_GT(faces.size(), 2u);
+  for (const FontFaceInfo& face : faces) {
+    if (face.family == "Noto Sans CJK KR") {
+      EXPECT_EQ(face.index, fonts->Default()->FaceIndex());
+    }
+    if (face.family == "Noto Sans CJK JP") {
+      EXPECT_EQ(face.index, japanese->FaceIndex());
+    }
+  }
+}
+
+TEST(FontRegistry, EveryFontFallsBackOnTheOthersDefaultFirst) {
+  FontRegistry fonts;
+  std::string error;
+  auto a = Font::Load(test::kLatinFontPath, 0, &error);
+  ASSERT_TRUE(a) << error;
+  auto b = Font::Load(test::kLatinFontPath, 0, &error);
+  auto c = Font::Load(test::kLatinFontPath, 0, &error);
+  Font* first = a.get();
+  Font* second = b.get();
+  Font* third = c.get();
+  ASSERT_TRUE(fonts.Register("first", std::move(a)));
+  ASSERT_TRUE(fonts.Register("second", std::move(b)));
+  ASSERT_TRUE(fonts.Register("third", std::move(c), true));
+  EXPECT_EQ(fonts.Default(), third);
+  EXPECT_EQ(first->Fallbacks(), (std::vector<Font*>{third, second}));
+  EXPECT_EQ(second->Fallbacks(), (std::vector<Font*>{third, first}));
+  EXPECT_EQ(third->Fallbacks(), (std::vector<Font*>{first, second}));
+
+  LogCapture log;
+  Log::SetEcho(false);
+  EXPECT_FALSE(fonts.Register("first", Font::Load(test::kLatinFontPath)));
+  EXPECT_FALSE(fonts.Register("none", nullptr));
+  Log::SetEcho(true);
+  EXPECT_EQ(log.Messages(LogLevel::Error).size(), 2u);
+  EXPECT_EQ(fonts.Names(), (std::vector<std::string>{"first", "second", "third"}));
+}
+
+TEST(FontRegistry, MissingCollectionOrSecondLoadIsRefused) {
+  FontRegistry fonts;
+  std::string error;
+  EXPECT_FALSE(fonts.RegisterCjkCollection("/nonexistent/fonts.ttc", &error));
+  EXPECT_NE(error.find("/nonexistent/fonts.ttc"), std::string::npos) << error;
+  EXPECT_FALSE(fonts.RegisterCjkCollection(test::kLatinFontPath, &error));
+  EXPECT_NE(error.find("Noto Sans CJK"), std::string::npos) << error;
+  EXPECT_EQ(fonts.Default(), nullptr);
+}
+
+TEST(Font, BadFontDataIsRefusedWithAReason) {
+  auto bytes = [](std::vector<std::uint8_t> v) {
+    return std::make_shared<const std::vector<std::uint8_t>>(std::move(v));
+  };
+  auto latin = ReadFileBytes(test::kLatinFontPath);
+  ASSERT_TRUE(latin);
+  struct Case {
+    const char* name;
+    Font::FontBytes data;
+    int face;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"null", nullptr, 0, "empty"}, Case{"empty", bytes({}), 0, "empty"},
+                        Case{"garbage", bytes(std::vector<std::uint8_t>(64, 7)), 0, "not a TrueType"},
+                        Case{"no such face", bytes(*latin), 3, "does not exist"},
+                        Case{"negative face", bytes(*latin), -1, "does not exist"}}) {
+    std::string error;
+    EXPECT_FALSE(Font::FromBytes(c.data, c.face, &error)) << c.name;
+    EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
+  }
+  std::string error;
+  EXPECT_FALSE(Font::Load("/nonexistent/font.ttf", 0, &error));
+  EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos);
+}
+
+TEST(Font, MetricsAndKerningScaleWithThePixelSize) {
+  FontRegistry* fonts = test::SharedCjkFonts();
+  ASSERT_NE(fonts, nullptr);
+  Font& font = *fonts->Default();
+  // The collection's faces are 1000 units to the em: ascent 1160, descent -288.
+  const FontMetrics metrics = font.Metrics(100);
+  EXPECT_NEAR(metrics.ascent, 116.0f, 0.01f);
+  EXPECT_NEAR(metrics.descent, -28.8f, 0.01f);
+  EXPECT_NEAR(metrics.LineHeight(), 144.8f, 0.01f);
+  EXPECT_NEAR(font.Kerning(U'T', U'o', 100), -7.4f, 0.01f);
+  EXPECT_NEAR(font.Kerning(U'T', U'o', 200), -14.8f, 0.01f);
+  EXPECT_EQ(font.Kerning(U'H', U'H', 100), 0.0f);
+  EXPECT_EQ(font.Kerning(U'T', 0x10FFFD, 100), 0.0f);
+  EXPECT_GT(font.GlyphAdvance(font.GlyphIndex(U'가'), 20), 15.0f);
+  EXPECT_TRUE(font.HasGlyph(U'한'));
+  EXPECT_TRUE(font.HasGlyph(U'の'));
+  EXPECT_FALSE(font.HasGlyph(0x10FFFD));
+}
+
+TEST(Font, GlyphPicturesAreCachedPerSize) {
+  std::string error;
+  auto font = Font::Load(test::kLatinFontPath, 0, &error);
+  ASSERT_TRUE(font) << error;
+  const int glyph = font->GlyphIndex(U'A');
+  const GlyphImage& small = font->Glyph(glyph, 12);
+  const GlyphImage& again = font->Glyph(glyph, 12);
+  const GlyphImage& large = font->Glyph(glyph, 48);
+  EXPECT_EQ(&small, &again);
+  EXPECT_TRUE(small.visible);
+  EXPECT_GT(large.box.height, small.box.height * 3.0f);
+  EXPECT_FALSE(font->Glyph(font->GlyphIndex(U' '), 12).visible);
+  EXPECT_FALSE(font->Glyph(glyph, 0).visible);
+  EXPECT_FALSE(font->Glyph(1 << 30, 12).visible);
+  EXPECT_FALSE(font->Glyph(glyph, 1 << 30).visible);
+}
+
+TEST(Font, GlyphTooLargeForTheAtlasIsSkippedWithOneWarning) {
+  auto font = Font::Load(test::kLatinFontPath);
+  ASSERT_TRUE(font);
+  LogCapture log;
+  Log::SetEcho(false);
+  const GlyphImage& huge = font->Glyph(font->GlyphIndex(U'W'), 4000);
+  font->Glyph(font->GlyphIndex(U'M'), 4000);
+  Log::SetEcho(true);
+  EXPECT_FALSE(huge.visible);
+  EXPECT_GT(huge.advance, 1000.0f);
+  EXPECT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
+  EXPECT_EQ(font->Atlas().PageCount(), 0u);
+}
+
+}  // namespace
+}  // namespace eng
