@@ -10,6 +10,11 @@
 
 namespace eng {
 
+// What a widget may need to know to make its quads.
+struct QuadContext {
+  float pixelsPerUnit = 1.0f;  // screen pixels per unit of the widget's canvas
+};
+
 class Graphic : public Component {
  public:
   Color color() const { return color_; }
@@ -26,7 +31,7 @@ class Graphic : public Component {
 
   // Appends the widget's quads in its local coordinates. A bare graphic has no picture of
   // its own: it only catches rays over its rectangle.
-  virtual void AppendQuads(std::vector<UiQuad>& /*out*/) const {}
+  virtual void AppendQuads(std::vector<UiQuad>& /*out*/, const QuadContext& /*context*/) const {}
   // Whether a screen point lies on the widget; its rectangle, edges included, by default.
   virtual bool HitTest(Vec2 screenPoint) const;
   // The size layout groups give the widget when nothing else decides it.

@@ -47,7 +47,7 @@ void UiFrame::Scan(GameObject& object, float alpha, bool blocks, int clip) {
       clips_.push_back({mask, clip, {}});
       clip = static_cast<int>(clips_.size()) - 1;
     } else if (auto* graphic = dynamic_cast<Graphic*>(component)) {
-      entries_.push_back({graphic, 0.0f, false, -1});
+      entries_.push_back({graphic, 0.0f, false, -1, pixelsPerUnit_});
       ++graphics;
     } else if (auto* layout = dynamic_cast<LayoutGroup*>(component)) {
       layoutGroups_.push_back(layout);
@@ -56,7 +56,7 @@ void UiFrame::Scan(GameObject& object, float alpha, bool blocks, int clip) {
   }
   // Groups and masks anywhere on the object also cover its own graphics.
   for (std::size_t i = firstGraphic; i < firstGraphic + graphics; ++i)
-    entries_[i] = {entries_[i].graphic, alpha, blocks, clip};
+    entries_[i] = {entries_[i].graphic, alpha, blocks, clip, pixelsPerUnit_};
   for (const auto& child : object.children()) Scan(*child, alpha, blocks, clip);
 }
 
@@ -79,6 +79,7 @@ UiFrame UiFrame::Prepare(Engine& engine) {
   UiFrame frame;
   for (Canvas* canvas : RootCanvases(engine)) {
     canvas->FitScreen(engine.ScreenSize());
+    frame.pixelsPerUnit_ = canvas->scaleFactor();
     frame.Scan(canvas->gameObject(), 1.0f, true, -1);
   }
   frame.Finish();
@@ -88,6 +89,7 @@ UiFrame UiFrame::Prepare(Engine& engine) {
 UiFrame UiFrame::PrepareCanvas(Canvas& canvas, Vec2 screenSize) {
   UiFrame frame;
   canvas.FitScreen(screenSize);
+  frame.pixelsPerUnit_ = canvas.scaleFactor();
   if (canvas.enabled()) frame.Scan(canvas.gameObject(), 1.0f, true, -1);
   frame.Finish();
   return frame;

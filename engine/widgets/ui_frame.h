@@ -36,6 +36,7 @@ struct UiEntry {
   float alpha = 1.0f;          // product of the canvas groups above and on it
   bool blocksRaycasts = true;  // no group above turns the pointer off
   int clip = -1;               // index into the frame's clips, -1 when unclipped
+  float pixelsPerUnit = 1.0f;  // its root canvas's scale factor
 };
 
 class UiFrame {
@@ -62,6 +63,7 @@ class UiFrame {
   std::vector<UiClip> clips_;
   std::vector<LayoutGroup*> layoutGroups_;
   std::vector<IPostLayout*> postLayout_;
+  float pixelsPerUnit_ = 1.0f;  // of the canvas being scanned
 };
 
 // The root canvases of the live scenes, in draw order: sorting order, then hierarchy order.
