@@ -42,6 +42,7 @@ class Button : public Component,
   void OnPointerDown(PointerEventData& eventData) override;
   void OnPointerUp(PointerEventData& eventData) override;
   void OnPointerClick(PointerEventData& eventData) override;
+  void OnEnable() override { RefreshTint(); }
   void LateUpdate() override { RefreshTint(); }
   void OnDisable() override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/widgets/component_kinds.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/layout_element.h"
 
@@ -12,9 +13,12 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
   std::vector<RectTransform*> out;
   for (const auto& child : gameObject().children()) {
     if (!child->activeInHierarchy()) continue;
-    const auto* element = child->GetComponent<LayoutElement>();
-    if (element && element->enabled() && element->ignoreLayout()) continue;
-    out.push_back(&child->transform());
+    bool ignored = false;
+    for (const auto& c : child->components())
+      if ((KindsOf(*c) & kLayoutElementKind) && c->enabled() &&
+          static_cast<const LayoutElement*>(c.get())->ignoreLayout())
+        ignored = true;
+    if (!ignored) out.push_back(&child->transform());
   }
   return out;
 }
@@ -38,17 +42,18 @@ LayoutSizes LayoutSizesOf(const RectTransform& child, int axis) {
   LayoutSizes s;
   const LayoutElement* element = nullptr;
   for (const auto& c : child.gameObject().components()) {
-    if (!c->enabled()) continue;
-    if (auto* group = dynamic_cast<const LayoutGroup*>(c.get())) {
-      const LayoutSizes t = group->totals(axis);
+    const unsigned kinds = KindsOf(*c);
+    if (!kinds || !c->enabled()) continue;
+    if (kinds & kLayoutGroupKind) {
+      const LayoutSizes t = static_cast<const LayoutGroup*>(c.get())->totals(axis);
       s = {std::max(s.min, t.min), std::max(s.preferred, t.preferred),
            std::max(s.flexible, t.flexible)};
-    } else if (auto* graphic = dynamic_cast<const Graphic*>(c.get())) {
-      if (auto preferred = graphic->PreferredSize())
-        s.preferred = std::max(s.preferred, AxisOf(*preferred, axis));
-    } else if (auto* e = dynamic_cast<const LayoutElement*>(c.get())) {
-      element = e;
     }
+    if (kinds & kGraphicKind) {
+      if (auto preferred = static_cast<const Graphic*>(c.get())->PreferredSize())
+        s.preferred = std::max(s.preferred, AxisOf(*preferred, axis));
+    }
+    if (kinds & kLayoutElementKind) element = static_cast<const LayoutElement*>(c.get());
   }
   if (element) {
     const float min = axis == 0 ? element->minWidth() : element->minHeight();
@@ -128,7 +133,8 @@ void RebuildLayout(GameObject& root) {
   std::vector<LayoutGroup*> groups;
   root.VisitHierarchy(false, [&groups](const GameObject& o) {
     for (const auto& c : o.components())
-      if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->enabled()) groups.push_back(g);
+      if ((KindsOf(*c) & kLayoutGroupKind) && c->enabled())
+        groups.push_back(static_cast<LayoutGroup*>(c.get()));
   });
   for (int axis = 0; axis < 2; ++axis) {
     for (auto it = groups.rbegin(); it != groups.rend(); ++it) (*it)->CalculateLayout(axis);

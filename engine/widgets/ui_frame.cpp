@@ -5,16 +5,32 @@
 #include "engine/core/engine.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
+#include "engine/widgets/component_kinds.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_mask.h"
 
 namespace eng {
 
+namespace {
+
+// Canvases below a root canvas draw as part of it, so the search stops at the first one.
+void CollectRootCanvases(const GameObject& object, std::vector<Canvas*>& out) {
+  if (!object.activeInHierarchy()) return;
+  for (const auto& c : object.components()) {
+    if (!(KindsOf(*c) & kCanvasKind)) continue;
+    if (c->enabled()) out.push_back(static_cast<Canvas*>(c.get()));
+    return;
+  }
+  for (const auto& child : object.children()) CollectRootCanvases(*child, out);
+}
+
+}  // namespace
+
 std::vector<Canvas*> RootCanvases(const Engine& engine) {
   std::vector<Canvas*> roots;
-  for (Canvas* c : engine.FindObjectsOfType<Canvas>())
-    if (c->enabled() && !c->isNested()) roots.push_back(c);
+  for (const Scene* scene : engine.LiveScenes())
+    for (const auto& root : scene->roots()) CollectRootCanvases(*root, roots);
   std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortingOrder() < b->sortingOrder();
   });
@@ -28,9 +44,11 @@ void UiFrame::Scan(GameObject& object, float alpha, bool blocks, int clip) {
                     firstPost = postLayout_.size();
   std::size_t graphics = 0;
   for (const auto& c : object.components()) {
+    const unsigned kinds = KindsOf(*c);
+    if (!kinds) continue;
     if (!c->enabled()) {
       // A switched-off canvas hides what it holds.
-      if (dynamic_cast<const Canvas*>(c.get())) {
+      if (kinds & kCanvasKind) {
         entries_.resize(firstGraphic);
         clips_.resize(firstClip);
         layoutGroups_.resize(firstGroup);
@@ -40,19 +58,21 @@ void UiFrame::Scan(GameObject& object, float alpha, bool blocks, int clip) {
       continue;
     }
     Component* component = c.get();
-    if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+    if (kinds & kGraphicKind) {
+      entries_.push_back({static_cast<Graphic*>(component), 0.0f, false, -1, pixelsPerUnit_});
+      ++graphics;
+    }
+    if (kinds & kCanvasGroupKind) {
+      const auto* group = static_cast<const CanvasGroup*>(component);
       alpha *= group->alpha();
       blocks = blocks && group->blocksRaycasts();
-    } else if (auto* mask = dynamic_cast<RectMask*>(component)) {
-      clips_.push_back({mask, clip, {}});
-      clip = static_cast<int>(clips_.size()) - 1;
-    } else if (auto* graphic = dynamic_cast<Graphic*>(component)) {
-      entries_.push_back({graphic, 0.0f, false, -1, pixelsPerUnit_});
-      ++graphics;
-    } else if (auto* layout = dynamic_cast<LayoutGroup*>(component)) {
-      layoutGroups_.push_back(layout);
     }
-    if (auto* post = dynamic_cast<IPostLayout*>(component)) postLayout_.push_back(post);
+    if (kinds & kRectMaskKind) {
+      clips_.push_back({static_cast<const RectMask*>(component), clip, {}});
+      clip = static_cast<int>(clips_.size()) - 1;
+    }
+    if (kinds & kLayoutGroupKind) layoutGroups_.push_back(static_cast<LayoutGroup*>(component));
+    if (kinds & kPostLayoutKind) postLayout_.push_back(dynamic_cast<IPostLayout*>(component));
   }
   // Groups and masks anywhere on the object also cover its own graphics.
   for (std::size_t i = firstGraphic; i < firstGraphic + graphics; ++i)

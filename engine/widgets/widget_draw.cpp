@@ -35,6 +35,8 @@ DrawList BuildDrawList(const UiFrame& frame) {
   list.clips.reserve(frame.clips().size());
   for (const UiClip& clip : frame.clips()) list.clips.push_back(clip.screen);
 
+  list.quads.reserve(frame.entries().size());
+  list.clipOf.reserve(frame.entries().size());
   std::vector<UiQuad> local;
   for (const UiEntry& entry : frame.entries()) {
     if (entry.alpha <= 0) continue;
