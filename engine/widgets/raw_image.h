@@ -1,0 +1,30 @@
+// Shows a texture, or the part of it a UV rectangle picks (coordinates from 0 to 1,
+// origin at the lower-left). Without a texture it is a plain rectangle of its colour.
+#pragma once
+
+#include <memory>
+
+#include "engine/gfx/texture.h"
+#include "engine/widgets/graphic.h"
+
+namespace eng {
+
+class RawImage : public Graphic {
+ public:
+  const std::shared_ptr<Texture>& texture() const { return texture_; }
+  void SetTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+  Rect uvRect() const { return uvRect_; }
+  void SetUvRect(Rect uv) { uvRect_ = uv; }
+
+  // Resizes the rectangle to the shown part of the texture in pixels.
+  void SetNativeSize();
+
+  void AppendQuads(std::vector<UiQuad>& out, const QuadContext& context) const override;
+  std::optional<Vec2> PreferredSize() const override;
+
+ private:
+  std::shared_ptr<Texture> texture_;
+  Rect uvRect_{0, 0, 1, 1};
+};
+
+}  // namespace eng

@@ -1,0 +1,104 @@
+#include "engine/widgets/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/gfx/font.h"
+#include "engine/widgets/canvas.h"
+
+namespace eng {
+namespace {
+Font* g_defaultFont = nullptr;
+void ForgetDefaultFont() { g_defaultFont = nullptr; }
+}  // namespace
+
+void Text::SetDefaultFont(Font* font) {
+  g_defaultFont = font;
+  Engine::AddRunStateReset(&ForgetDefaultFont);
+}
+
+Font* Text::DefaultFont() { return g_defaultFont; }
+
+void Text::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  dirty_ = true;
+}
+
+void Text::SetFont(Font* font) {
+  font_ = font;
+  dirty_ = true;
+}
+
+void Text::SetFontSize(int size) {
+  fontSize_ = std::max(size, 1);
+  dirty_ = true;
+}
+
+void Text::SetAlignment(TextAlignment alignment) {
+  alignment_ = alignment;
+  dirty_ = true;
+}
+
+void Text::SetLineSpacing(float spacing) {
+  lineSpacing_ = spacing;
+  dirty_ = true;
+}
+
+void Text::SetWrap(bool wrap) {
+  wrap_ = wrap;
+  dirty_ = true;
+}
+
+float Text::KnownPixelsPerUnit() const {
+  if (layoutScale_ > 0) return layoutScale_;
+  const Canvas* root = nullptr;
+  for (const GameObject* o = &gameObject(); o; o = o->parent())
+    if (const auto* c = o->GetComponent<Canvas>()) root = c;
+  return root ? root->scaleFactor() : 1.0f;
+}
+
+const TextLayout* Text::Layout(float pixelsPerUnit) const {
+  Font* font = EffectiveFont();
+  if (!font || text_.empty() || pixelsPerUnit <= 0) return nullptr;
+  const Rect r = transform().rect();
+  if (dirty_ || font != layoutFont_ || !(r == layoutRect_) || pixelsPerUnit != layoutScale_) {
+    TextSettings settings;
+    settings.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize_) * pixelsPerUnit)));
+    settings.box = {r.x * pixelsPerUnit, r.y * pixelsPerUnit, r.width * pixelsPerUnit,
+                    r.height * pixelsPerUnit};
+    settings.alignment = alignment_;
+    settings.lineSpacing = lineSpacing_;
+    settings.wrap = wrap_;
+    layout_ = LayoutText(*font, text_, settings);
+    layoutFont_ = font;
+    layoutRect_ = r;
+    layoutScale_ = pixelsPerUnit;
+    dirty_ = false;
+  }
+  return &layout_;
+}
+
+void Text::AppendQuads(std::vector<UiQuad>& out, const QuadContext& context) const {
+  const TextLayout* layout = Layout(context.pixelsPerUnit);
+  if (!layout) return;
+  const float unitsPerPixel = 1.0f / context.pixelsPerUnit;
+  const Color color = drawColor();
+  for (const GlyphQuad& g : layout->quads) {
+    const Rect local{g.screen.x * unitsPerPixel, g.screen.y * unitsPerPixel,
+                     g.screen.width * unitsPerPixel, g.screen.height * unitsPerPixel};
+    out.push_back(RectQuad(local, g.uv, color, g.page));
+  }
+}
+
+std::optional<Vec2> Text::PreferredSize() const {
+  const float scale = KnownPixelsPerUnit();
+  const TextLayout* layout = Layout(scale);
+  if (!layout) return Vec2{0, 0};
+  return layout->preferredSize / scale;
+}
+
+}  // namespace eng

@@ -1,0 +1,68 @@
+// Shows a string in a font at a size, aligned in its rectangle, with line feeds, optional
+// wrapping and line spacing. The size is kept as given (no shrinking to fit).
+//
+// Glyphs are laid out at the canvas's pixel scale, so text stays sharp on any screen; the
+// layout is kept until the string, the settings, the size or the scale change. Without a
+// font of its own a text uses the run's default font (SetDefaultFont, usually the font
+// registry's default); with neither it shows nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/gfx/text_layout.h"
+#include "engine/widgets/graphic.h"
+
+namespace eng {
+
+class Font;
+
+class Text : public Graphic {
+ public:
+  const std::string& text() const { return text_; }
+  void SetText(std::string text);
+  // The font set on this text (null: the default font is used).
+  Font* font() const { return font_; }
+  void SetFont(Font* font);
+  Font* EffectiveFont() const { return font_ ? font_ : DefaultFont(); }
+  int fontSize() const { return fontSize_; }
+  void SetFontSize(int size);
+  TextAlignment alignment() const { return alignment_; }
+  void SetAlignment(TextAlignment alignment);
+  float lineSpacing() const { return lineSpacing_; }
+  void SetLineSpacing(float spacing);
+  // Off: lines run past the rectangle instead of wrapping.
+  bool wrap() const { return wrap_; }
+  void SetWrap(bool wrap);
+
+  // The font texts use when they have none; the run forgets it when the engine ends.
+  static void SetDefaultFont(Font* font);
+  static Font* DefaultFont();
+
+  void AppendQuads(std::vector<UiQuad>& out, const QuadContext& context) const override;
+  // The unwrapped width and the laid-out height, in canvas units.
+  std::optional<Vec2> PreferredSize() const override;
+  // Lines in the last layout (0 before the text was first laid out or drawn).
+  int lineCount() const { return layout_.lineCount; }
+
+ private:
+  // Lays the text out for a canvas scale, or reuses the last layout; null when there is
+  // nothing to lay out.
+  const TextLayout* Layout(float pixelsPerUnit) const;
+  float KnownPixelsPerUnit() const;
+
+  std::string text_;
+  Font* font_ = nullptr;
+  int fontSize_ = 14;
+  TextAlignment alignment_ = TextAlignment::UpperLeft;
+  float lineSpacing_ = 1.0f;
+  bool wrap_ = true;
+
+  mutable bool dirty_ = true;
+  mutable Font* layoutFont_ = nullptr;
+  mutable Rect layoutRect_;
+  mutable float layoutScale_ = 0.0f;
+  mutable TextLayout layout_;
+};
+
+}  // namespace eng

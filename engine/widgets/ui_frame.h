@@ -1,0 +1,72 @@
+// One consistent view of every widget on screen, made before drawing and before each
+// pointer event: the root canvases fitted to the screen, layout applied, and every
+// visible graphic in draw order with the alpha, pointer blocking and clipping that the
+// canvas groups and masks above it give.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+class Canvas;
+class Engine;
+class GameObject;
+class Graphic;
+class LayoutGroup;
+class RectMask;
+
+// Components that must act once the layout of their canvas is known (a pager keeping its
+// content on the current page, for example).
+class IPostLayout {
+ public:
+  virtual ~IPostLayout() = default;
+  virtual void AfterLayout() = 0;
+};
+
+struct UiClip {
+  const RectMask* mask = nullptr;
+  int parent = -1;  // the enclosing mask's clip, or -1
+  Rect screen;      // this mask's rectangle on screen overlapped with the enclosing ones
+};
+
+struct UiEntry {
+  Graphic* graphic = nullptr;
+  float alpha = 1.0f;          // product of the canvas groups above and on it
+  bool blocksRaycasts = true;  // no group above turns the pointer off
+  int clip = -1;               // index into the frame's clips, -1 when unclipped
+  float pixelsPerUnit = 1.0f;  // its root canvas's scale factor
+};
+
+class UiFrame {
+ public:
+  // The live scenes' root canvases in draw order, fitted to the engine's screen and laid
+  // out, with every visible graphic collected.
+  static UiFrame Prepare(Engine& engine);
+  // The same for one canvas, mostly for tests and tools.
+  static UiFrame PrepareCanvas(Canvas& canvas, Vec2 screenSize);
+
+  const std::vector<UiEntry>& entries() const { return entries_; }
+  const std::vector<UiClip>& clips() const { return clips_; }
+  // Whether a screen point lies inside every mask of a clip chain.
+  bool InsideClip(int clip, Vec2 point) const;
+
+  // The topmost graphic under a screen point that takes the pointer, or null.
+  Graphic* Raycast(Vec2 point) const;
+
+ private:
+  void Scan(GameObject& object, float alpha, bool blocks, int clip);
+  void Finish();
+
+  std::vector<UiEntry> entries_;
+  std::vector<UiClip> clips_;
+  std::vector<LayoutGroup*> layoutGroups_;
+  std::vector<IPostLayout*> postLayout_;
+  float pixelsPerUnit_ = 1.0f;  // of the canvas being scanned
+};
+
+// The root canvases of the live scenes, in draw order: sorting order, then hierarchy order.
+std::vector<Canvas*> RootCanvases(const Engine& engine);
+
+}  // namespace eng

@@ -1,0 +1,95 @@
+#include "engine/widgets/widget_draw.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/gfx/renderer.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/ui_frame.h"
+
+namespace eng {
+namespace {
+
+Rect Bounds(const QuadCorners& corners) {
+  Vec2 lo = corners[0], hi = corners[0];
+  for (const Vec2& c : corners) {
+    lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+    hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+bool Within(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() &&
+         inner.yMax() <= outer.yMax();
+}
+
+}  // namespace
+
+DrawList BuildDrawList(const UiFrame& frame) {
+  DrawList list;
+  list.clips.reserve(frame.clips().size());
+  for (const UiClip& clip : frame.clips()) list.clips.push_back(clip.screen);
+
+  list.quads.reserve(frame.entries().size());
+  list.clipOf.reserve(frame.entries().size());
+  std::vector<UiQuad> local;
+  for (const UiEntry& entry : frame.entries()) {
+    if (entry.alpha <= 0) continue;
+    local.clear();
+    entry.graphic->AppendQuads(local, {entry.pixelsPerUnit});
+    if (local.empty()) continue;
+    const Affine2 toScreen = entry.graphic->transform().LocalToWorld();
+    for (UiQuad quad : local) {
+      quad.color.a *= entry.alpha;
+      if (quad.color.a <= 0) continue;
+      for (Vec2& c : quad.corners) c = toScreen.Apply(c);
+      int clip = entry.clip;
+      if (clip >= 0) {
+        const Rect& area = list.clips[static_cast<std::size_t>(clip)];
+        const Rect bounds = Bounds(quad.corners);
+        if (!Overlaps(bounds, area)) continue;
+        if (Within(bounds, area)) clip = -1;
+      }
+      list.quads.push_back(quad);
+      list.clipOf.push_back(clip);
+    }
+  }
+  return list;
+}
+
+void SubmitDrawList(const DrawList& list, Renderer& renderer) {
+  int current = -1;
+  for (std::size_t i = 0; i < list.quads.size(); ++i) {
+    const int clip = list.clipOf[i];
+    if (clip != current) {
+      if (current >= 0) renderer.PopClip();
+      if (clip >= 0) renderer.PushClip(list.clips[static_cast<std::size_t>(clip)]);
+      current = clip;
+    }
+    const UiQuad& q = list.quads[i];
+    renderer.DrawQuad(q.texture, q.corners, q.uv, q.color);
+  }
+  if (current >= 0) renderer.PopClip();
+}
+
+void DrawWidgets(Engine& engine, Renderer& renderer) {
+  SubmitDrawList(BuildDrawList(UiFrame::Prepare(engine)), renderer);
+}
+
+WidgetDrawPass::WidgetDrawPass(Engine& engine, Renderer& renderer, Color clear)
+    : engine_(engine), renderer_(renderer), clear_(clear) {
+  hookId_ = engine_.AddFrameHook(FramePhase::Draw, [this](float) {
+    renderer_.BeginFrame(clear_);
+    DrawWidgets(engine_, renderer_);
+    renderer_.EndFrame();
+  });
+}
+
+WidgetDrawPass::~WidgetDrawPass() { engine_.RemoveFrameHook(hookId_); }
+
+}  // namespace eng
