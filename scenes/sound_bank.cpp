@@ -10,18 +10,14 @@ namespace scenes {
 
 std::vector<eng::AudioClipPtr> LoadClips(const std::string& resourceFolder) {
   std::vector<eng::AudioClipPtr> clips;
-  auto folder = eng::Resources::Shared().Resolve(resourceFolder);
-  std::error_code ec;
-  if (!folder || !std::filesystem::is_directory(folder.value(), ec)) {
-    eng::Log::Warning("No sound folder " + resourceFolder);
+  auto listed = eng::Resources::Shared().ListFiles(resourceFolder);
+  if (!listed) {
+    eng::Log::Warning(listed.error().message);
     return clips;
   }
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.value(), ec)) {
-    const auto ext = entry.path().extension();
-    if (entry.is_regular_file() && (ext == ".wav" || ext == ".ogg")) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
+  for (const auto& file : listed.value())
+    if (file.extension() == ".wav" || file.extension() == ".ogg") files.push_back(file);
   for (const auto& file : files) {
     auto loaded = eng::LoadAudioClipFile(file.string());
     if (loaded.clip)
