@@ -89,4 +89,11 @@ bool FontRegistry::RegisterCjkCollection(const std::filesystem::path& path, std:
   return true;
 }
 
+namespace {
+FontRegistry* g_current = nullptr;
+}  // namespace
+
+FontRegistry* FontRegistry::Current() { return g_current; }
+void FontRegistry::SetCurrent(FontRegistry* registry) { g_current = registry; }
+
 }  // namespace eng

@@ -40,6 +40,11 @@ class FontRegistry {
   // `error`, when the file or a face is missing.
   bool RegisterCjkCollection(const std::filesystem::path& path, std::string* error = nullptr);
 
+  // The registry of the running game, for code that asks for a font by name; null
+  // outside a run. The runner installs it and takes it away when the run ends.
+  static FontRegistry* Current();
+  static void SetCurrent(FontRegistry* registry);
+
  private:
   struct Entry {
     std::string name;

@@ -130,6 +130,7 @@ int RunApp(const LaunchOptions& options, const GameDescription& game) {
     FontRegistry fonts;
     if (!RegisterFonts(fonts)) return Fail("no font could be loaded");
     Text::SetDefaultFont(fonts.Default());
+    FontRegistry::SetCurrent(&fonts);
     EventSystem events(engine);
     WidgetDrawPass draw(engine, *renderer);
     if (game.configure) game.configure(engine, options);
@@ -175,6 +176,7 @@ int RunApp(const LaunchOptions& options, const GameDescription& game) {
     engine.Quit();
     if (engine.exitCode() != 0) exitCode = engine.exitCode();
     Text::SetDefaultFont(nullptr);
+    FontRegistry::SetCurrent(nullptr);
   }
   (void)PreferenceStore::Shared().FlushIfDirty();
   return exitCode;

@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/gfx/font_registry.h"
 #include "engine/platform/device_language.h"
 #include "engine/platform/resources.h"
+#include "engine/widgets/text.h"
 
 namespace Utility {
 
@@ -13,6 +15,12 @@ int GetLanguage() {
   if (code == "ko") return 1;
   if (code == "ja") return 2;
   return 0;
+}
+
+void FontSetting(eng::Text& text) {
+  if (GetLanguage() != 2) return;
+  eng::FontRegistry* fonts = eng::FontRegistry::Current();
+  if (eng::Font* japanese = fonts ? fonts->Find(eng::kJapaneseFontName) : nullptr) text.SetFont(japanese);
 }
 
 }  // namespace Utility

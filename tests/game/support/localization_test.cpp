@@ -4,7 +4,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/gfx/font_registry.h"
 #include "engine/platform/device_language.h"
+#include "engine/widgets/text.h"
 #include "engine/platform/resources.h"
 #include "tests/engine/platform/temp_folder.h"
 
@@ -71,6 +73,29 @@ TEST_F(LocalizationTest, AFileWithFewerThanThreeTextsIsAContentError) {
   files.Write("JsonFiles/Localization/review.json", R"({"texts":["Rate us","별점"]})");
   LocalizationMgr::Instance()->Initialize();
   EXPECT_NE(LocalizationMgr::Instance()->ContentError().find("review"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FontSettingTest, OnlyJapaneseSwitchesTheWidgetToTheJapaneseFont) {
+  eng::FontRegistry fonts;
+  std::string error;
+  ASSERT_TRUE(fonts.RegisterCjkCollection(std::filesystem::path(eng::kSystemCjkFontPath), &error)) << error;
+  eng::FontRegistry::SetCurrent(&fonts);
+  eng::Engine engine;
+  auto* text = engine.CreateScene("Main").CreateObject("Name")->AddComponent<eng::Text>();
+  for (const char* language : {"en", "ko", "zh"}) {
+    DeviceLanguage::SetOverride(language);
+    Utility::FontSetting(*text);
+    EXPECT_EQ(text->font(), nullptr) << language << " keeps the scene's font";
+  }
+  DeviceLanguage::SetOverride("ja");
+  Utility::FontSetting(*text);
+  EXPECT_EQ(text->font(), fonts.Find(eng::kJapaneseFontName));
+  DeviceLanguage::SetOverride("");
+  eng::FontRegistry::SetCurrent(nullptr);
 }
 
 }  // namespace
