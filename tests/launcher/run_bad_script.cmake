@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # A bad script line is reported with its number and the run fails.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")

@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # The widget gallery, driven headless: a tap is counted on its button and a swipe turns
 # the masked scroller to its second page.
 file(REMOVE_RECURSE "${WORK}")

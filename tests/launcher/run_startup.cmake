@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Runs the game headless from the splash to the opening page with a solved stage waiting
 # in the cloud folder, and checks the state dump: the opening page is shown and the
 # cloud's flag is on the device.
