@@ -1,19 +1,5 @@
 // gridlo-widgets: the engine's widget gallery, with the same command line as the game.
-#include <cstdio>
-
 #include "engine/platform/app_runner.h"
-#include "engine/platform/launch_options.h"
 #include "scenes/widget_gallery.h"
 
-int main(int argc, char** argv) {
-  auto options = eng::ParseLaunchOptions(argc, argv);
-  if (!options) {
-    std::fprintf(stderr, "gridlo-widgets: %s\n%s", options.error().message.c_str(), eng::kLaunchUsage.data());
-    return 2;
-  }
-  if (options.value().showHelp) {
-    std::fputs(eng::kLaunchUsage.data(), stdout);
-    return 0;
-  }
-  return eng::RunApp(options.value(), scenes::MakeWidgetGallery());
-}
+int main(int argc, char** argv) { return eng::RunFromCommandLine(argc, argv, scenes::MakeWidgetGallery()); }

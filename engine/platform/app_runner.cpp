@@ -182,4 +182,18 @@ int RunApp(const LaunchOptions& options, const GameDescription& game) {
   return exitCode;
 }
 
+int RunFromCommandLine(int argc, const char* const* argv, const GameDescription& game) {
+  const char* program = argc > 0 ? argv[0] : "gridlo";
+  auto options = ParseLaunchOptions(argc, argv);
+  if (!options) {
+    std::fprintf(stderr, "%s: %s\n%s", program, options.error().message.c_str(), kLaunchUsage.data());
+    return kSetupFailed;
+  }
+  if (options.value().showHelp) {
+    std::fputs(kLaunchUsage.data(), stdout);
+    return 0;
+  }
+  return RunApp(options.value(), game);
+}
+
 }  // namespace eng

@@ -29,4 +29,7 @@ struct GameDescription {
 // The exit code of the run: 0, the engine's exit code, or 2 for a bad script or set-up.
 int RunApp(const LaunchOptions& options, const GameDescription& game);
 
+// A program's main: parses the command line (usage on a bad one or on --help), then runs.
+int RunFromCommandLine(int argc, const char* const* argv, const GameDescription& game);
+
 }  // namespace eng
