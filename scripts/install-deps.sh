@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libopenal-dev libopenal1 nlohmann-json3-dev libstb-dev libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-dejavu-core
+  vorbis-tools
 )
 
 missing=()

@@ -111,9 +111,11 @@ void Engine::ActivateScene(std::unique_ptr<Scene> scene) {
 
   scene->live_ = true;
   scenes_.push_back(std::move(scene));
-  Scene& live = *scenes_.back();
-  for (std::size_t i = 0; i < live.roots_.size(); ++i)
-    if (live.roots_[i]->activeInHierarchy()) live.roots_[i]->NotifyActivated();
+  // A root may move to the surviving objects' scene while it wakes up: walk a copy.
+  std::vector<GameObject*> roots;
+  for (auto& root : scenes_.back()->roots_) roots.push_back(root.get());
+  for (GameObject* root : roots)
+    if (root->activeInHierarchy()) root->NotifyActivated();
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) {
@@ -209,8 +211,9 @@ void Engine::Broadcast(const std::function<void(Component&)>& call) {
   }
 }
 
-void Engine::Quit() {
+void Engine::Quit(int exitCode) {
   quitRequested_ = true;
+  if (exitCode != 0) exitCode_ = exitCode;
   if (quitAnnounced_) return;
   quitAnnounced_ = true;
   Broadcast([](Component& c) { c.OnApplicationQuit(); });

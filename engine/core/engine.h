@@ -111,7 +111,9 @@ class Engine {
   void Frame(float deltaSeconds);
   bool quitRequested() const { return quitRequested_; }
   // Announces the quit to every component (once) and ends the loop after this frame.
-  void Quit();
+  // A non-zero exit code tells the launcher that the run failed (a content error).
+  void Quit(int exitCode = 0);
+  int exitCode() const { return exitCode_; }
   bool paused() const { return paused_; }
 
   // Static state that belongs to one run of the game (singletons' instances, for
@@ -143,6 +145,7 @@ class Engine {
   Vec2 screenSize_{540.0f, 960.0f};
   bool quitRequested_ = false;
   bool quitAnnounced_ = false;
+  int exitCode_ = 0;
   bool paused_ = false;
 
   std::unique_ptr<Scene> persistent_;  // objects that survive scene loads

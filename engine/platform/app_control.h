@@ -19,6 +19,10 @@ Status OpenAddress(std::string_view url);
 using AddressOpener = std::function<Status(const std::string& url)>;
 AddressOpener SetAddressOpener(AddressOpener opener);
 
+// The screen stays on while the game runs (a phone would otherwise dim it).
+void KeepScreenAwake();
+bool IsScreenKeptAwake();
+
 // Asks the main loop to end after the current frame.
 void RequestQuit();
 bool IsQuitRequested();

@@ -146,7 +146,7 @@ Result<std::vector<std::uint8_t>> Resources::ReadBytes(std::string_view path) co
 
 bool Resources::Exists(std::string_view path) const { return Resolve(path).ok(); }
 
-Result<std::vector<TextResource>> Resources::ListTexts(std::string_view folder) const {
+Result<std::vector<std::filesystem::path>> Resources::ListFiles(std::string_view folder) const {
   Result<std::filesystem::path> full = Inside(folder);
   if (!full.ok()) return full.error();
   std::error_code ec;
@@ -155,14 +155,21 @@ Result<std::vector<TextResource>> Resources::ListTexts(std::string_view folder) 
 
   Result<std::vector<std::filesystem::path>> listed = FilesIn(full.value());
   if (!listed.ok()) return listed.error();
-  std::vector<std::filesystem::path> files;
-  for (const auto& file : listed.value())
-    if (IsTextFile(file)) files.push_back(file);
+  std::vector<std::filesystem::path> files = std::move(listed).value();
   std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
     std::string stemA = a.stem().string(), stemB = b.stem().string();
     if (stemA != stemB) return NaturalNameLess(stemA, stemB);
     return a.filename() < b.filename();
   });
+  return files;
+}
+
+Result<std::vector<TextResource>> Resources::ListTexts(std::string_view folder) const {
+  Result<std::vector<std::filesystem::path>> listed = ListFiles(folder);
+  if (!listed.ok()) return listed.error();
+  std::vector<std::filesystem::path> files;
+  for (const auto& file : listed.value())
+    if (IsTextFile(file)) files.push_back(file);
 
   std::vector<TextResource> texts;
   texts.reserve(files.size());

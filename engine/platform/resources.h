@@ -34,6 +34,8 @@ class Resources {
   // The file's full path on disk.
   Result<std::filesystem::path> Resolve(std::string_view path) const;
 
+  // Every file directly in the folder, in the name order below, as full paths.
+  Result<std::vector<std::filesystem::path>> ListFiles(std::string_view folder) const;
   // Every text file (.json, .txt, .xml, .csv) directly in the folder, in name order:
   // names compare number by number where they hold digits, so "2" comes before "10".
   Result<std::vector<TextResource>> ListTexts(std::string_view folder) const;

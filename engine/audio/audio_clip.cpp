@@ -1,0 +1,82 @@
+#include "engine/audio/audio_clip.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/audio/ogg.h"
+#include "engine/audio/wav.h"
+
+namespace eng {
+namespace {
+
+std::uint64_t NextClipId() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+bool StartsWith(std::span<const std::uint8_t> bytes, std::size_t offset, std::string_view tag) {
+  if (bytes.size() < offset + tag.size()) return false;
+  for (std::size_t i = 0; i < tag.size(); ++i)
+    if (bytes[offset + i] != static_cast<std::uint8_t>(tag[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, int channels, int sampleRate,
+                     std::vector<std::int16_t> samples)
+    : name_(std::move(name)),
+      channels_(channels),
+      sampleRate_(sampleRate),
+      samples_(std::move(samples)),
+      id_(NextClipId()) {}
+
+AudioClipResult AudioClip::FromSamples(std::string name, int channels, int sampleRate,
+                                       std::vector<std::int16_t> samples) {
+  if (channels < 1 || channels > kMaxChannels)
+    return {nullptr, name + ": " + std::to_string(channels) +
+                         " channels; only mono or stereo clips are supported"};
+  if (sampleRate < 1 || sampleRate > kMaxSampleRate)
+    return {nullptr, name + ": sample rate " + std::to_string(sampleRate) + " is out of range"};
+  if (samples.size() % static_cast<std::size_t>(channels) != 0)
+    return {nullptr, name + ": sample count is not a whole number of frames"};
+  try {
+    return {AudioClipPtr(new AudioClip(std::move(name), channels, sampleRate, std::move(samples))),
+            {}};
+  } catch (const std::bad_alloc&) {
+    return {nullptr, name + ": out of memory while making the clip"};
+  }
+}
+
+AudioClipResult LoadAudioClip(std::string name, std::span<const std::uint8_t> bytes) {
+  if (StartsWith(bytes, 0, "RIFF") && StartsWith(bytes, 8, "WAVE"))
+    return DecodeWav(std::move(name), bytes);
+  if (StartsWith(bytes, 0, "OggS")) return DecodeOgg(std::move(name), bytes);
+  return {nullptr, name + ": not a WAV or Ogg Vorbis file"};
+}
+
+AudioClipResult LoadAudioClipFile(const std::string& path) {
+  std::string name = std::filesystem::path(path).stem().string();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return {nullptr, name + ": no file at " + path};
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return {nullptr, name + ": cannot open " + path};
+  std::streamoff size = in.tellg();
+  if (size < 0) return {nullptr, name + ": cannot read " + path};
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes.resize(static_cast<std::size_t>(size));
+  } catch (const std::exception&) {
+    return {nullptr, name + ": " + path + " is too large"};
+  }
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!in) return {nullptr, name + ": read error in " + path};
+  return LoadAudioClip(std::move(name), bytes);
+}
+
+}  // namespace eng

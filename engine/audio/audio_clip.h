@@ -1,0 +1,61 @@
+// A sound decoded to 16-bit PCM, shared by every source that plays it. Clips are
+// immutable once made, so a source may keep one while others play it too.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class AudioClip;
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+// Either a clip or the reason there is none; loaders never throw.
+struct AudioClipResult {
+  AudioClipPtr clip;
+  std::string error;
+
+  explicit operator bool() const { return clip != nullptr; }
+};
+
+class AudioClip {
+ public:
+  static constexpr int kMaxChannels = 2;
+  static constexpr int kMaxSampleRate = 384000;
+
+  // Interleaved samples (left, right, left, ... for stereo).
+  static AudioClipResult FromSamples(std::string name, int channels, int sampleRate,
+                                     std::vector<std::int16_t> samples);
+
+  const std::string& Name() const { return name_; }
+  int Channels() const { return channels_; }
+  int SampleRate() const { return sampleRate_; }
+  const std::vector<std::int16_t>& Samples() const { return samples_; }
+  std::size_t FrameCount() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+  double LengthSeconds() const {
+    return static_cast<double>(FrameCount()) / static_cast<double>(sampleRate_);
+  }
+  // Unique for the run; devices key their per-clip buffers by it.
+  std::uint64_t Id() const { return id_; }
+
+ private:
+  AudioClip(std::string name, int channels, int sampleRate, std::vector<std::int16_t> samples);
+
+  std::string name_;
+  int channels_;
+  int sampleRate_;
+  std::vector<std::int16_t> samples_;
+  std::uint64_t id_;
+};
+
+// Picks the decoder from the bytes themselves (RIFF/WAVE or Ogg).
+AudioClipResult LoadAudioClip(std::string name, std::span<const std::uint8_t> bytes);
+// Reads a file; the clip is named after the file name without its extension.
+AudioClipResult LoadAudioClipFile(const std::string& path);
+
+}  // namespace eng

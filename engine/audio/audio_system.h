@@ -1,0 +1,38 @@
+// Owns the sound output and makes the sources. Asked for the real device, it falls back
+// to the simulated one, with one warning, when no sound device opens: the game then runs
+// silent with the same timing.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
+
+namespace eng {
+
+struct AudioSystemOptions {
+  AudioBackend backend = AudioBackend::OpenAl;
+  // Which OpenAL output; empty for the system's default.
+  std::string deviceName{};
+};
+
+class AudioSystem {
+ public:
+  explicit AudioSystem(const AudioSystemOptions& options = {});
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  std::unique_ptr<AudioSource> CreateSource();
+  // Once a frame, with the frame's game time.
+  void Update(float deltaSeconds);
+
+  AudioBackend Backend() const { return device_->Backend(); }
+  bool IsSilent() const { return Backend() == AudioBackend::Simulated; }
+  std::string DeviceDescription() const { return device_->Description(); }
+
+ private:
+  std::shared_ptr<AudioDevice> device_;
+};
+
+}  // namespace eng

@@ -1,0 +1,205 @@
+#include "engine/audio/openal_audio_device.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <atomic>
+#include <climits>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace eng {
+namespace {
+
+std::atomic<bool> gDeviceOpen{false};
+
+// What every voice needs to outlive: the context and the clips' buffers. Voices hold
+// it, so sources are always deleted before the buffers and the context go.
+class OpenAlShared {
+ public:
+  OpenAlShared(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
+  OpenAlShared(const OpenAlShared&) = delete;
+  OpenAlShared& operator=(const OpenAlShared&) = delete;
+
+  ~OpenAlShared() {
+    for (auto& [id, cached] : buffers_) alDeleteBuffers(1, &cached.buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+    alcCloseDevice(device_);
+    gDeviceOpen = false;
+  }
+
+  // The buffer holding a clip's sound, made the first time the clip is used; 0 when the
+  // clip has nothing to play or cannot be uploaded.
+  ALuint BufferFor(const AudioClipPtr& clip) {
+    if (!clip || clip->FrameCount() == 0) return 0;
+    if (auto it = buffers_.find(clip->Id()); it != buffers_.end()) return it->second.buffer;
+    ALuint buffer = Upload(*clip);
+    if (buffer != 0) buffers_.emplace(clip->Id(), Cached{clip, buffer});
+    return buffer;
+  }
+
+  // A clip nobody holds any more cannot be attached to a source, so its buffer can go.
+  void ReclaimUnusedBuffers() {
+    std::erase_if(buffers_, [](auto& entry) {
+      if (!entry.second.clip.expired()) return false;
+      alDeleteBuffers(1, &entry.second.buffer);
+      return true;
+    });
+  }
+
+ private:
+  struct Cached {
+    std::weak_ptr<const AudioClip> clip;
+    ALuint buffer = 0;
+  };
+
+  static ALuint Upload(const AudioClip& clip) {
+    std::size_t bytes = clip.Samples().size() * sizeof(std::int16_t);
+    if (bytes > static_cast<std::size_t>(INT_MAX)) {
+      Log::Warning("Audio clip " + clip.Name() + " is too long to play");
+      return 0;
+    }
+    alGetError();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    if (alGetError() != AL_NO_ERROR) {
+      Log::Warning("Audio clip " + clip.Name() + ": no sound buffer left");
+      return 0;
+    }
+    ALenum format = clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    alBufferData(buffer, format, clip.Samples().data(), static_cast<ALsizei>(bytes),
+                 clip.SampleRate());
+    if (alGetError() != AL_NO_ERROR) {
+      Log::Warning("Audio clip " + clip.Name() + " could not be uploaded to the sound device");
+      alDeleteBuffers(1, &buffer);
+      return 0;
+    }
+    return buffer;
+  }
+
+  ALCdevice* device_;
+  ALCcontext* context_;
+  std::unordered_map<std::uint64_t, Cached> buffers_;
+};
+
+class OpenAlVoice final : public AudioVoice {
+ public:
+  explicit OpenAlVoice(std::shared_ptr<OpenAlShared> shared) : shared_(std::move(shared)) {
+    alGetError();
+    alGenSources(1, &source_);
+    if (alGetError() != AL_NO_ERROR) {
+      source_ = 0;
+      Log::Warning("No more OpenAL sources; a sound source stays silent");
+      return;
+    }
+    // Sounds are not placed in space: every source sits on the listener.
+    alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(source_, AL_POSITION, 0.0f, 0.0f, 0.0f);
+  }
+  OpenAlVoice(const OpenAlVoice&) = delete;
+  OpenAlVoice& operator=(const OpenAlVoice&) = delete;
+
+  ~OpenAlVoice() override {
+    if (source_ == 0) return;
+    alSourceStop(source_);
+    alDeleteSources(1, &source_);
+  }
+
+  void SetClip(const AudioClipPtr& clip) override {
+    if (source_ == 0) return;
+    alSourceStop(source_);
+    buffer_ = shared_->BufferFor(clip);
+    alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
+  }
+  void Play() override {
+    if (source_ == 0) return;
+    alSourceStop(source_);
+    if (buffer_ != 0) alSourcePlay(source_);
+  }
+  void Stop() override {
+    if (source_ != 0) alSourceStop(source_);
+  }
+  void Pause() override {
+    if (State() == AL_PLAYING) alSourcePause(source_);
+  }
+  void Resume() override {
+    if (State() == AL_PAUSED) alSourcePlay(source_);
+  }
+  void SetLooping(bool looping) override {
+    if (source_ != 0) alSourcei(source_, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+  }
+  void SetPitch(float pitch) override {
+    if (source_ != 0) alSourcef(source_, AL_PITCH, pitch);
+  }
+  void SetGain(float gain) override {
+    if (source_ != 0) alSourcef(source_, AL_GAIN, gain);
+  }
+
+  bool IsPlaying() const override { return State() == AL_PLAYING; }
+  bool IsPaused() const override { return State() == AL_PAUSED; }
+  double Position() const override {
+    if (source_ == 0) return 0.0;
+    ALfloat seconds = 0.0f;
+    alGetSourcef(source_, AL_SEC_OFFSET, &seconds);
+    return static_cast<double>(seconds);
+  }
+
+ private:
+  ALint State() const {
+    if (source_ == 0) return AL_STOPPED;
+    ALint state = AL_STOPPED;
+    alGetSourcei(source_, AL_SOURCE_STATE, &state);
+    return state;
+  }
+
+  std::shared_ptr<OpenAlShared> shared_;
+  ALuint source_ = 0;
+  ALuint buffer_ = 0;
+};
+
+class OpenAlDevice final : public AudioDevice {
+ public:
+  OpenAlDevice(std::shared_ptr<OpenAlShared> shared, std::string description)
+      : shared_(std::move(shared)), description_(std::move(description)) {}
+
+  std::unique_ptr<AudioVoice> CreateVoice() override {
+    return std::make_unique<OpenAlVoice>(shared_);
+  }
+  void Update(float) override { shared_->ReclaimUnusedBuffers(); }
+  AudioBackend Backend() const override { return AudioBackend::OpenAl; }
+  std::string Description() const override { return description_; }
+
+ private:
+  std::shared_ptr<OpenAlShared> shared_;
+  std::string description_;
+};
+
+}  // namespace
+
+OpenAlDeviceResult OpenOpenAlDevice(const std::string& deviceName) {
+  if (gDeviceOpen.exchange(true)) return {nullptr, "an OpenAL device is already open"};
+  auto failed = [](std::string why) {
+    gDeviceOpen = false;
+    return OpenAlDeviceResult{nullptr, std::move(why)};
+  };
+
+  ALCdevice* device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
+  if (!device)
+    return failed(deviceName.empty() ? "no default sound output"
+                                     : "no sound output named \"" + deviceName + "\"");
+  ALCcontext* context = alcCreateContext(device, nullptr);
+  if (!context || alcMakeContextCurrent(context) != ALC_TRUE) {
+    if (context) alcDestroyContext(context);
+    alcCloseDevice(device);
+    return failed("the sound output refused an OpenAL context");
+  }
+  const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
+  std::string description = std::string("OpenAL: ") + (name ? name : "sound output");
+  auto shared = std::make_shared<OpenAlShared>(device, context);
+  return {std::make_shared<OpenAlDevice>(std::move(shared), std::move(description)), {}};
+}
+
+}  // namespace eng

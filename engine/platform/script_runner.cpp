@@ -1,0 +1,98 @@
+#include "engine/platform/script_runner.h"
+
+#include "engine/platform/scripted_gestures.h"
+
+namespace eng {
+
+ScriptRunner::ScriptRunner(std::vector<script::Command> commands, float windowHeight, Hooks hooks)
+    : commands_(std::move(commands)), windowHeight_(windowHeight), hooks_(std::move(hooks)) {}
+
+void ScriptRunner::Fail(const script::Command& command, const std::string& message) {
+  error_ = "line " + std::to_string(command.line) + ": " + message;
+  finished_ = true;
+}
+
+void ScriptRunner::Schedule(const std::vector<script::TimedPointerEvent>& events) {
+  for (const auto& e : events) {
+    const auto frame = static_cast<std::size_t>(e.frame);
+    if (upcoming_.size() <= frame) upcoming_.resize(frame + 1);
+    upcoming_[frame].push_back(e.event);
+  }
+}
+
+bool ScriptRunner::BeforeFrame(Engine& engine) {
+  if (finished_) return false;
+  if (upcoming_.empty() && framesToWait_ == 0 && !Advance(engine)) return false;
+  if (!upcoming_.empty()) {
+    for (const auto& e : upcoming_.front()) engine.Post(e);
+    upcoming_.erase(upcoming_.begin());
+  } else if (framesToWait_ > 0) {
+    --framesToWait_;
+  }
+  return true;
+}
+
+bool ScriptRunner::Advance(Engine& engine) {
+  while (next_ < commands_.size()) {
+    const script::Command& command = commands_[next_++];
+    const auto& a = command.action;
+    if (const auto* w = std::get_if<script::Wait>(&a)) {
+      framesToWait_ = script::SecondsToFrames(w->seconds);
+      if (framesToWait_ > 0) return true;
+    } else if (const auto* f = std::get_if<script::Frames>(&a)) {
+      framesToWait_ = f->count;
+      if (framesToWait_ > 0) return true;
+    } else if (const auto* p = std::get_if<script::Pointer>(&a)) {
+      Schedule({{0, PointerEvent{p->finger, p->phase, script::FlipToBottomLeft(p->position, windowHeight_)}}});
+      return true;
+    } else if (const auto* t = std::get_if<script::Tap>(&a)) {
+      Schedule(script::TapEvents(t->position, windowHeight_));
+      return true;
+    } else if (const auto* d = std::get_if<script::Drag>(&a)) {
+      Schedule(script::DragEvents(d->from, d->to, d->seconds, windowHeight_));
+      return true;
+    } else if (const auto* o = std::get_if<script::TapObject>(&a)) {
+      auto rect = hooks_.findObject ? hooks_.findObject(o->name) : std::nullopt;
+      if (!rect) {
+        Fail(command, "no active object named \"" + o->name + "\"");
+        return false;
+      }
+      const Vec2 centre = rect->center();
+      // TapEvents takes top-left positions.
+      Schedule(script::TapEvents({centre.x, windowHeight_ - centre.y}, windowHeight_));
+      return true;
+    } else if (std::holds_alternative<script::BackKey>(a)) {
+      engine.Post(KeyEvent{Key::Back, true});
+      engine.Post(KeyEvent{Key::Back, false});
+      framesToWait_ = 1;
+      return true;
+    } else if (std::holds_alternative<script::Pause>(a)) {
+      engine.Post(AppEvent::Pause);
+      framesToWait_ = 1;
+      return true;
+    } else if (std::holds_alternative<script::Resume>(a)) {
+      engine.Post(AppEvent::Resume);
+      framesToWait_ = 1;
+      return true;
+    } else if (const auto* s = std::get_if<script::Shot>(&a)) {
+      if (!hooks_.shot) continue;
+      if (auto done = hooks_.shot(s->file); !done) {
+        Fail(command, done.error().message);
+        return false;
+      }
+    } else if (const auto* st = std::get_if<script::State>(&a)) {
+      if (!hooks_.state) continue;
+      if (auto done = hooks_.state(st->file); !done) {
+        Fail(command, done.error().message);
+        return false;
+      }
+    } else if (std::holds_alternative<script::Quit>(a)) {
+      finished_ = true;
+      return false;
+    }
+  }
+  finished_ = true;
+  return false;
+}
+
+}  // namespace eng

@@ -1,0 +1,55 @@
+// Plays an automation script into a running engine, one frame at a time: before each
+// frame it posts the frame's pointer, key and pause events; screenshots and state dumps
+// are taken of the frame drawn last.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/platform/automation_script.h"
+#include "engine/platform/result.h"
+#include "engine/platform/scripted_gestures.h"
+
+namespace eng {
+
+class ScriptRunner {
+ public:
+  struct Hooks {
+    // Saves a picture of the last drawn frame.
+    std::function<Status(const std::string& file)> shot;
+    // Writes the state dump.
+    std::function<Status(const std::string& file)> state;
+    // The screen rectangle (bottom-left pixels) of the active object with that name.
+    std::function<std::optional<Rect>(const std::string& name)> findObject;
+  };
+
+  ScriptRunner(std::vector<script::Command> commands, float windowHeight, Hooks hooks);
+
+  // Posts what the next frame needs. False once the script has ended (or failed); the
+  // loop then stops.
+  bool BeforeFrame(Engine& engine);
+  // Empty while all went well; else "line N: ..." of the command that failed.
+  const std::string& error() const { return error_; }
+
+ private:
+  // Runs commands until one needs frames to pass; false when the script is over.
+  bool Advance(Engine& engine);
+  void Fail(const script::Command& command, const std::string& message);
+  void Schedule(const std::vector<script::TimedPointerEvent>& events);
+
+  std::vector<script::Command> commands_;
+  std::size_t next_ = 0;
+  float windowHeight_;
+  Hooks hooks_;
+  int framesToWait_ = 0;
+  // Pointer events still to post, by frames from now.
+  std::vector<std::vector<PointerEvent>> upcoming_;
+  bool finished_ = false;
+  std::string error_;
+};
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#include "engine/services/gallery_file_name.h"
+
+namespace eng {
+namespace {
+
+bool IsUnsafe(unsigned char c) {
+  return c == '/' || c == '\\' || c < 0x20 || c == 0x7f;
+}
+bool IsContinuationByte(unsigned char c) {
+  return (c & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+std::string GalleryFileName(std::string_view name, std::string_view fallback) {
+  std::string out;
+  out.reserve(name.size());
+  for (char c : name) out += IsUnsafe(static_cast<unsigned char>(c)) ? '_' : c;
+
+  std::size_t first = out.find_first_not_of(". ");
+  if (first == std::string::npos) return std::string(fallback);
+  out.erase(0, first);
+  if (out.size() > kMaxGalleryNameBytes) {
+    std::size_t cut = kMaxGalleryNameBytes;
+    while (cut > 0 && IsContinuationByte(static_cast<unsigned char>(out[cut]))) --cut;
+    out.resize(cut);
+  }
+  out.erase(out.find_last_not_of(". ") + 1);
+  return out.empty() ? std::string(fallback) : out;
+}
+
+}  // namespace eng

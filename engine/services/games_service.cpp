@@ -1,0 +1,30 @@
+#include "engine/services/games_service.h"
+
+#include <utility>
+
+#include "engine/core/engine.h"
+
+namespace eng {
+
+const char* StatusName(SavedGameStatus status) {
+  switch (status) {
+    case SavedGameStatus::Success:
+      return "Success";
+    case SavedGameStatus::TimeoutError:
+      return "TimeoutError";
+    case SavedGameStatus::InternalError:
+      return "InternalError";
+    case SavedGameStatus::AuthenticationError:
+      return "AuthenticationError";
+    case SavedGameStatus::BadInputError:
+      return "BadInputError";
+  }
+  return "UnknownStatus";
+}
+
+int PumpEachFrame(Engine& engine, std::shared_ptr<GamesService> service) {
+  return engine.AddFrameHook(FramePhase::Input,
+                             [service = std::move(service)](float) { service->Pump(); });
+}
+
+}  // namespace eng

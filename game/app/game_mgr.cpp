@@ -1,0 +1,48 @@
+#include "game/app/game_mgr.h"
+
+#include "engine/core/engine.h"
+#include "engine/platform/app_control.h"
+#include "game/app/popup_mgr.h"
+#include "game/app/screen_mgr.h"
+#include "game/catalogue/gridlo_mgr.h"
+#include "game/input/setting_controller.h"
+#include "game/sound/sound_mgr.h"
+#include "game/support/localization_mgr.h"
+
+bool GameMgr::StopOnContentError(const std::string& error) {
+  if (error.empty()) return false;
+  eng::Engine::Current().Quit(kContentErrorExitCode);
+  return true;
+}
+
+void GameMgr::Awake() {
+  MonoSingleton<GameMgr>::Awake();
+  eng::KeepScreenAwake();
+
+  LocalizationMgr::Instance()->Initialize();
+  if (StopOnContentError(LocalizationMgr::Instance()->ContentError())) return;
+  soundMgr->Initialize();
+  gridloMgr->Initialize();
+  if (StopOnContentError(gridloMgr->ContentError())) return;
+  screenMgr->Initialize();
+  screenMgr->OnShowed = [this](Ubo::ScreenId id) { ScreenShowedHandle(id); };
+  popupMgr->Initialize();
+  SoundMgr* sounds = soundMgr;
+  settingController->OnSoundChanged += [sounds](bool value) { sounds->SetUseEfxSound(value); };
+  settingController->Initialize();
+  Ubo::ScreenMgr::Instance()->ShowScreenById(Ubo::ScreenId::Open, true, std::nullopt, false, 0.5f);
+}
+
+void GameMgr::Update() {
+  if (!eng::Engine::Current().input().backKeyDown()) return;
+  if (settingController->Close()) return;
+  if (PopupMgr::Instance()->CloseOpenedPopup()) return;
+  if (Ubo::GameScreen* active = Ubo::ScreenMgr::Instance()->ActiveScreen()) active->EscapeButton();
+}
+
+void GameMgr::ScreenShowedHandle(Ubo::ScreenId screenId) {
+  const bool main = screenId == Ubo::ScreenId::Main;
+  const bool play = screenId == Ubo::ScreenId::Play;
+  settingController->SetActiveButton(main || play);
+  if (backGround) backGround->SetActive(!main);
+}

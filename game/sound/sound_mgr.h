@@ -1,0 +1,56 @@
+// Effects by name on a fixed set of sources, and one looping music source.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_player.h"
+#include "game/app/mono_singleton.h"
+
+class SoundMgr : public MonoSingleton<SoundMgr> {
+ public:
+  // Set in the scene; the built-in values are the defaults.
+  std::vector<eng::AudioClipPtr> efxClips;
+  std::vector<eng::AudioClipPtr> bgmClips;
+  int efxSourceCount = 10;
+  float lowPitchRange = 0.98f;
+  float highPitchRange = 1.02f;
+  float efxVolume = 1.0f;
+  float bgmVolume = 1.0f;
+
+  void Initialize();
+  void PlayEfx(const std::string& _name);
+  void PlayEfxUsingPitch(const std::string& _name);
+  void StopEfx();
+  void StopEfx(const std::string& name);
+  void SetUseEfxSound(bool value);
+  void ChangeEfxVolume(float volume);
+
+  void PlayBgm(const std::string& _name);
+  void PlayBgmNonOverLab(const std::string& name);
+  std::optional<std::string> GetPlayingBgmName() const;
+  void StopBgm();
+  void ChangeBgmVolume(float volume);
+
+  eng::AudioClipPtr FindEfx(const std::string& _name) const;
+  eng::AudioClipPtr FindBgm(const std::string& _name) const;
+
+  const std::vector<eng::AudioPlayer*>& EfxSources() const { return efxSources; }
+  eng::AudioPlayer* BgmSource() const { return bgmSource; }
+  bool UseEfxSound() const { return useEfxSound; }
+
+ private:
+  void LoadSound();
+  eng::AudioPlayer* GetAvailableEfxSource() const;
+  void Play(const std::string& name, float pitch);
+
+  std::map<std::string, eng::AudioClipPtr> bgmDictionary;
+  std::map<std::string, eng::AudioClipPtr> efxDictionary;
+  std::vector<eng::AudioPlayer*> efxSources;
+  eng::AudioPlayer* bgmSource = nullptr;
+  bool useBgmSound = true;
+  bool useEfxSound = true;
+};

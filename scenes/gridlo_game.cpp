@@ -1,0 +1,72 @@
+#include "scenes/gridlo_game.h"
+
+#include "engine/services/cloud_folder_games_service.h"
+#include "game/app/popup_mgr.h"
+#include "game/app/screen_mgr.h"
+#include "game/catalogue/gpgs_mgr.h"
+#include "game/catalogue/gridlo_mgr.h"
+#include "game/catalogue/save_data.h"
+#include "game/input/setting_controller.h"
+#include "game/app/game_mgr.h"
+#include "scenes/main_scene_builder.h"
+#include "scenes/splash_scene_builder.h"
+
+namespace scenes {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void DescribeGame(Json& state) {
+  state["scene"] = eng::Engine::Current().ActiveScene().name();
+  Json game;
+  if (auto* screens = eng::Engine::Current().FindObjectOfType<Ubo::ScreenMgr>()) {
+    game["activePage"] = screens->ActiveScreen() ? Ubo::ScreenIdName(screens->ActiveScreen()->ID()) : "";
+    game["fading"] = screens->IsFading();
+  }
+  if (auto* popups = eng::Engine::Current().FindObjectOfType<PopupMgr>()) {
+    Json open = Json::array();
+    for (const Popup* p : popups->OpenedPopups()) open.push_back(PopupIdName(p->ID()));
+    game["openPopups"] = std::move(open);
+  }
+  if (auto* settings = eng::Engine::Current().FindObjectOfType<SettingController>())
+    game["settingsOpen"] = settings->IsShowing;
+  if (auto* catalogue = eng::Engine::Current().FindObjectOfType<Gridlo::GridloMgr>()) {
+    if (catalogue->ActiveChapter()) game["activeChapter"] = catalogue->ActiveChapter()->index;
+    if (catalogue->ActiveStageInfo()) game["activeStage"] = catalogue->ActiveStageInfo()->uniqueKey;
+    Json progress = Json::object();
+    for (const auto* stage : catalogue->StageInfos()) {
+      SaveData* record = nullptr;
+      if (!catalogue->GetSaveData(stage, record)) continue;
+      progress[stage->uniqueKey] = {{"strProgress", record->strProgress.value_or("")},
+                                    {"autoCheck", record->autoCheck},
+                                    {"lifeCount", record->lifeCount},
+                                    {"hintCount", record->hintCount}};
+    }
+    game["savedProgress"] = std::move(progress);
+  }
+  state["game"] = std::move(game);
+}
+
+}  // namespace
+
+eng::GameDescription MakeGridloGame() {
+  eng::GameDescription game;
+  game.title = "Gridlo";
+  game.organization = "gridlo";
+  game.application = "gridlo";
+  game.firstScene = kSplashSceneName;
+  game.configure = [](eng::Engine& engine, const eng::LaunchOptions& options) {
+    // Without a cloud folder the player is simply not signed in.
+    auto service = std::make_shared<eng::CloudFolderGamesService>(options.cloudDir);
+    eng::PumpEachFrame(engine, service);
+    GPGSMgr::Instance()->SetGamesService(service);
+  };
+  game.registerScenes = [](eng::Engine& engine) {
+    engine.RegisterScene(kSplashSceneName, BuildSplashScene);
+    engine.RegisterScene(kMainSceneName, BuildMainScene);
+  };
+  game.describeState = DescribeGame;
+  return game;
+}
+
+}  // namespace scenes

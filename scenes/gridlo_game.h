@@ -1,0 +1,10 @@
+// The whole game as the launcher runs it: its scenes, its services and its state dump.
+#pragma once
+
+#include "engine/platform/app_runner.h"
+
+namespace scenes {
+
+eng::GameDescription MakeGridloGame();
+
+}  // namespace scenes

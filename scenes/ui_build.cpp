@@ -1,0 +1,61 @@
+#include "scenes/ui_build.h"
+
+#include "engine/core/scene.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image_widget.h"
+#include "engine/widgets/text.h"
+
+namespace scenes {
+
+eng::GameObject* MakeCanvas(eng::Scene& scene, const std::string& name, int sortingOrder) {
+  eng::GameObject* root = scene.CreateObject(name);
+  auto* canvas = root->AddComponent<eng::Canvas>();
+  canvas->SetSortingOrder(sortingOrder);
+  auto* scaler = root->AddComponent<eng::CanvasScaler>();
+  scaler->SetUiScaleMode(eng::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution(kReferenceResolution);
+  return root;
+}
+
+eng::GameObject* FullChild(eng::GameObject& parent, const std::string& name) {
+  eng::GameObject* child = parent.CreateChild(name);
+  child->transform().Stretch();
+  return child;
+}
+
+eng::GameObject* PlacedChild(eng::GameObject& parent, const std::string& name, eng::Vec2 anchor,
+                             eng::Vec2 offset, eng::Vec2 size) {
+  eng::GameObject* child = parent.CreateChild(name);
+  child->transform().Place(anchor, anchor, anchor, offset, size);
+  return child;
+}
+
+eng::ImageWidget* AddImage(eng::GameObject& object, eng::Color color) {
+  auto* image = object.AddComponent<eng::ImageWidget>();
+  image->SetColor(color);
+  return image;
+}
+
+eng::Text* AddText(eng::GameObject& object, const std::string& text, int size, eng::Color color,
+                   eng::TextAlignment alignment) {
+  auto* label = object.AddComponent<eng::Text>();
+  label->SetText(text);
+  label->SetFontSize(size);
+  label->SetColor(color);
+  label->SetAlignment(alignment);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+eng::Button* AddLabelledButton(eng::GameObject& parent, const std::string& name, const std::string& label,
+                               eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size, eng::Color plate,
+                               eng::Color ink) {
+  eng::GameObject* object = PlacedChild(parent, name, anchor, offset, size);
+  AddImage(*object, plate);
+  auto* button = object->AddComponent<eng::Button>();
+  AddText(*FullChild(*object, name + "Label"), label, 26, ink);
+  return button;
+}
+
+}  // namespace scenes

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "tools/content_builder/content_error.h"
+#include "tools/content_builder/note_recipe.h"
+#include "tools/content_builder/synthesizer.h"
+
+namespace content {
+namespace {
+
+TEST(NoteRecipe, ReadsPitchesChordsRepeatsAndSharpsAfterComments) {
+  const NoteRecipe r = ParseNoteRecipe(
+      "# a comment\ntempo 60  # one beat a second\nloop 12\ninstrument i wave=triangle\n"
+      "i: C4+E4+G4:2 (F#4:1/2 r)*4 Bb3:6\n",
+      "test");
+  ASSERT_EQ(r.voices.size(), 1u);
+  const Voice& v = r.voices[0];
+  ASSERT_EQ(v.notes.size(), 10u);
+  EXPECT_EQ(v.notes[0].pitches, (std::vector<int>{60, 64, 67}));
+  EXPECT_EQ(v.notes[1].pitches, (std::vector<int>{66}));
+  EXPECT_TRUE(v.notes[2].pitches.empty());
+  EXPECT_DOUBLE_EQ(v.notes[2].length, 0.5);  // a note without a length keeps the last one
+  EXPECT_DOUBLE_EQ(v.notes[9].start, 6.0);
+  EXPECT_EQ(v.notes[9].pitches, (std::vector<int>{58}));
+}
+
+TEST(NoteRecipe, PitchNumbers) {
+  const std::pair<const char*, int> cases[] = {{"C4", 60}, {"A4", 69}, {"C#4", 61}, {"Db4", 61},
+                                               {"B3", 59}, {"C0", 12}, {"H4", -1}, {"C", -1}, {"C10", -1}};
+  for (const auto& [text, number] : cases) EXPECT_EQ(PitchNumber(text), number) << text;
+}
+
+TEST(NoteRecipe, FaultsNameTheLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"tempo 60\nloop 4\ninstrument i\ni: C4:1\n", "line 4: voice lasts 1 beats, the loop is 4"},
+      {"instrument i\nj: C4\n", "line 2: unknown instrument \"j\""},
+      {"instrument i\ni: (C4 D4\n", "\"(\" without \")\""},
+      {"instrument i wave=organ\n", "unknown wave \"organ\""},
+      {"instrument i\ni: C4:0\n", "positive length"},
+      {"tempo 60\n", "no voice line"}};
+  for (const auto& [text, message] : cases) {
+    try {
+      ParseNoteRecipe(text, "r.txt");
+      ADD_FAILURE() << text;
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Synthesizer, LoopHasItsExactLengthPeakAndJoinsWithoutAClick) {
+  // A long release rings past the loop's end and must continue at its start.
+  const NoteRecipe r = ParseNoteRecipe(
+      "tempo 120\nloop 8\nlevel 0.3\necho 0.5 0.4 0.3\ninstrument i wave=sine attack=0.01 release=1.5\n"
+      "i: r:6 A4:2\n",
+      "test");
+  const std::vector<float> s = RenderRecipe(r, 8000);
+  ASSERT_EQ(s.size(), 4u * 8000u);
+  float peak = 0.0f, largestStep = 0.0f;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    peak = std::max(peak, std::abs(s[i]));
+    if (i > 0) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+  }
+  EXPECT_NEAR(peak, 0.3f, 1e-4f);
+  EXPECT_GT(std::abs(s[0]), 0.001f);  // the note's tail is heard at the start
+  EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
+}
+
+TEST(Synthesizer, OneShotStartsAndEndsInSilenceAndWritesPcm) {
+  const NoteRecipe r = ParseNoteRecipe("level 0.5\ninstrument i wave=square\ni: C5:0.5\n", "test");
+  const std::vector<float> s = RenderRecipe(r);
+  ASSERT_GT(s.size(), 1000u);
+  EXPECT_EQ(s.front(), 0.0f);
+  EXPECT_NEAR(s.back(), 0.0f, 1e-3f);
+
+  const auto path = std::filesystem::temp_directory_path() / "gridlo-synth-test.wav";
+  WriteWav(s, kSampleRate, path.string());
+  EXPECT_EQ(std::filesystem::file_size(path), 44 + 2 * s.size());
+  std::ifstream in(path, std::ios::binary);
+  char header[12] = {};
+  in.read(header, 12);
+  EXPECT_EQ(std::string(header, 4), "RIFF");
+  EXPECT_EQ(std::string(header + 8, 4), "WAVE");
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace content

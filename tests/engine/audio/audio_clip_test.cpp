@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_clip.h"
+#include "tests/engine/audio/audio_test_util.h"
+
+namespace eng {
+namespace {
+
+TEST(AudioClip, FromSamplesKnowsItsLength) {
+  auto r = AudioClip::FromSamples("beep", 2, 8000, std::vector<std::int16_t>(2 * 4000));
+  ASSERT_TRUE(r) << r.error;
+  EXPECT_EQ(r.clip->FrameCount(), 4000u);
+  EXPECT_DOUBLE_EQ(r.clip->LengthSeconds(), 0.5);
+  auto other = AudioClip::FromSamples("beep", 2, 8000, {}).clip;
+  EXPECT_NE(r.clip->Id(), other->Id());
+}
+
+TEST(AudioClip, FromSamplesRejectsShapesNoDeviceCanPlay) {
+  struct Case {
+    int channels;
+    int rate;
+    std::size_t samples;
+    const char* reason;
+  };
+  for (const Case& c : {Case{0, 8000, 0, "0 channels"}, Case{3, 8000, 3, "3 channels"},
+                        Case{1, 0, 1, "sample rate 0"}, Case{1, -5, 1, "sample rate -5"},
+                        Case{1, AudioClip::kMaxSampleRate + 1, 1, "out of range"},
+                        Case{2, 8000, 3, "whole number of frames"}}) {
+    auto r = AudioClip::FromSamples("c", c.channels, c.rate, std::vector<std::int16_t>(c.samples));
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+  }
+}
+
+TEST(LoadAudioClip, ChoosesTheDecoderFromTheBytes) {
+  auto wav = test::MakeWav({.data = test::Le16({1, 2})});
+  auto r = LoadAudioClip("w", wav);
+  ASSERT_TRUE(r) << r.error;
+  EXPECT_EQ(r.clip->FrameCount(), 2u);
+
+  const std::vector<std::uint8_t> text = {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'};
+  auto unknown = LoadAudioClip("t", text);
+  EXPECT_FALSE(unknown);
+  EXPECT_EQ(unknown.error, "t: not a WAV or Ogg Vorbis file");
+}
+
+TEST(LoadAudioClipFile, NamesTheClipAfterTheFileAndReportsMissingFiles) {
+  test::TempDir temp;
+  ASSERT_FALSE(temp.Path().empty());
+  const auto& dir = temp.Path();
+  auto path = dir / "basic_button.wav";
+  test::WriteFile(path, test::MakeWav({.data = test::Le16({1, 2, 3})}));
+  auto r = LoadAudioClipFile(path.string());
+  ASSERT_TRUE(r) << r.error;
+  EXPECT_EQ(r.clip->Name(), "basic_button");
+
+  auto missing = LoadAudioClipFile((dir / "nothing.wav").string());
+  EXPECT_FALSE(missing);
+  EXPECT_NE(missing.error.find("nothing: no file at"), std::string::npos) << missing.error;
+  EXPECT_FALSE(LoadAudioClipFile(dir.string()));
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,80 @@
+#include "tools/nonogram/picture.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/tools/files.h"
+
+namespace {
+
+using nonogram::testing::TempDir;
+using nonogram::testing::WritePicture;
+
+TEST(PictureTest, BottomLeftIsPixelZeroAndAnyAlphaMakesACell) {
+  TempDir dir;
+  WritePicture(dir / "p.png", {
+                                  "#..",  // top row of the file: y = 1
+                                  ".1.",  // bottom row: y = 0; alpha 1 of 255 is a cell
+                              });
+  const auto picture = nonogram::LoadPicture(dir / "p.png");
+  ASSERT_TRUE(picture.Ok()) << picture.Error();
+  const nonogram::Picture& p = picture.Value();
+  EXPECT_EQ(p.Width(), 3);
+  EXPECT_EQ(p.Height(), 2);
+  EXPECT_TRUE(p.IsCell(0, 1));
+  EXPECT_FALSE(p.IsCell(0, 0));
+  EXPECT_TRUE(p.IsCell(1, 0));
+  EXPECT_FALSE(p.IsCell(2, 0)) << "a coloured pixel with alpha 0 is empty";
+}
+
+TEST(PictureTest, CluesOfARectangleFollowTheGameCoordinates) {
+  TempDir dir;
+  WritePicture(dir / "p.png", {
+                                  "....",
+                                  ".##.",
+                                  ".#..",
+                                  "#...",
+                              });
+  const auto picture = nonogram::LoadPicture(dir / "p.png");
+  ASSERT_TRUE(picture.Ok()) << picture.Error();
+  // x = 1, y = 1 (from the bottom), 2 x 2: the rows ".##" and ".#" of the file, cut.
+  const nonogram::PixelRect rect{1, 1, 2, 2};
+  ASSERT_TRUE(picture.Value().Contains(rect));
+  const nonogram::Puzzle puzzle = nonogram::PuzzleFromPicture(picture.Value(), rect);
+  EXPECT_EQ(puzzle.rows, (std::vector<nonogram::Clue>{{2}, {1}}));
+  EXPECT_EQ(puzzle.columns, (std::vector<nonogram::Clue>{{2}, {1}}));
+  EXPECT_EQ(nonogram::CluesOf(nonogram::BoardFromPicture(picture.Value(), rect)), puzzle);
+  EXPECT_FALSE(picture.Value().Contains({3, 0, 2, 1}));
+  EXPECT_FALSE(picture.Value().Contains({-1, 0, 1, 1}));
+}
+
+TEST(PictureTest, FilesThatAreNotUsablePicturesGetOneClearMessage) {
+  TempDir dir;
+  nonogram::testing::WriteText(dir / "text.png", "rows\n1\n");
+  nonogram::testing::WritePng(dir / "rgb.png", 1, 1, 3, {10, 20, 30});
+  WritePicture(dir / "good.png", {"#"});
+  nonogram::Result<std::vector<std::uint8_t>> good = nonogram::ReadFileBytes(dir / "good.png");
+  ASSERT_TRUE(good.Ok());
+  std::vector<std::uint8_t> cut(good.Value().begin(), good.Value().begin() + 20);
+  std::filesystem::create_directories(dir / "folder.png");
+
+  struct Case {
+    std::string name;
+    std::string message;
+  } const cases[] = {
+      {"missing.png", "no such file"},
+      {"text.png", "not a PNG picture"},
+      {"rgb.png", "PNG without an alpha channel"},
+      {"folder.png", "is a folder"},
+  };
+  for (const Case& c : cases) {
+    const auto picture = nonogram::LoadPicture(dir / c.name);
+    ASSERT_FALSE(picture.Ok()) << c.name;
+    EXPECT_NE(picture.Error().find(c.message), std::string::npos) << picture.Error();
+    EXPECT_NE(picture.Error().find(c.name), std::string::npos) << "names the file";
+  }
+  const auto damaged = nonogram::DecodePicture(cut, "cut.png");
+  ASSERT_FALSE(damaged.Ok());
+  EXPECT_NE(damaged.Error().find("cut.png: damaged PNG"), std::string::npos) << damaged.Error();
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// Turns a large picture (a rasterised emoji, for instance) into a stage picture: the
+// opaque part is fitted into WIDTH x HEIGHT cells, colours are reduced to a few, and
+// then, one cell at a time, the picture is touched up until line logic alone solves it
+// (each panel on its own when --panels is given). Used by content/recipes/.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/content_builder/image.h"
+#include "tools/nonogram/puzzle.h"
+
+namespace content {
+
+struct GridifyOptions {
+  int width = 10;
+  int height = 10;
+  int colors = 6;
+  double threshold = 0.5;  // share of a cell that must be opaque for it to be coloured
+  int xPanels = 1;
+  int yPanels = 1;
+  bool touchUp = true;
+};
+
+Image Downsample(const Image& source, const GridifyOptions& options);
+
+// Flips cells of `picture` inside the box until line logic solves the box alone; returns
+// the number of cells changed. Each flip is the one that leaves the fewest cells
+// undecided, preferring cells that agree with their neighbours.
+int TouchUpUntilLineSolvable(Image& picture, int x, int row, int width, int height);
+
+// The box of the picture as a finished board, and what line logic alone makes of its clues.
+nonogram::Board BoardOf(const Image& picture, int x, int row, int width, int height);
+nonogram::Board SolveByLines(const nonogram::Board& answer);
+
+// The command line front: gridify SOURCE.png OUTPUT.png WIDTH HEIGHT [options].
+int RunGridify(const std::vector<std::string>& args);
+
+}  // namespace content

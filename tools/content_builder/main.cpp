@@ -1,0 +1,49 @@
+// gridlo-content: builds the game's resource folder from content/.
+//   gridlo-content build CONTENT_DIR OUTPUT_DIR [--font FILE]
+//   gridlo-content gridify SOURCE.png OUTPUT.png WIDTH HEIGHT [options]   (see gridify.h)
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/content_builder/gridify.h"
+#include "tools/content_builder/resource_builder.h"
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: gridlo-content build CONTENT_DIR OUTPUT_DIR [--font FILE]\n"
+               "       gridlo-content gridify SOURCE.png OUTPUT.png WIDTH HEIGHT [--colors N]\n"
+               "                      [--threshold A] [--panels CxR] [--keep-lines]\n";
+  return 2;
+}
+
+int Build(const std::vector<std::string>& args) {
+  if (args.size() != 2 && args.size() != 4) return Usage();
+  content::BuildOptions options{args[0], args[1], {}};
+  if (args.size() == 4) {
+    if (args[2] != "--font") return Usage();
+    options.fontFile = args[3];
+  }
+  const content::BuildSummary s = content::BuildResources(options);
+  std::cout << "resources: " << s.chapters << " chapters, " << s.stages << " stages, " << s.texts
+            << " texts, " << s.sounds << " sounds -> " << options.outputDir << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> all(argv + 1, argv + argc);
+  if (all.empty()) return Usage();
+  const std::vector<std::string> args(all.begin() + 1, all.end());
+  try {
+    if (all[0] == "build") return Build(args);
+    if (all[0] == "gridify") return content::RunGridify(args);
+  } catch (const std::exception& e) {
+    std::cerr << "gridlo-content: " << e.what() << "\n";
+    return 1;
+  }
+  return Usage();
+}

@@ -1,0 +1,141 @@
+#include "tools/content_builder/resource_builder.h"
+
+#include <filesystem>
+
+#include "tools/content_builder/catalogue_writer.h"
+#include "tools/content_builder/chapter_art.h"
+#include "tools/content_builder/content_error.h"
+#include "tools/content_builder/content_sources.h"
+#include "tools/content_builder/gridify.h"
+#include "tools/content_builder/localization_texts.h"
+#include "tools/content_builder/note_recipe.h"
+#include "tools/content_builder/synthesizer.h"
+#include "tools/content_builder/text_file.h"
+
+namespace fs = std::filesystem;
+
+namespace content {
+namespace {
+
+std::string Join(const std::string& a, const std::string& b) { return (fs::path(a) / b).string(); }
+
+void ResetFolder(const std::string& path) {
+  fs::remove_all(path);
+  fs::create_directories(path);
+}
+
+using NamedRecipes = std::vector<std::pair<std::string, NoteRecipe>>;
+
+NamedRecipes LoadSoundRecipes(const std::string& recipeDir, const std::vector<std::string>& names, bool music) {
+  NamedRecipes recipes;
+  for (const std::string& name : names) {
+    const std::string path = Join(recipeDir, name + ".txt");
+    if (!fs::exists(path)) throw ContentError(path, "missing sound recipe");
+    NoteRecipe recipe = LoadNoteRecipe(path);
+    if (music) {
+      const double seconds = recipe.loopBeats * recipe.SecondsPerBeat();
+      if (!recipe.IsLoop() || seconds < kMinLoopSeconds || seconds > kMaxLoopSeconds)
+        throw ContentError(path, "music must be a loop of 10 to 30 seconds");
+    } else if (recipe.IsLoop()) {
+      throw ContentError(path, "an effect plays once and must not be a loop");
+    }
+    recipes.emplace_back(name, std::move(recipe));
+  }
+  return recipes;
+}
+
+int WriteSounds(const NamedRecipes& recipes, const std::string& outDir) {
+  ResetFolder(outDir);
+  for (const auto& [name, recipe] : recipes) WriteWav(RenderRecipe(recipe), kSampleRate, Join(outDir, name + ".wav"));
+  return static_cast<int>(recipes.size());
+}
+
+void RequireLineSolvable(const Image& picture, int x, int row, int width, int height, const std::string& where) {
+  const int undecided = SolveByLines(BoardOf(picture, x, row, width, height)).UnknownCount();
+  if (undecided > 0)
+    throw ContentError(where, "needs guessing: line logic leaves " + std::to_string(undecided) +
+                                  " cells undecided (touch the picture up)");
+}
+
+}  // namespace
+
+void CheckEveryStageLineSolvable(const std::vector<ChapterSource>& chapters) {
+  for (const ChapterSource& chapter : chapters) {
+    for (const StageSource& stage : chapter.normalStages)
+      RequireLineSolvable(stage.picture, 0, 0, stage.picture.Width(), stage.picture.Height(),
+                          chapter.file + " (" + stage.picturePath + ")");
+    for (const BigStageSource& big : chapter.bigStages)
+      for (int r = 0; r < big.yCount; ++r)
+        for (int c = 0; c < big.xCount; ++c)
+          RequireLineSolvable(big.picture, c * big.PanelWidth(), r * big.PanelHeight(), big.PanelWidth(),
+                              big.PanelHeight(),
+                              chapter.file + " (" + big.picturePath + " panel " + std::to_string(c) + ", " +
+                                  std::to_string(r) + ")");
+  }
+}
+
+std::vector<std::string> RequiredEffectNames() {
+  return {"basic_button", "2button_click", "wrong", "4puzzle_fail", "3puzzle_success", "5image_get",
+          "A2",           "A4",            "A5",    "A6",           "A7"};
+}
+
+std::vector<std::string> RequiredMusicNames() {
+  std::vector<std::string> names = {"playlist_1", "playlist_2", "playlist_3"};
+  for (int i = 0; i <= 8; ++i) names.push_back("chapter_" + std::to_string(i));
+  return names;
+}
+
+BuildSummary BuildResources(const BuildOptions& options) {
+  const std::string& in = options.contentDir;
+  const std::string& out = options.outputDir;
+  BuildSummary summary;
+
+  // Read and check everything before writing anything.
+  const auto themes = LoadThemes(Join(in, "themes.json"));
+  const auto chapters = LoadChapters(Join(in, "chapters"), Join(in, "pictures"), themes);
+  CheckEveryStageLineSolvable(chapters);
+  const LocalizedTexts texts = LoadLocalizedTexts(Join(in, "texts/localization.json"));
+  const NamedRecipes effects = LoadSoundRecipes(Join(in, "sounds/efx"), RequiredEffectNames(), false);
+  const NamedRecipes music = LoadSoundRecipes(Join(in, "sounds/bgm"), RequiredMusicNames(), true);
+  if (!options.fontFile.empty() && !fs::exists(options.fontFile))
+    throw ContentError(options.fontFile, "font file not found");
+
+  fs::create_directories(out);
+  const BuiltCatalogue catalogue = BuildCatalogue(chapters);
+  SavePng(catalogue.totalPicture, Join(out, "TotalPicture.png"));
+  const std::string chapterDir = Join(out, "JsonFiles/Chapter");
+  ResetFolder(chapterDir);
+  for (std::size_t i = 0; i < catalogue.chapterFiles.size(); ++i)
+    WriteTextFile(Join(chapterDir, std::to_string(i) + ".json"), catalogue.chapterFiles[i].dump(1) + "\n");
+  summary.chapters = static_cast<int>(chapters.size());
+  summary.stages = catalogue.stageCount;
+
+  const std::string localizationDir = Join(out, "JsonFiles/Localization");
+  ResetFolder(localizationDir);
+  WriteLocalizationFiles(texts, localizationDir);
+  summary.texts = static_cast<int>(texts.size());
+
+  const std::string smallDir = Join(out, "SmallBGImages"), downloadDir = Join(out, "DownloadBGImages");
+  ResetFolder(smallDir);
+  ResetFolder(downloadDir);
+  for (const ChapterSource& chapter : chapters) {
+    const Theme& theme = themes.at(chapter.theme);
+    const std::string file = std::to_string(chapter.index) + ".png";
+    SavePng(ComposeChapterPicture(chapter, theme, kSmallPictureSide, kSmallPictureSide), Join(smallDir, file));
+    SavePng(ComposeChapterPicture(chapter, theme, kDownloadPictureWidth, kDownloadPictureHeight),
+            Join(downloadDir, file));
+  }
+
+  summary.sounds += WriteSounds(effects, Join(out, "Sounds/Efx"));
+  summary.sounds += WriteSounds(music, Join(out, "Sounds/Bgm"));
+
+  if (!options.fontFile.empty()) {
+    const std::string fontDir = Join(out, "Fonts");
+    fs::create_directories(fontDir);
+    fs::copy_file(options.fontFile, Join(fontDir, fs::path(options.fontFile).filename().string()),
+                  fs::copy_options::update_existing);
+  }
+  return summary;
+}
+
+}  // namespace content

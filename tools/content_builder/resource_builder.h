@@ -1,0 +1,41 @@
+// Turns content/ into the resource folder the game loads:
+//   JsonFiles/Chapter/<index>.json, JsonFiles/Localization/<key>.json, TotalPicture.png,
+//   SmallBGImages/<index>.png, DownloadBGImages/<index>.png, Sounds/Efx/<name>.wav,
+//   Sounds/Bgm/<name>.wav, Fonts/<font file>.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace content {
+
+struct BuildOptions {
+  std::string contentDir;
+  std::string outputDir;
+  std::string fontFile;  // copied into Fonts/; empty to skip
+};
+
+struct BuildSummary {
+  int chapters = 0;
+  int stages = 0;
+  int texts = 0;
+  int sounds = 0;
+};
+
+// The effect names the game plays and the music tracks it loads.
+std::vector<std::string> RequiredEffectNames();
+std::vector<std::string> RequiredMusicNames();
+
+// Music loops must last this long, in seconds.
+inline constexpr double kMinLoopSeconds = 10.0;
+inline constexpr double kMaxLoopSeconds = 30.0;
+
+// Every stage, and every panel of a big stage on its own, must be solvable by line logic
+// alone: no guessing and a single answer. Throws ContentError naming the first that is not.
+struct ChapterSource;
+void CheckEveryStageLineSolvable(const std::vector<ChapterSource>& chapters);
+
+// Throws ContentError on the first fault, naming its file.
+BuildSummary BuildResources(const BuildOptions& options);
+
+}  // namespace content

@@ -1,0 +1,175 @@
+#include "tools/puzzle_tool/commands.h"
+
+#include <charconv>
+#include <exception>
+#include <filesystem>
+#include <optional>
+
+#include "tools/nonogram/non_format.h"
+#include "tools/nonogram/picture.h"
+#include "tools/nonogram/solver.h"
+#include "tools/puzzle_tool/resource_check.h"
+
+namespace puzzle_tool {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: gridlo-puzzle clues PICTURE.png [--rect X,Y,W,H]\n"
+    "       gridlo-puzzle solve FILE [--rect X,Y,W,H]\n"
+    "       gridlo-puzzle check RESOURCE_DIR\n"
+    "A picture's cells are its pixels whose alpha is not 0; X and Y count from the\n"
+    "bottom-left pixel. FILE is a .non text or a PNG picture.\n";
+
+struct Arguments {
+  std::string path;
+  std::optional<nonogram::PixelRect> rect;
+};
+
+std::optional<nonogram::PixelRect> ParseRect(const std::string& text) {
+  int values[4] = {0, 0, 0, 0};
+  const char* at = text.data();
+  const char* end = text.data() + text.size();
+  for (int i = 0; i < 4; ++i) {
+    const auto [next, error] = std::from_chars(at, end, values[i]);
+    if (error != std::errc()) return std::nullopt;
+    at = next;
+    if (i < 3) {
+      if (at == end || *at != ',') return std::nullopt;
+      ++at;
+    }
+  }
+  if (at != end) return std::nullopt;
+  return nonogram::PixelRect{values[0], values[1], values[2], values[3]};
+}
+
+// "PATH [--rect X,Y,W,H]"; fails with a message.
+nonogram::Result<Arguments> ParseArguments(const std::vector<std::string>& args, bool allowRect) {
+  Arguments parsed;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (allowRect && args[i] == "--rect") {
+      if (i + 1 == args.size()) return nonogram::Failure{"--rect needs X,Y,W,H"};
+      parsed.rect = ParseRect(args[++i]);
+      if (!parsed.rect) {
+        return nonogram::Failure{"--rect needs four whole numbers X,Y,W,H, not '" + args[i] + "'"};
+      }
+    } else if (parsed.path.empty() && !args[i].starts_with("--")) {
+      parsed.path = args[i];
+    } else {
+      return nonogram::Failure{"unexpected argument '" + args[i] + "'"};
+    }
+  }
+  if (parsed.path.empty()) return nonogram::Failure{"missing the file or folder to work on"};
+  return parsed;
+}
+
+nonogram::Result<nonogram::Puzzle> PuzzleOfPicture(const nonogram::Picture& picture,
+                                                   const std::string& name,
+                                                   const std::optional<nonogram::PixelRect>& rect) {
+  const nonogram::PixelRect area = rect.value_or(picture.Whole());
+  if (area.width < 1 || area.height < 1 || !picture.Contains(area)) {
+    return nonogram::Failure{
+        name + ": the rectangle " + std::to_string(area.x) + "," + std::to_string(area.y) + "," +
+        std::to_string(area.width) + "," + std::to_string(area.height) + " is not inside the " +
+        std::to_string(picture.Width()) + "x" + std::to_string(picture.Height()) + " picture"};
+  }
+  nonogram::Puzzle puzzle = nonogram::PuzzleFromPicture(picture, area);
+  if (std::string fault = nonogram::ValidatePuzzle(puzzle); !fault.empty()) {
+    return nonogram::Failure{name + ": " + fault};
+  }
+  return puzzle;
+}
+
+// A .non text or a picture, told apart by the PNG signature.
+nonogram::Result<nonogram::Puzzle> LoadPuzzle(const Arguments& args) {
+  const auto bytes = nonogram::ReadFileBytes(args.path);
+  if (!bytes.Ok()) return nonogram::Failure{bytes.Error()};
+  if (nonogram::HasPngSignature(bytes.Value())) {
+    auto picture = nonogram::DecodePicture(bytes.Value(), args.path);
+    if (!picture.Ok()) return nonogram::Failure{picture.Error()};
+    return PuzzleOfPicture(picture.Value(), args.path, args.rect);
+  }
+  if (args.rect) return nonogram::Failure{"--rect applies to pictures only"};
+  const std::string text(bytes.Value().begin(), bytes.Value().end());
+  auto puzzle = nonogram::ParseNon(text);
+  if (!puzzle.Ok()) return nonogram::Failure{args.path + ": " + puzzle.Error()};
+  return puzzle;
+}
+
+int Clues(const Arguments& args, std::ostream& out, std::ostream& err) {
+  const auto picture = nonogram::LoadPicture(args.path);
+  if (!picture.Ok()) {
+    err << picture.Error() << '\n';
+    return kExitBadInput;
+  }
+  const auto puzzle = PuzzleOfPicture(picture.Value(), args.path, args.rect);
+  if (!puzzle.Ok()) {
+    err << puzzle.Error() << '\n';
+    return kExitBadInput;
+  }
+  out << nonogram::FormatNon(puzzle.Value());
+  return kExitDone;
+}
+
+int Solve(const Arguments& args, std::ostream& out, std::ostream& err) {
+  const auto puzzle = LoadPuzzle(args);
+  if (!puzzle.Ok()) {
+    err << puzzle.Error() << '\n';
+    return kExitBadInput;
+  }
+  const nonogram::SolveReport report = nonogram::Solve(puzzle.Value());
+  if (report.solution) out << nonogram::FormatBoard(*report.solution);
+  if (report.otherSolution) {
+    out << "another solution:\n" << nonogram::FormatBoard(*report.otherSolution);
+  }
+  out << "verdict: " << nonogram::VerdictName(report.verdict) << '\n'
+      << "line passes: " << report.linePasses << '\n';
+  return kExitDone;
+}
+
+int Check(const Arguments& args, std::ostream& out, std::ostream& err) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(args.path, error)) {
+    err << args.path << ": no such folder\n";
+    return kExitBadInput;
+  }
+  const CheckReport report = CheckResources(args.path);
+  out << FormatTables(report);
+  for (const std::string& fault : report.faults) err << "fault: " << fault << '\n';
+  if (!report.Passed()) {
+    err << report.faults.size() << (report.faults.size() == 1 ? " fault" : " faults") << " in "
+        << args.path << '\n';
+    return kExitFaults;
+  }
+  out << "every check passed\n";
+  return kExitDone;
+}
+
+}  // namespace
+
+int RunPuzzleTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+    (args.empty() ? err : out) << kUsage;
+    return args.empty() ? kExitBadInput : kExitDone;
+  }
+  const std::string& command = args[0];
+  if (command != "clues" && command != "solve" && command != "check") {
+    err << "unknown command '" << command << "'\n" << kUsage;
+    return kExitBadInput;
+  }
+  const auto parsed = ParseArguments(args, command != "check");
+  if (!parsed.Ok()) {
+    err << command << ": " << parsed.Error() << '\n' << kUsage;
+    return kExitBadInput;
+  }
+  try {
+    if (command == "clues") return Clues(parsed.Value(), out, err);
+    if (command == "solve") return Solve(parsed.Value(), out, err);
+    return Check(parsed.Value(), out, err);
+  } catch (const std::exception& error) {
+    // Only a failure of the machine itself (memory, file system) gets here.
+    err << command << ": " << error.what() << '\n';
+    return kExitBadInput;
+  }
+}
+
+}  // namespace puzzle_tool
