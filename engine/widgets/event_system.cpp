@@ -50,9 +50,19 @@ void Deliver(GameObject* object, PointerEventType type, Call&& call) {
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {
   listenerId_ = engine_.AddPointerListener([this](const PointerEvent& e) { Process(e); });
+  hookId_ = engine_.AddFrameHook(FramePhase::Input, [this](float) { ForgetStaleDeltas(); });
 }
 
-EventSystem::~EventSystem() { engine_.RemovePointerListener(listenerId_); }
+EventSystem::~EventSystem() {
+  engine_.RemovePointerListener(listenerId_);
+  engine_.RemoveFrameHook(hookId_);
+}
+
+void EventSystem::ForgetStaleDeltas() {
+  const std::int64_t frame = engine_.FrameCount();
+  for (auto& [finger, pointer] : pointers_)
+    if (pointer->deltaFrame_ != frame) pointer->delta = {};
+}
 
 const PointerEventData* EventSystem::Pointer(int finger) const {
   auto it = pointers_.find(finger);
@@ -69,6 +79,7 @@ GameObject* EventSystem::HitObject(Vec2 position) const {
 }
 
 void EventSystem::Process(const PointerEvent& event) {
+  ForgetStaleDeltas();
   auto& slot = pointers_[event.finger];
   if (!slot) {
     slot = std::make_unique<PointerEventData>();
@@ -94,6 +105,7 @@ void EventSystem::Press(PointerEventData& pointer, Vec2 position) {
   pointer.eligibleForClick = true;
   pointer.position = pointer.pressPosition = position;
   pointer.delta = {};
+  pointer.deltaFrame_ = engine_.FrameCount();
 
   GameObject* hit = HitObject(position);
   pointer.currentHit_ = pointer.pressHit_ = ObjectRef(hit);
@@ -114,6 +126,7 @@ void EventSystem::Move(PointerEventData& pointer, Vec2 position) {
   if (delta == Vec2{}) return;
   pointer.position = position;
   pointer.delta = delta;
+  pointer.deltaFrame_ = engine_.FrameCount();
   pointer.currentHit_ = ObjectRef(HitObject(position));
 
   if (!pointer.dragging && pointer.drag_ &&
@@ -136,7 +149,10 @@ void EventSystem::Move(PointerEventData& pointer, Vec2 position) {
 void EventSystem::Release(PointerEventData& pointer, Vec2 position) {
   // The last stretch of a drag is delivered before the release, so handlers see it all.
   if (pointer.dragging && position != pointer.position) Move(pointer, position);
-  pointer.delta = position - pointer.position;
+  if (position != pointer.position) {
+    pointer.delta = position - pointer.position;
+    pointer.deltaFrame_ = engine_.FrameCount();
+  }
   pointer.position = position;
 
   GameObject* hit = HitObject(position);

@@ -46,9 +46,12 @@ class EventSystem {
   void Move(PointerEventData& pointer, Vec2 position);
   void Release(PointerEventData& pointer, Vec2 position);
   GameObject* HitObject(Vec2 position) const;
+  // A finger that has not moved in this frame reports no movement, like a still finger.
+  void ForgetStaleDeltas();
 
   Engine& engine_;
   int listenerId_ = 0;
+  int hookId_ = 0;
   float dragThreshold_ = 10.0f;
   std::map<int, std::unique_ptr<PointerEventData>> pointers_;
 };

@@ -5,6 +5,8 @@
 // it for the next press of that finger, so handlers may keep pointers to records.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/math.h"
 #include "engine/widgets/object_ref.h"
 
@@ -14,7 +16,7 @@ struct PointerEventData {
   int pointerId = 0;
   Vec2 position;       // screen pixels, origin bottom-left
   Vec2 pressPosition;  // where the finger went down
-  Vec2 delta;          // movement since this finger's previous event
+  Vec2 delta;          // movement since this finger's previous event; 0 in a frame it stays still
 
   // The object whose raycast target the finger is over now, and the one it went down on.
   GameObject* currentHit() const { return currentHit_.get(); }
@@ -34,6 +36,7 @@ struct PointerEventData {
   ObjectRef press_;
   ObjectRef drag_;
   ObjectRef click_;
+  std::int64_t deltaFrame_ = -1;  // the frame whose movement `delta` holds
 };
 
 }  // namespace eng

@@ -106,15 +106,6 @@ UiFrame UiFrame::Prepare(Engine& engine) {
   return frame;
 }
 
-UiFrame UiFrame::PrepareCanvas(Canvas& canvas, Vec2 screenSize) {
-  UiFrame frame;
-  canvas.FitScreen(screenSize);
-  frame.pixelsPerUnit_ = canvas.scaleFactor();
-  if (canvas.enabled()) frame.Scan(canvas.gameObject(), 1.0f, true, -1);
-  frame.Finish();
-  return frame;
-}
-
 bool UiFrame::InsideClip(int clip, Vec2 point) const {
   // The chain's innermost rectangle is already the overlap of all of them.
   if (clip < 0) return true;

@@ -44,8 +44,6 @@ class UiFrame {
   // The live scenes' root canvases in draw order, fitted to the engine's screen and laid
   // out, with every visible graphic collected.
   static UiFrame Prepare(Engine& engine);
-  // The same for one canvas, mostly for tests and tools.
-  static UiFrame PrepareCanvas(Canvas& canvas, Vec2 screenSize);
 
   const std::vector<UiEntry>& entries() const { return entries_; }
   const std::vector<UiClip>& clips() const { return clips_; }

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/widgets/button.h"
@@ -77,6 +78,31 @@ TEST_F(EventSystemTest, TwoFingersDragTheirOwnTargetsWithPerEventDeltas) {
   EXPECT_EQ(first->pressPosition, (Vec2{50, 50}));
   EXPECT_EQ(first->position, (Vec2{72, 47}));
   EXPECT_FALSE(first->down);
+}
+
+// A pinch reads both fingers' movements in each drag event: a finger that stayed still
+// this frame must report none, whatever it did before.
+TEST_F(EventSystemTest, AStillFingerReportsNoMovement) {
+  GameObject* area = Box("area", {0, 0, 540, 960});
+  std::vector<const PointerEventData*> held;
+  std::vector<std::pair<Vec2, Vec2>> seen;  // both fingers' deltas at each drag
+  auto* trigger = area->AddComponent<EventTrigger>();
+  trigger->Add(PointerEventType::PointerDown,
+               [&](PointerEventData& e) { held.push_back(&e); });
+  trigger->Add(PointerEventType::Drag, [&](PointerEventData&) {
+    seen.emplace_back(held.at(0)->delta, held.at(1)->delta);
+  });
+
+  Down(0, {100, 100});
+  Down(1, {300, 100});
+  Frame();
+  MoveTo(0, {80, 100});
+  Frame();
+  MoveTo(1, {330, 100});
+  Frame();
+  EXPECT_EQ(seen, (std::vector<std::pair<Vec2, Vec2>>{{{-20, 0}, {0, 0}}, {{0, 0}, {30, 0}}}));
+  Frame();
+  EXPECT_EQ(held.at(1)->delta, (Vec2{0, 0})) << "and none in a frame without events";
 }
 
 TEST_F(EventSystemTest, ClickNeedsTheReleaseOnTheObjectThatWasPressed) {
