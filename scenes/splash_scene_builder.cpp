@@ -25,11 +25,12 @@ void Build(eng::Scene& scene) {
 
   eng::GameObject* grid = PlacedChild(*canvas, "Logo", {0.5f, 0.55f}, {0, 0}, {kCell * 5, kCell * 5});
   std::vector<eng::ImageWidget*> cells;
-  for (int row = 0; row < 5; ++row)
-    for (int col = 0; col < 5; ++col) {
+  for (std::size_t row = 0; row < kHeart.size(); ++row)
+    for (std::size_t col = 0; col < 5; ++col) {
       eng::GameObject* cell = grid->CreateChild("Cell");
-      cell->transform().Place({0, 1}, {0, 1}, {0, 1}, {col * kCell + 2, -row * kCell - 2}, {kCell - 4, kCell - 4});
-      const bool filled = kHeart[static_cast<std::size_t>(row)][col] == '#';
+      const eng::Vec2 corner{static_cast<float>(col) * kCell + 2, -static_cast<float>(row) * kCell - 2};
+      cell->transform().Place({0, 1}, {0, 1}, {0, 1}, corner, {kCell - 4, kCell - 4});
+      const bool filled = kHeart[row][col] == '#';
       eng::ImageWidget* image = AddImage(*cell, filled ? palette::kAccent : eng::Color::FromBytes(230, 224, 210));
       if (filled) cells.push_back(image);
     }
