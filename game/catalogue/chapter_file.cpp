@@ -1,5 +1,7 @@
 #include "game/catalogue/chapter_file.h"
 
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace Gridlo {
@@ -15,6 +17,17 @@ template <class T>
 void ReadMember(const json& object, const char* key, T& field) {
   auto it = object.find(key);
   if (it != object.end() && !it->is_null()) it->get_to(field);
+}
+
+// Whole numbers only, within range: a fraction or a huge value is a fault, not a cast.
+void ReadMember(const json& object, const char* key, int& field) {
+  auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return;
+  if (!it->is_number_integer()) throw std::runtime_error(std::string("\"") + key + "\" is not a whole number");
+  const auto value = it->get<std::int64_t>();
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+    throw std::runtime_error(std::string("\"") + key + "\" is out of range");
+  field = static_cast<int>(value);
 }
 
 void ReadTexts(const json& object, const char* key, LocalizedTexts& texts) {

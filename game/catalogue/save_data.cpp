@@ -1,5 +1,7 @@
 #include "game/catalogue/save_data.h"
 
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -28,16 +30,26 @@ SaveDataTable SaveTableFromJson(const std::string& text) {
   for (const auto& [key, value] : root.items()) {
     if (!value.is_object()) throw std::runtime_error("the saved progress of " + key + " is not an object");
     SaveData record;
-    auto read = [&value](const char* name, auto& field) {
+    auto readBool = [&value](const char* name, bool& field) {
       auto it = value.find(name);
       if (it != value.end() && !it->is_null()) it->get_to(field);
     };
-    read("completed", record.completed);
+    // Whole numbers within range only: a fraction or a huge value is damage, not a cast.
+    auto readInt = [&value, &key](const char* name, int& field) {
+      auto it = value.find(name);
+      if (it == value.end() || it->is_null()) return;
+      if (!it->is_number_integer()) throw std::runtime_error(std::string(name) + " of " + key + " is not a whole number");
+      const auto n = it->get<std::int64_t>();
+      if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        throw std::runtime_error(std::string(name) + " of " + key + " is out of range");
+      field = static_cast<int>(n);
+    };
+    readBool("completed", record.completed);
     auto progress = value.find("strProgress");
     if (progress != value.end() && !progress->is_null()) record.strProgress = progress->get<std::string>();
-    read("autoCheck", record.autoCheck);
-    read("lifeCount", record.lifeCount);
-    read("hintCount", record.hintCount);
+    readBool("autoCheck", record.autoCheck);
+    readInt("lifeCount", record.lifeCount);
+    readInt("hintCount", record.hintCount);
     table.emplace(key, std::move(record));
   }
   return table;
