@@ -34,8 +34,8 @@ namespace {
 
 constexpr int kSetupFailed = 2;
 
-int Fail(const std::string& message) {
-  std::fprintf(stderr, "gridlo: %s\n", message.c_str());
+int Fail(const std::string& program, const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
   return kSetupFailed;
 }
 
@@ -79,15 +79,14 @@ std::optional<Rect> ScreenRectOf(Engine& engine, const std::string& name) {
   return bounds;
 }
 
-}  // namespace
-
-int RunApp(const LaunchOptions& options, const GameDescription& game) {
+// The run's folders, preferences, resources, language and seed.
+Status SetUpRun(const LaunchOptions& options, const GameDescription& game) {
   auto dataFolder = DataFolder::Resolve(options.dataDir, game.organization, game.application);
-  if (!dataFolder) return Fail(dataFolder.error().message);
+  if (!dataFolder) return dataFolder.error();
   AppFolders::SetData(dataFolder.value());
   PreferenceStore::Shared() = PreferenceStore::Open(dataFolder.value());
   const auto resources = options.resourcesDir.empty() ? DefaultResources() : options.resourcesDir;
-  if (!std::filesystem::is_directory(resources)) return Fail("no resource folder at " + resources.string());
+  if (!std::filesystem::is_directory(resources)) return Error{"no resource folder at " + resources.string()};
   Resources::Shared() = Resources(resources);
   DeviceLanguage::SetOverride(options.language);
   if (options.seed) Random::Shared().Seed(*options.seed);
@@ -95,30 +94,52 @@ int RunApp(const LaunchOptions& options, const GameDescription& game) {
     Log::Info("Address not opened in a headless run: " + url);
     return Status::Ok();
   });
+  return Status::Ok();
+}
 
-  std::vector<script::Command> commands;
-  if (!options.scriptFile.empty()) {
-    auto text = AtomicFile::Read(options.scriptFile);
-    if (!text) return Fail(text.error().message);
-    auto parsed = script::Parse(text.value());
-    if (!parsed) return Fail(options.scriptFile.string() + ": " + parsed.error().message);
-    commands = std::move(parsed).value();
-  } else if (options.headless) {
-    return Fail("--headless needs --script FILE: nothing else would end the run");
+Result<std::vector<script::Command>> LoadScript(const LaunchOptions& options) {
+  if (options.scriptFile.empty()) {
+    if (options.headless) return Error{"--headless needs --script FILE: nothing else would end the run"};
+    return std::vector<script::Command>{};
   }
+  auto text = AtomicFile::Read(options.scriptFile);
+  if (!text) return text.error();
+  auto parsed = script::Parse(text.value());
+  if (!parsed) return Error{options.scriptFile.string() + ": " + parsed.error().message};
+  return std::move(parsed).value();
+}
 
-  std::unique_ptr<Window> window;
+struct Screen {
+  std::unique_ptr<Window> window;  // none when headless
   std::unique_ptr<Renderer> renderer;
+};
+
+Result<Screen> OpenScreen(const LaunchOptions& options, const GameDescription& game) {
+  Screen screen;
   std::string error;
   if (options.headless) {
-    renderer = CreateHeadlessRenderer(options.windowSize.width, options.windowSize.height, &error);
+    screen.renderer = CreateHeadlessRenderer(options.windowSize.width, options.windowSize.height, &error);
   } else {
     auto made = Window::Create({game.title, options.windowSize});
-    if (!made) return Fail(made.error().message);
-    window = std::move(made).value();
-    renderer = CreateWindowRenderer(NativeWindow(*window), true, &error);
+    if (!made) return made.error();
+    screen.window = std::move(made).value();
+    screen.renderer = CreateWindowRenderer(NativeWindow(*screen.window), true, &error);
   }
-  if (!renderer) return Fail("cannot draw: " + error);
+  if (!screen.renderer) return Error{"cannot draw: " + error};
+  return screen;
+}
+
+}  // namespace
+
+int RunApp(const LaunchOptions& options, const GameDescription& game) {
+  if (auto ready = SetUpRun(options, game); !ready) return Fail(game.application, ready.error().message);
+  auto script = LoadScript(options);
+  if (!script) return Fail(game.application, script.error().message);
+  std::vector<script::Command> commands = std::move(script).value();
+  auto opened = OpenScreen(options, game);
+  if (!opened) return Fail(game.application, opened.error().message);
+  std::unique_ptr<Window> window = std::move(opened.value().window);
+  std::unique_ptr<Renderer> renderer = std::move(opened.value().renderer);
 
   int exitCode = 0;
   {
@@ -128,7 +149,7 @@ int RunApp(const LaunchOptions& options, const GameDescription& game) {
     EngineTweens tweens(engine);
     EngineAudio audio(engine, {options.headless ? AudioBackend::Simulated : AudioBackend::OpenAl, {}});
     FontRegistry fonts;
-    if (!RegisterFonts(fonts)) return Fail("no font could be loaded");
+    if (!RegisterFonts(fonts)) return Fail(game.application, "no font could be loaded");
     Text::SetDefaultFont(fonts.Default());
     FontRegistry::SetCurrent(&fonts);
     EventSystem events(engine);
@@ -170,7 +191,8 @@ int RunApp(const LaunchOptions& options, const GameDescription& game) {
       engine.Frame(step);
     }
     if (runner && !runner->error().empty()) {
-      std::fprintf(stderr, "gridlo: %s: %s\n", options.scriptFile.string().c_str(), runner->error().c_str());
+      std::fprintf(stderr, "%s: %s: %s\n", game.application.c_str(), options.scriptFile.string().c_str(),
+                   runner->error().c_str());
       exitCode = kSetupFailed;
     }
     engine.Quit();
