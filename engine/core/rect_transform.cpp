@@ -1,5 +1,7 @@
 #include "engine/core/rect_transform.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 
@@ -98,6 +100,16 @@ std::array<Vec2, 4> RectTransform::WorldCorners() const {
   const Affine2 m = LocalToWorld();
   return {m.Apply({r.x, r.y}), m.Apply({r.x, r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
           m.Apply({r.xMax(), r.y})};
+}
+
+Rect RectTransform::ScreenBounds() const {
+  const auto corners = WorldCorners();
+  Vec2 lo = corners[0], hi = corners[0];
+  for (const Vec2& c : corners) {
+    lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+    hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 bool RectTransform::ScreenPointToLocal(Vec2 screenPoint, Vec2& local) const {

@@ -68,6 +68,8 @@ class RectTransform {
   Affine2 LocalToWorld() const;
   // Lower-left, upper-left, upper-right, lower-right, on screen.
   std::array<Vec2, 4> WorldCorners() const;
+  // The upright screen rectangle that holds the four corners.
+  Rect ScreenBounds() const;
 
   // Converts a screen point into this rectangle's local coordinates (origin at the pivot).
   // False when the rectangle is squashed to nothing.

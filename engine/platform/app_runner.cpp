@@ -65,18 +65,7 @@ bool RegisterFonts(FontRegistry& fonts) {
 std::optional<Rect> ScreenRectOf(Engine& engine, const std::string& name) {
   GameObject* object = engine.Find(name);
   if (!object) return std::nullopt;
-  const auto corners = object->transform().WorldCorners();
-  Rect bounds{corners[0].x, corners[0].y, 0, 0};
-  float maxX = bounds.x, maxY = bounds.y;
-  for (const Vec2& c : corners) {
-    bounds.x = std::min(bounds.x, c.x);
-    bounds.y = std::min(bounds.y, c.y);
-    maxX = std::max(maxX, c.x);
-    maxY = std::max(maxY, c.y);
-  }
-  bounds.width = maxX - bounds.x;
-  bounds.height = maxY - bounds.y;
-  return bounds;
+  return object->transform().ScreenBounds();
 }
 
 // The run's folders, preferences, resources, language and seed.

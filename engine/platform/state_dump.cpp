@@ -1,6 +1,5 @@
 #include "engine/platform/state_dump.h"
 
-#include <algorithm>
 #include <variant>
 
 #include "engine/core/log.h"
@@ -14,15 +13,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json WindowRect(const GameObject& object, float screenHeight) {
-  const auto corners = object.transform().WorldCorners();
-  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-  for (const Vec2& c : corners) {
-    minX = std::min(minX, c.x);
-    maxX = std::max(maxX, c.x);
-    minY = std::min(minY, c.y);
-    maxY = std::max(maxY, c.y);
-  }
-  return {{"x", minX}, {"y", screenHeight - maxY}, {"width", maxX - minX}, {"height", maxY - minY}};
+  const Rect r = object.transform().ScreenBounds();
+  return {{"x", r.x}, {"y", screenHeight - r.yMax()}, {"width", r.width}, {"height", r.height}};
 }
 
 }  // namespace

@@ -83,6 +83,11 @@ TEST(RectTransformScreen, ScreenPointToLocalUndoesScaleAndRotation) {
   ExpectNear(local, {10, 0});
   const auto corners = o->transform().WorldCorners();
   ExpectNear(corners[0], {300, 200});  // local lower-left (-50, -50) turned a quarter
+  const Rect bounds = o->transform().ScreenBounds();
+  EXPECT_NEAR(bounds.x, 100, 1e-3f);
+  EXPECT_NEAR(bounds.y, 200, 1e-3f);
+  EXPECT_NEAR(bounds.width, 200, 1e-3f);
+  EXPECT_NEAR(bounds.height, 200, 1e-3f);
 
   o->transform().SetLocalScale({0, 1, 1});
   EXPECT_FALSE(o->transform().ScreenPointToLocal({200, 320}, local));
