@@ -1,10 +1,8 @@
 #include "tools/content_builder/image.h"
 
-#include <stb_image.h>
-#include <stb_image_write.h>
-
 #include <cstring>
 
+#include "engine/gfx/image.h"
 #include "tools/content_builder/content_error.h"
 
 namespace content {
@@ -32,26 +30,22 @@ void Image::Blit(const Image& source, int x, int row) {
     for (int c = 0; c < source.Width(); ++c) At(x + c, row + r) = source.At(c, r);
 }
 
+// Both pictures keep rows top first in RGBA bytes, so a copy converts them.
 Image LoadPng(const std::string& path) {
-  int width = 0, height = 0, channels = 0;
-  stbi_uc* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
-  if (data == nullptr) {
-    const char* reason = stbi_failure_reason();
-    throw ContentError(path, std::string("cannot read picture (") +
-                                 (reason != nullptr ? reason : "unknown reason") + ")");
-  }
-  Image image(width, height);
-  std::memcpy(&image.At(0, 0), data, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-  stbi_image_free(data);
+  std::string error;
+  std::optional<eng::Image> loaded = eng::LoadImageFile(path, &error);
+  if (!loaded) throw ContentError(path, "cannot read picture (" + error + ")");
+  Image image(loaded->Width(), loaded->Height());
+  if (!image.Empty()) std::memcpy(&image.At(0, 0), loaded->Data(), loaded->ByteSize());
   return image;
 }
 
 void SavePng(const Image& image, const std::string& path) {
   static_assert(sizeof(Rgba) == 4);
-  if (stbi_write_png(path.c_str(), image.Width(), image.Height(), 4, image.Pixels().data(),
-                     image.Width() * 4) == 0) {
-    throw ContentError(path, "cannot write picture");
-  }
+  eng::Image out(image.Width(), image.Height());
+  if (!image.Empty()) std::memcpy(out.MutableData(), image.Pixels().data(), out.ByteSize());
+  std::string error;
+  if (!eng::SavePng(out, path, &error)) throw ContentError(path, "cannot write picture (" + error + ")");
 }
 
 }  // namespace content

@@ -1,10 +1,10 @@
 #include "tools/puzzle_tool/resource_file_rules.h"
 
-#include <stb_image.h>
 
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/gfx/image.h"
 #include "tools/nonogram/picture.h"
 #include "tools/puzzle_tool/catalogue.h"
 #include "tools/puzzle_tool/game_facts.h"
@@ -40,13 +40,7 @@ std::string CheckPng(const std::filesystem::path& path) {
   const nonogram::Result<std::vector<std::uint8_t>> bytes = nonogram::ReadFileBytes(path);
   if (!bytes.Ok()) return "missing";
   if (!nonogram::HasPngSignature(bytes.Value())) return "not a PNG picture";
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  stbi_uc* pixels = stbi_load_from_memory(
-      bytes.Value().data(), static_cast<int>(bytes.Value().size()), &width, &height, &channels, 0);
-  if (pixels == nullptr) return "damaged PNG";
-  stbi_image_free(pixels);
+  if (!eng::DecodeImage(bytes.Value())) return "damaged PNG";
   return {};
 }
 
