@@ -22,8 +22,8 @@ TEST(NonFormatTest, ReadsCluesAndIgnoresTheRest) {
       "1\n"
       "1\n"
       "goal \"110101\"\n");
-  ASSERT_TRUE(parsed.Ok()) << parsed.Error();
-  const nonogram::Puzzle& p = parsed.Value();
+  ASSERT_TRUE(parsed.ok()) << parsed.error().message;
+  const nonogram::Puzzle& p = parsed.value();
   EXPECT_EQ(p.width, 3);
   EXPECT_EQ(p.height, 2);
   EXPECT_EQ(p.rows, (std::vector<nonogram::Clue>{{2}, {1, 1}}));
@@ -32,17 +32,17 @@ TEST(NonFormatTest, ReadsCluesAndIgnoresTheRest) {
 
 TEST(NonFormatTest, SizeComesFromTheSectionsWhenNotGivenAndAByteOrderMarkIsSkipped) {
   const auto parsed = nonogram::ParseNon("\xEF\xBB\xBFrows\n1\n0\ncolumns\n1\n0\n");
-  ASSERT_TRUE(parsed.Ok()) << parsed.Error();
-  EXPECT_EQ(parsed.Value().width, 2);
-  EXPECT_EQ(parsed.Value().height, 2);
-  EXPECT_EQ(parsed.Value().rows, (std::vector<nonogram::Clue>{{1}, {}})) << "0 is an empty line";
+  ASSERT_TRUE(parsed.ok()) << parsed.error().message;
+  EXPECT_EQ(parsed.value().width, 2);
+  EXPECT_EQ(parsed.value().height, 2);
+  EXPECT_EQ(parsed.value().rows, (std::vector<nonogram::Clue>{{1}, {}})) << "0 is an empty line";
 }
 
 TEST(NonFormatTest, WrittenCluesReadBackTheSame) {
   const nonogram::Puzzle puzzle = nonogram::testing::PuzzleFromText({"##.#", "....", "#.##"});
   const auto parsed = nonogram::ParseNon(nonogram::FormatNon(puzzle));
-  ASSERT_TRUE(parsed.Ok()) << parsed.Error();
-  EXPECT_EQ(parsed.Value(), puzzle);
+  ASSERT_TRUE(parsed.ok()) << parsed.error().message;
+  EXPECT_EQ(parsed.value(), puzzle);
 }
 
 TEST(NonFormatTest, MalformedTextGetsOneClearMessage) {
@@ -68,9 +68,9 @@ TEST(NonFormatTest, MalformedTextGetsOneClearMessage) {
   };
   for (const Case& c : cases) {
     const auto parsed = nonogram::ParseNon(c.text);
-    ASSERT_FALSE(parsed.Ok()) << c.text;
-    EXPECT_NE(parsed.Error().find(c.message), std::string::npos)
-        << "for " << c.text << " got: " << parsed.Error();
+    ASSERT_FALSE(parsed.ok()) << c.text;
+    EXPECT_NE(parsed.error().message.find(c.message), std::string::npos)
+        << "for " << c.text << " got: " << parsed.error().message;
   }
 }
 

@@ -16,8 +16,8 @@ TEST(PictureTest, BottomLeftIsPixelZeroAndAnyAlphaMakesACell) {
                                   ".1.",  // bottom row: y = 0; alpha 1 of 255 is a cell
                               });
   const auto picture = nonogram::LoadPicture(dir / "p.png");
-  ASSERT_TRUE(picture.Ok()) << picture.Error();
-  const nonogram::Picture& p = picture.Value();
+  ASSERT_TRUE(picture.ok()) << picture.error().message;
+  const nonogram::Picture& p = picture.value();
   EXPECT_EQ(p.Width(), 3);
   EXPECT_EQ(p.Height(), 2);
   EXPECT_TRUE(p.IsCell(0, 1));
@@ -35,16 +35,16 @@ TEST(PictureTest, CluesOfARectangleFollowTheGameCoordinates) {
                                   "#...",
                               });
   const auto picture = nonogram::LoadPicture(dir / "p.png");
-  ASSERT_TRUE(picture.Ok()) << picture.Error();
+  ASSERT_TRUE(picture.ok()) << picture.error().message;
   // x = 1, y = 1 (from the bottom), 2 x 2: the rows ".##" and ".#" of the file, cut.
   const nonogram::PixelRect rect{1, 1, 2, 2};
-  ASSERT_TRUE(picture.Value().Contains(rect));
-  const nonogram::Puzzle puzzle = nonogram::PuzzleFromPicture(picture.Value(), rect);
+  ASSERT_TRUE(picture.value().Contains(rect));
+  const nonogram::Puzzle puzzle = nonogram::PuzzleFromPicture(picture.value(), rect);
   EXPECT_EQ(puzzle.rows, (std::vector<nonogram::Clue>{{2}, {1}}));
   EXPECT_EQ(puzzle.columns, (std::vector<nonogram::Clue>{{2}, {1}}));
-  EXPECT_EQ(nonogram::CluesOf(nonogram::BoardFromPicture(picture.Value(), rect)), puzzle);
-  EXPECT_FALSE(picture.Value().Contains({3, 0, 2, 1}));
-  EXPECT_FALSE(picture.Value().Contains({-1, 0, 1, 1}));
+  EXPECT_EQ(nonogram::CluesOf(nonogram::BoardFromPicture(picture.value(), rect)), puzzle);
+  EXPECT_FALSE(picture.value().Contains({3, 0, 2, 1}));
+  EXPECT_FALSE(picture.value().Contains({-1, 0, 1, 1}));
 }
 
 TEST(PictureTest, FilesThatAreNotUsablePicturesGetOneClearMessage) {
@@ -53,8 +53,8 @@ TEST(PictureTest, FilesThatAreNotUsablePicturesGetOneClearMessage) {
   nonogram::testing::WritePng(dir / "rgb.png", 1, 1, 3, {10, 20, 30});
   WritePicture(dir / "good.png", {"#"});
   nonogram::Result<std::vector<std::uint8_t>> good = nonogram::ReadFileBytes(dir / "good.png");
-  ASSERT_TRUE(good.Ok());
-  std::vector<std::uint8_t> cut(good.Value().begin(), good.Value().begin() + 20);
+  ASSERT_TRUE(good.ok());
+  std::vector<std::uint8_t> cut(good.value().begin(), good.value().begin() + 20);
   std::filesystem::create_directories(dir / "folder.png");
 
   struct Case {
@@ -68,13 +68,13 @@ TEST(PictureTest, FilesThatAreNotUsablePicturesGetOneClearMessage) {
   };
   for (const Case& c : cases) {
     const auto picture = nonogram::LoadPicture(dir / c.name);
-    ASSERT_FALSE(picture.Ok()) << c.name;
-    EXPECT_NE(picture.Error().find(c.message), std::string::npos) << picture.Error();
-    EXPECT_NE(picture.Error().find(c.name), std::string::npos) << "names the file";
+    ASSERT_FALSE(picture.ok()) << c.name;
+    EXPECT_NE(picture.error().message.find(c.message), std::string::npos) << picture.error().message;
+    EXPECT_NE(picture.error().message.find(c.name), std::string::npos) << "names the file";
   }
   const auto damaged = nonogram::DecodePicture(cut, "cut.png");
-  ASSERT_FALSE(damaged.Ok());
-  EXPECT_NE(damaged.Error().find("cut.png: damaged PNG"), std::string::npos) << damaged.Error();
+  ASSERT_FALSE(damaged.ok());
+  EXPECT_NE(damaged.error().message.find("cut.png: damaged PNG"), std::string::npos) << damaged.error().message;
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"damaged chapter picture",
                  {},
                  [](auto& d) {
-                   const auto bytes = nonogram::ReadFileBytes(d / "SmallBGImages/9.png").Value();
+                   const auto bytes = nonogram::ReadFileBytes(d / "SmallBGImages/9.png").value();
                    nonogram::testing::WriteText(d / "SmallBGImages/9.png",
                                                 std::string(bytes.begin(), bytes.begin() + 30));
                  },

@@ -121,9 +121,9 @@ Result<Puzzle> ParseNon(std::string_view text) {
         return Failure{AtLine(lineNumber, "clue line outside a 'rows' or 'columns' section")};
       }
       Result<Clue> clue = ParseClueLine(line, lineNumber);
-      if (!clue.Ok()) return Failure{clue.Error()};
+      if (!clue.ok()) return Failure{clue.error().message};
       auto& clues = section == Section::Rows ? declared.rows : declared.columns;
-      clues->push_back(std::move(clue).Value());
+      clues->push_back(std::move(clue).value());
       continue;
     }
 

@@ -88,8 +88,8 @@ Result<Picture> DecodePicture(std::span<const std::uint8_t> bytes, const std::st
 
 Result<Picture> LoadPicture(const std::filesystem::path& path) {
   Result<std::vector<std::uint8_t>> bytes = ReadFileBytes(path);
-  if (!bytes.Ok()) return Failure{bytes.Error()};
-  return DecodePicture(bytes.Value(), path.string());
+  if (!bytes.ok()) return Failure{bytes.error().message};
+  return DecodePicture(bytes.value(), path.string());
 }
 
 Puzzle PuzzleFromPicture(const Picture& picture, const PixelRect& rect) {

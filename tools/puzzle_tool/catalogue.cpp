@@ -59,12 +59,12 @@ Catalogue LoadCatalogue(const std::filesystem::path& resourceDir,
     }
     const nonogram::Result<std::vector<std::uint8_t>> bytes = nonogram::ReadFileBytes(path);
     catalogue.fileNames.push_back(where);
-    if (!bytes.Ok()) {
+    if (!bytes.ok()) {
       faults.push_back(where + ": cannot be read");
       catalogue.chapters.emplace_back();
       continue;
     }
-    const std::string text(bytes.Value().begin(), bytes.Value().end());
+    const std::string text(bytes.value().begin(), bytes.value().end());
     catalogue.chapters.push_back(ParseChapter(text, where, faults));
   }
   return catalogue;

@@ -82,41 +82,41 @@ nonogram::Result<nonogram::Puzzle> PuzzleOfPicture(const nonogram::Picture& pict
 // A .non text or a picture, told apart by the PNG signature.
 nonogram::Result<nonogram::Puzzle> LoadPuzzle(const Arguments& args) {
   const auto bytes = nonogram::ReadFileBytes(args.path);
-  if (!bytes.Ok()) return nonogram::Failure{bytes.Error()};
-  if (nonogram::HasPngSignature(bytes.Value())) {
-    auto picture = nonogram::DecodePicture(bytes.Value(), args.path);
-    if (!picture.Ok()) return nonogram::Failure{picture.Error()};
-    return PuzzleOfPicture(picture.Value(), args.path, args.rect);
+  if (!bytes.ok()) return nonogram::Failure{bytes.error().message};
+  if (nonogram::HasPngSignature(bytes.value())) {
+    auto picture = nonogram::DecodePicture(bytes.value(), args.path);
+    if (!picture.ok()) return nonogram::Failure{picture.error().message};
+    return PuzzleOfPicture(picture.value(), args.path, args.rect);
   }
   if (args.rect) return nonogram::Failure{"--rect applies to pictures only"};
-  const std::string text(bytes.Value().begin(), bytes.Value().end());
+  const std::string text(bytes.value().begin(), bytes.value().end());
   auto puzzle = nonogram::ParseNon(text);
-  if (!puzzle.Ok()) return nonogram::Failure{args.path + ": " + puzzle.Error()};
+  if (!puzzle.ok()) return nonogram::Failure{args.path + ": " + puzzle.error().message};
   return puzzle;
 }
 
 int Clues(const Arguments& args, std::ostream& out, std::ostream& err) {
   const auto picture = nonogram::LoadPicture(args.path);
-  if (!picture.Ok()) {
-    err << picture.Error() << '\n';
+  if (!picture.ok()) {
+    err << picture.error().message << '\n';
     return kExitBadInput;
   }
-  const auto puzzle = PuzzleOfPicture(picture.Value(), args.path, args.rect);
-  if (!puzzle.Ok()) {
-    err << puzzle.Error() << '\n';
+  const auto puzzle = PuzzleOfPicture(picture.value(), args.path, args.rect);
+  if (!puzzle.ok()) {
+    err << puzzle.error().message << '\n';
     return kExitBadInput;
   }
-  out << nonogram::FormatNon(puzzle.Value());
+  out << nonogram::FormatNon(puzzle.value());
   return kExitDone;
 }
 
 int Solve(const Arguments& args, std::ostream& out, std::ostream& err) {
   const auto puzzle = LoadPuzzle(args);
-  if (!puzzle.Ok()) {
-    err << puzzle.Error() << '\n';
+  if (!puzzle.ok()) {
+    err << puzzle.error().message << '\n';
     return kExitBadInput;
   }
-  const nonogram::SolveReport report = nonogram::Solve(puzzle.Value());
+  const nonogram::SolveReport report = nonogram::Solve(puzzle.value());
   if (report.solution) out << nonogram::FormatBoard(*report.solution);
   if (report.otherSolution) {
     out << "another solution:\n" << nonogram::FormatBoard(*report.otherSolution);
@@ -157,14 +157,14 @@ int RunPuzzleTool(const std::vector<std::string>& args, std::ostream& out, std::
     return kExitBadInput;
   }
   const auto parsed = ParseArguments(args, command != "check");
-  if (!parsed.Ok()) {
-    err << command << ": " << parsed.Error() << '\n' << kUsage;
+  if (!parsed.ok()) {
+    err << command << ": " << parsed.error().message << '\n' << kUsage;
     return kExitBadInput;
   }
   try {
-    if (command == "clues") return Clues(parsed.Value(), out, err);
-    if (command == "solve") return Solve(parsed.Value(), out, err);
-    return Check(parsed.Value(), out, err);
+    if (command == "clues") return Clues(parsed.value(), out, err);
+    if (command == "solve") return Solve(parsed.value(), out, err);
+    return Check(parsed.value(), out, err);
   } catch (const std::exception& error) {
     // Only a failure of the machine itself (memory, file system) gets here.
     err << command << ": " << error.what() << '\n';

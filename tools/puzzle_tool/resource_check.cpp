@@ -60,13 +60,13 @@ CheckReport CheckResources(const std::filesystem::path& resourceDir) {
 
   const Catalogue catalogue = LoadCatalogue(resourceDir, faults);
   std::optional<nonogram::Picture> total;
-  if (auto bytes = nonogram::ReadFileBytes(resourceDir / "TotalPicture.png"); !bytes.Ok()) {
+  if (auto bytes = nonogram::ReadFileBytes(resourceDir / "TotalPicture.png"); !bytes.ok()) {
     faults.push_back("TotalPicture.png: missing");
-  } else if (auto picture = nonogram::DecodePicture(bytes.Value(), "TotalPicture.png");
-             !picture.Ok()) {
-    faults.push_back(picture.Error());
+  } else if (auto picture = nonogram::DecodePicture(bytes.value(), "TotalPicture.png");
+             !picture.ok()) {
+    faults.push_back(picture.error().message);
   } else {
-    total = std::move(picture).Value();
+    total = std::move(picture).value();
   }
   CheckCatalogueRules(catalogue, total, faults);
   CheckLocalization(resourceDir, faults);

@@ -14,10 +14,10 @@ namespace {
 
 std::string CheckLocalizationFile(const std::filesystem::path& path) {
   const nonogram::Result<std::vector<std::uint8_t>> bytes = nonogram::ReadFileBytes(path);
-  if (!bytes.Ok()) return "cannot be read";
+  if (!bytes.ok()) return "cannot be read";
   nlohmann::json document;
   try {
-    document = nlohmann::json::parse(bytes.Value().begin(), bytes.Value().end());
+    document = nlohmann::json::parse(bytes.value().begin(), bytes.value().end());
   } catch (const nlohmann::json::parse_error& error) {
     return std::string("not valid JSON (") + error.what() + ")";
   }
@@ -38,16 +38,16 @@ std::string CheckLocalizationFile(const std::filesystem::path& path) {
 // Decodes the whole picture: a file whose header reads fine may still be cut short.
 std::string CheckPng(const std::filesystem::path& path) {
   const nonogram::Result<std::vector<std::uint8_t>> bytes = nonogram::ReadFileBytes(path);
-  if (!bytes.Ok()) return "missing";
-  if (!nonogram::HasPngSignature(bytes.Value())) return "not a PNG picture";
-  if (!eng::DecodeImage(bytes.Value())) return "damaged PNG";
+  if (!bytes.ok()) return "missing";
+  if (!nonogram::HasPngSignature(bytes.value())) return "not a PNG picture";
+  if (!eng::DecodeImage(bytes.value())) return "damaged PNG";
   return {};
 }
 
 std::string CheckWave(const std::filesystem::path& path) {
   const nonogram::Result<std::vector<std::uint8_t>> bytes = nonogram::ReadFileBytes(path);
-  if (!bytes.Ok()) return "missing";
-  const std::vector<std::uint8_t>& b = bytes.Value();
+  if (!bytes.ok()) return "missing";
+  const std::vector<std::uint8_t>& b = bytes.value();
   const auto tagAt = [&b](std::size_t at, const char* tag) {
     return b.size() >= at + 4 && std::equal(tag, tag + 4, b.begin() + static_cast<long>(at));
   };
