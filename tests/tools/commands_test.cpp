@@ -63,15 +63,15 @@ TEST_F(CommandsTest, SolvePrintsGridVerdictAndPasses) {
 
 TEST_F(CommandsTest, CheckPrintsTablesAndExitsNonZeroOnFaults) {
   nonogram::testing::ResourceFixture fixture;
-  fixture.Write(dir_.Path());
-  const ToolRun pass = Tool({"check", dir_.Path().string()});
+  fixture.Write(dir_.path());
+  const ToolRun pass = Tool({"check", dir_.path().string()});
   EXPECT_EQ(pass.code, puzzle_tool::kExitDone) << pass.err;
   EXPECT_NE(pass.out.find("Chapter 10 \"chapter 10\""), std::string::npos);
   EXPECT_NE(pass.out.find("every check passed"), std::string::npos);
 
   std::filesystem::remove(dir_ / "Sounds/Efx/wrong.wav");
   std::filesystem::remove(dir_ / "JsonFiles/Localization/intro.json");
-  const ToolRun fail = Tool({"check", dir_.Path().string()});
+  const ToolRun fail = Tool({"check", dir_.path().string()});
   EXPECT_EQ(fail.code, puzzle_tool::kExitFaults);
   EXPECT_NE(fail.err.find("fault: Sounds/Efx/wrong.wav: missing"), std::string::npos) << fail.err;
   EXPECT_NE(fail.err.find("fault: JsonFiles/Localization/intro.json: missing"), std::string::npos);

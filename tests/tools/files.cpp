@@ -1,23 +1,11 @@
 #include "tests/tools/files.h"
 
 #include <stb_image_write.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <stdexcept>
 
 namespace nonogram::testing {
-
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "gridlo-tools-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temp folder");
-  path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
 
 void WriteText(const std::filesystem::path& path, const std::string& text) {
   std::filesystem::create_directories(path.parent_path());

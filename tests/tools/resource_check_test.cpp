@@ -22,8 +22,8 @@ std::string AllFaults(const CheckReport& report) {
 
 TEST(ResourceCheckTest, ACompleteFolderPassesWithATablePerChapter) {
   TempDir dir;
-  ResourceFixture().Write(dir.Path());
-  const CheckReport report = puzzle_tool::CheckResources(dir.Path());
+  ResourceFixture().Write(dir.path());
+  const CheckReport report = puzzle_tool::CheckResources(dir.path());
   EXPECT_TRUE(report.Passed()) << AllFaults(report);
   ASSERT_EQ(report.chapters.size(), 11u);
   const puzzle_tool::ChapterTable& first = report.chapters[0];
@@ -63,9 +63,9 @@ TEST_P(ResourceCheckFaults, AreReportedEachOnAClearLine) {
   TempDir dir;
   ResourceFixture fixture;
   if (breakage.change) breakage.change(fixture);
-  fixture.Write(dir.Path());
-  if (breakage.after) breakage.after(dir.Path());
-  const CheckReport report = puzzle_tool::CheckResources(dir.Path());
+  fixture.Write(dir.path());
+  if (breakage.after) breakage.after(dir.path());
+  const CheckReport report = puzzle_tool::CheckResources(dir.path());
   EXPECT_FALSE(report.Passed());
   EXPECT_NE(AllFaults(report).find(breakage.fault), std::string::npos) << AllFaults(report);
 }

@@ -46,8 +46,8 @@ TEST(LoadAudioClip, ChoosesTheDecoderFromTheBytes) {
 
 TEST(LoadAudioClipFile, NamesTheClipAfterTheFileAndReportsMissingFiles) {
   test::TempDir temp;
-  ASSERT_FALSE(temp.Path().empty());
-  const auto& dir = temp.Path();
+  ASSERT_FALSE(temp.path().empty());
+  const auto& dir = temp.path();
   auto path = dir / "basic_button.wav";
   test::WriteFile(path, test::MakeWav({.data = test::Le16({1, 2, 3})}));
   auto r = LoadAudioClipFile(path.string());

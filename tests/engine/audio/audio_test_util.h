@@ -1,7 +1,6 @@
 // Small builders for audio tests: WAV bytes with any header fields, and clips in memory.
 #pragma once
 
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "tests/support/temp_folder.h"
 
 namespace eng::test {
 
@@ -89,25 +89,7 @@ inline AudioClipPtr SilentClip(const std::string& name, double seconds) {
   return AudioClip::FromSamples(name, 1, 1000, std::vector<std::int16_t>(frames)).clip;
 }
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gridlo_audio_XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using TempDir = eng::testing::TempFolder;
 
 inline void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary)

@@ -43,7 +43,7 @@ TEST(DamagedSoundFiles, WavGivesAClipOrAReason) {
 
 TEST(DamagedSoundFiles, OggGivesAClipOrAReason) {
   test::TempDir dir;
-  ASSERT_FALSE(dir.Path().empty());
+  ASSERT_FALSE(dir.path().empty());
   auto ogg = test::EncodeWithOggenc(*test::Sine(2, 22050, 0.2), dir);
   if (ogg.empty()) GTEST_SKIP() << "oggenc (vorbis-tools) is not installed";
   ExpectClipOrReason(ogg, 500);

@@ -32,8 +32,8 @@ inline std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
 // Empty when the encoder is not installed.
 inline std::vector<std::uint8_t> EncodeWithOggenc(const AudioClip& clip, const TempDir& dir) {
   if (std::system("command -v oggenc >/dev/null 2>&1") != 0) return {};
-  auto wav = dir.Path() / "in.wav";
-  auto ogg = dir.Path() / "out.ogg";
+  auto wav = dir.path() / "in.wav";
+  auto ogg = dir.path() / "out.ogg";
   WriteFile(wav, EncodeWav(clip));
   std::string command = "oggenc -Q -o '" + ogg.string() + "' '" + wav.string() + "'";
   if (std::system(command.c_str()) != 0) return {};

@@ -23,7 +23,7 @@ class OggRoundTrip : public ::testing::TestWithParam<int> {};
 TEST_P(OggRoundTrip, DecodesWhatTheEncoderWrote) {
   const int channels = GetParam();
   test::TempDir dir;
-  ASSERT_FALSE(dir.Path().empty());
+  ASSERT_FALSE(dir.path().empty());
   AudioClipPtr original = Sine(channels, 22050, 0.5);
   auto bytes = EncodeWithOggenc(*original, dir);
   if (bytes.empty()) GTEST_SKIP() << "oggenc (vorbis-tools) is not installed";
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Channels, OggRoundTrip, ::testing::Values(1, 2),
 // The decoder would allocate by these lengths and free pointers it never set.
 TEST(OggDecode, RejectsCommentLengthsThatRunPastTheirHeader) {
   test::TempDir dir;
-  ASSERT_FALSE(dir.Path().empty());
+  ASSERT_FALSE(dir.path().empty());
   auto bytes = EncodeWithOggenc(*Sine(1, 8000, 0.1), dir);
   if (bytes.empty()) GTEST_SKIP() << "oggenc (vorbis-tools) is not installed";
   const std::string tag = "\x03vorbis";

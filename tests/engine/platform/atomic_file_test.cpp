@@ -5,7 +5,7 @@
 
 #include <csignal>
 
-#include "tests/engine/platform/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace eng {
 namespace {

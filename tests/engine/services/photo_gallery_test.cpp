@@ -9,7 +9,7 @@
 
 #include "engine/services/gallery_file_name.h"
 #include "engine/services/pictures_folder.h"
-#include "tests/engine/platform/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace eng {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/platform/preference_store.h"
 #include "engine/platform/resources.h"
 #include "game/catalogue/gridlo_mgr.h"
-#include "tests/engine/platform/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace Gridlo::testing {
 

@@ -8,7 +8,7 @@
 #include "engine/platform/device_language.h"
 #include "engine/widgets/text.h"
 #include "engine/platform/resources.h"
-#include "tests/engine/platform/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdio>
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 namespace eng::testing {
@@ -13,10 +15,9 @@ namespace eng::testing {
 class TempFolder {
  public:
   TempFolder() {
-    std::random_device device;
-    path_ = std::filesystem::temp_directory_path() / ("gridlo-test-" + std::to_string(device()) + "-" +
-                                                       std::to_string(device()));
-    std::filesystem::create_directories(path_);
+    std::string pattern = (std::filesystem::temp_directory_path() / "gridlo-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
   }
   ~TempFolder() {
     std::error_code ec;
