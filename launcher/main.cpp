@@ -1,5 +1,5 @@
 // gridlo: the game.
-#include "engine/platform/app_runner.h"
+#include "engine/app/app_runner.h"
 #include "scenes/gridlo_game.h"
 
 int main(int argc, char** argv) { return eng::RunFromCommandLine(argc, argv, scenes::MakeGridloGame()); }

@@ -1,7 +1,7 @@
 // The whole game as the launcher runs it: its scenes, its services and its state dump.
 #pragma once
 
-#include "engine/platform/app_runner.h"
+#include "engine/app/app_runner.h"
 
 namespace scenes {
 

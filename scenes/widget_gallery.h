@@ -3,7 +3,7 @@
 // a small pixel picture drawn large and sharp.
 #pragma once
 
-#include "engine/platform/app_runner.h"
+#include "engine/app/app_runner.h"
 
 namespace scenes {
 

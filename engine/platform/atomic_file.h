@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/result.h"
+#include "engine/core/result.h"
 
 namespace eng {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/platform/base64.h"
-#include "engine/platform/result.h"
+#include "engine/core/result.h"
 
 namespace eng {
 

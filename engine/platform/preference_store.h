@@ -11,7 +11,7 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/platform/result.h"
+#include "engine/core/result.h"
 
 namespace eng {
 

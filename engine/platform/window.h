@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/result.h"
+#include "engine/core/result.h"
 
 namespace eng {
 

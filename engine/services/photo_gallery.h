@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/result.h"
+#include "engine/core/result.h"
 #include "engine/services/answer_queue.h"
 #include "engine/services/background_worker.h"
 #include "engine/services/pictures_folder.h"

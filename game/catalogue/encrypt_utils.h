@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/result.h"
+#include "engine/core/result.h"
 
 namespace EncryptUtils {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/base64.h"
-#include "engine/platform/app_folders.h"
+#include "engine/app/app_folders.h"
 
 namespace Utility {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/result.h"
+#include "engine/core/result.h"
 
 namespace Utility {
 

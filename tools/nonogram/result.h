@@ -2,7 +2,7 @@
 // says why there is none, so bad input reaches the person with one clear line.
 #pragma once
 
-#include "engine/platform/result.h"
+#include "engine/core/result.h"
 
 namespace nonogram {
 

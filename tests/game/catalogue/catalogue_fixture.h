@@ -7,7 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/platform/app_folders.h"
+#include "engine/app/app_folders.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/resources.h"
 #include "game/catalogue/gridlo_mgr.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/launch_options.h"
+#include "engine/app/launch_options.h"
 
 #include <charconv>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "engine/platform/state_dump.h"
+#include "engine/app/state_dump.h"
 
 #include <variant>
 

@@ -1,8 +1,8 @@
-#include "engine/platform/automation_script.h"
+#include "engine/app/automation_script.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/scripted_gestures.h"
+#include "engine/app/scripted_gestures.h"
 
 namespace eng::script {
 namespace {

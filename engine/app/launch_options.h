@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/result.h"
+#include "engine/core/result.h"
 #include "engine/platform/window.h"
 
 namespace eng {

@@ -1,6 +1,6 @@
-#include "engine/platform/script_runner.h"
+#include "engine/app/script_runner.h"
 
-#include "engine/platform/scripted_gestures.h"
+#include "engine/app/scripted_gestures.h"
 
 namespace eng {
 

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
-#include "engine/platform/launch_options.h"
+#include "engine/app/launch_options.h"
 
 namespace eng {
 

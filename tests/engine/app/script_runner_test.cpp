@@ -1,4 +1,4 @@
-#include "engine/platform/script_runner.h"
+#include "engine/app/script_runner.h"
 
 #include <gtest/gtest.h>
 

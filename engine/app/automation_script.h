@@ -14,7 +14,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/math.h"
-#include "engine/platform/result.h"
+#include "engine/core/result.h"
 
 namespace eng::script {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/automation_script.h"
+#include "engine/app/automation_script.h"
 
 #include <charconv>
 #include <cmath>

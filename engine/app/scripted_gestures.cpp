@@ -1,4 +1,4 @@
-#include "engine/platform/scripted_gestures.h"
+#include "engine/app/scripted_gestures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/platform/automation_script.h"
-#include "engine/platform/result.h"
-#include "engine/platform/scripted_gestures.h"
+#include "engine/app/automation_script.h"
+#include "engine/core/result.h"
+#include "engine/app/scripted_gestures.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/app_runner.h"
+#include "engine/app/app_runner.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,7 +12,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sdl_renderer.h"
 #include "engine/platform/app_control.h"
-#include "engine/platform/app_folders.h"
+#include "engine/app/app_folders.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device_language.h"
@@ -20,8 +20,8 @@
 #include "engine/platform/preference_store.h"
 #include "engine/platform/random.h"
 #include "engine/platform/resources.h"
-#include "engine/platform/script_runner.h"
-#include "engine/platform/state_dump.h"
+#include "engine/app/script_runner.h"
+#include "engine/app/state_dump.h"
 #include "engine/platform/window.h"
 #include "engine/platform/window_internal.h"
 #include "engine/tween/engine_tweens.h"
