@@ -210,10 +210,17 @@ void GridloMgr::ProcessCloudData(const std::optional<std::vector<std::uint8_t>>&
     eng::Log::Info("No data saved to the cloud yet...");
     return;
   }
-  auto merged = Utility::ByteArrayOrCalculation(StorageController::CompleteData(), cloudData);
-  StorageController::SetCompleteData(*merged);
+  // A damaged copy could un-complete stages or mark unsolved ones: it is not merged.
+  if (auto damaged = Utility::FirstDamagedFlag(*cloudData)) {
+    eng::Log::Warning("The cloud copy of the completion flags is damaged (byte " + std::to_string(*damaged) +
+                      " is " + std::to_string((*cloudData)[*damaged]) + "); it is not merged");
+    return;
+  }
+  const auto merged =
+      Utility::MergeCompletionFlags(StorageController::CompleteData().value_or(std::vector<std::uint8_t>{}), *cloudData);
+  StorageController::SetCompleteData(merged);
   StorageController::Flush();
-  SetCompleteStage(*merged);
+  SetCompleteStage(merged);
 }
 
 }  // namespace Gridlo

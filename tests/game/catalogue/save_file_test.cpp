@@ -171,5 +171,15 @@ TEST(FlagMergeTest, BytewiseOrWithTheShorterArrayPaddedWithZeros) {
   EXPECT_FALSE(Utility::StringToByte("A?AB"));
 }
 
+TEST(FlagMergeTest, ACompletionOnEitherSideIsKeptAndOtherBytesReadAsNotCompleted) {
+  using Bytes = std::vector<std::uint8_t>;
+  EXPECT_EQ(Utility::MergeCompletionFlags({1, 0, 2, 1}, {2, 1, 0}), (Bytes{1, 1, 0, 1}));
+  EXPECT_EQ(Utility::FirstDamagedFlag({0, 1, 1, 7}), std::optional<std::size_t>(3));
+  EXPECT_EQ(Utility::FirstDamagedFlag({0, 1}), std::nullopt);
+  EXPECT_TRUE(Utility::MergeLosesNothing({0, 2}, {0, 1}));
+  EXPECT_FALSE(Utility::MergeLosesNothing({0, 2}, {1, 0}));
+  EXPECT_FALSE(Utility::MergeLosesNothing({0, 0, 9}, {1, 0}));
+}
+
 }  // namespace
 }  // namespace Gridlo
