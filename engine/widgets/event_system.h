@@ -7,6 +7,8 @@
 //           object: a swipe over a button in a scroller does not click the button)
 //   up      pointer up, a click when the release hits the same click handler as the press
 //           and no other object took the drag, then end drag
+//   wheel   scroll to the scroll handler under the point
+// Every record carries the pointer's button; only the primary button clicks.
 // It listens through the engine's pointer listeners, so events arrive in the frame's input
 // phase. Make it after the engine and drop it before the engine ends.
 #pragma once
@@ -35,6 +37,8 @@ class EventSystem {
 
   // Handles one finger event now; the engine's listener calls this.
   void Process(const PointerEvent& event);
+  // Handles one turn of the mouse wheel now.
+  void Process(const WheelEvent& event);
 
   // The record of a finger, or null if that finger was never seen.
   const PointerEventData* Pointer(int finger) const;
@@ -51,9 +55,11 @@ class EventSystem {
 
   Engine& engine_;
   int listenerId_ = 0;
+  int wheelListenerId_ = 0;
   int hookId_ = 0;
   float dragThreshold_ = 10.0f;
   std::map<int, std::unique_ptr<PointerEventData>> pointers_;
+  PointerEventData wheel_;
 };
 
 }  // namespace eng
