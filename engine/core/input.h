@@ -9,7 +9,9 @@
 
 namespace eng {
 
-enum class PointerPhase { Down, Move, Up };
+// Cancel ends a finger without a release: the window went away (pause, focus loss) while
+// it was down, so whatever it was doing is dropped rather than finished.
+enum class PointerPhase { Down, Move, Up, Cancel };
 
 // Which button a pointer is: a finger or the mouse's left button is Primary; the mouse's
 // right and middle buttons drag as pointers of their own kind.

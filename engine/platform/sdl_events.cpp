@@ -210,16 +210,22 @@ void SdlEventTranslator::TranslateWheel(const SDL_MouseWheelEvent& wheel, std::v
 }
 
 void SdlEventTranslator::Pause(std::vector<InputEvent>& out) {
+  // Lifts that happen while the window is away never arrive, and a stroke cut short must
+  // not count as finished: the held fingers are cancelled. A later pause-like event (the
+  // window minimised after losing focus) cancels fingers that came down in between.
+  CancelFingers(out);
   if (paused_) return;
   paused_ = true;
-  // Lifts that happen while the window is away never arrive; end the touches here.
+  out.push_back(AppEvent::Pause);
+}
+
+void SdlEventTranslator::CancelFingers(std::vector<InputEvent>& out) {
   if (mouseDown_) {
     mouseDown_ = false;
-    out.push_back(PointerEvent{kMouseFinger, PointerPhase::Up, mousePosition_, mouseButton_});
+    out.push_back(PointerEvent{kMouseFinger, PointerPhase::Cancel, mousePosition_, mouseButton_});
   }
-  for (const Touch& touch : touches_) out.push_back(PointerEvent{touch.finger, PointerPhase::Up, touch.position});
+  for (const Touch& touch : touches_) out.push_back(PointerEvent{touch.finger, PointerPhase::Cancel, touch.position});
   touches_.clear();
-  out.push_back(AppEvent::Pause);
 }
 
 void SdlEventTranslator::Resume(std::vector<InputEvent>& out) {

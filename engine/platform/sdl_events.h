@@ -25,8 +25,9 @@ struct ViewMetrics {
 // finger touches, with its button in the event; SDL's mouse events made up from
 // touches, and touches made up from the mouse, are dropped. The wheel turns where the
 // mouse was last seen. Keys the engine knows come with their modifiers and repeat flag.
-// Minimising or losing focus pauses (fingers still down are lifted first), restoring
-// or regaining focus resumes; each is reported once per change. Closing quits once.
+// Minimising or losing focus pauses, restoring or regaining focus resumes; each is
+// reported once per change. Fingers still down when the window goes away are cancelled
+// (never lifted), at every such event. Closing quits once.
 class SdlEventTranslator {
  public:
   static constexpr int kMaxFingers = 10;
@@ -47,6 +48,7 @@ class SdlEventTranslator {
                             std::vector<InputEvent>& out);
   void TranslateWheel(const SDL_MouseWheelEvent& wheel, std::vector<InputEvent>& out);
   void Pause(std::vector<InputEvent>& out);
+  void CancelFingers(std::vector<InputEvent>& out);
   void Resume(std::vector<InputEvent>& out);
   void Quit(std::vector<InputEvent>& out);
   int FreeFinger() const;

@@ -19,6 +19,7 @@ class EventTrigger : public Component,
                      public IDragHandler,
                      public IEndDragHandler,
                      public IScrollHandler,
+                     public IPointerCancelHandler,
                      public IPointerEventFilter {
  public:
   struct Entry {
@@ -38,6 +39,7 @@ class EventTrigger : public Component,
   void OnDrag(PointerEventData& e) override { Raise(PointerEventType::Drag, e); }
   void OnEndDrag(PointerEventData& e) override { Raise(PointerEventType::EndDrag, e); }
   void OnScroll(PointerEventData& e) override { Raise(PointerEventType::Scroll, e); }
+  void OnPointerCancel(PointerEventData& e) override { Raise(PointerEventType::PointerCancel, e); }
   bool AcceptsPointerEvent(PointerEventType type) const override;
 
  private:

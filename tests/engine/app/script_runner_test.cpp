@@ -15,7 +15,8 @@ Played Play(const std::string& text, ScriptRunner::Hooks hooks = {}) {
   Engine engine;
   Played run;
   engine.AddPointerListener([&](const PointerEvent& e) {
-    const char* phase = e.phase == PointerPhase::Down ? "down" : e.phase == PointerPhase::Up ? "up" : "move";
+    const char* phases[] = {"down", "move", "up", "cancel"};
+    const char* phase = phases[static_cast<int>(e.phase)];
     const char* button = e.button == PointerButton::Secondary ? " right" : e.button == PointerButton::Middle ? " middle" : "";
     run.journal.push_back(std::to_string(run.frames) + " " + phase + " " + std::to_string(e.finger) + " " +
                           std::to_string(static_cast<int>(e.position.x)) + "," +
@@ -63,6 +64,12 @@ TEST(ScriptRunnerTest, KeysWheelAndOtherButtonsArriveInTheirFrames) {
                                                    "10 up 0 0,900 right", "11 down 0 10,960 middle",
                                                    "12 move 0 10,960 middle", "12 up 0 10,960 middle"}));
   EXPECT_TRUE(run.error.empty());
+}
+
+TEST(ScriptRunnerTest, PauseCancelsTheFingersStillDown) {
+  Played run = Play("down 1 10 900\ndown 2 20 900\nup 2 20 900\npause\nresume\n");
+  EXPECT_EQ(run.journal, (std::vector<std::string>{"0 down 1 10,60", "1 down 2 20,60", "2 up 2 20,60",
+                                                   "3 cancel 1 10,60"}));
 }
 
 TEST(ScriptRunnerTest, WaitTakesItsFramesAndQuitEndsEarly) {
