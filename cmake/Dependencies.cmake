@@ -16,9 +16,3 @@ pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 if(GRIDLO_BENCHMARKS)
   find_package(benchmark REQUIRED)
 endif()
-
-# Helper: all .cpp files below a folder, re-globbed when files appear.
-function(gridlo_sources out dir)
-  file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
-  set(${out} ${found} PARENT_SCOPE)
-endfunction()
