@@ -67,6 +67,9 @@ bool ScriptRunner::Advance(Engine& engine) {
       framesToWait_ = 1;
       return true;
     } else if (std::holds_alternative<script::Pause>(a)) {
+      // As when a phone is put away mid-stroke: the held fingers are cancelled, not lifted.
+      for (const Touch& touch : engine.input().touches())
+        engine.Post(PointerEvent{touch.finger, PointerPhase::Cancel, touch.position});
       engine.Post(AppEvent::Pause);
       framesToWait_ = 1;
       return true;

@@ -8,7 +8,9 @@
 
 namespace eng {
 
-enum class PointerPhase { Down, Move, Up };
+// Cancel ends a finger without a release: the window went away (pause, focus loss) while
+// it was down, so whatever it was doing is dropped rather than finished.
+enum class PointerPhase { Down, Move, Up, Cancel };
 
 // One finger; positions are screen pixels with the origin at the bottom-left.
 struct PointerEvent {

@@ -40,6 +40,7 @@ class InputState {
         if (it != touches_.end()) it->position = e.position;
         break;
       case PointerPhase::Up:
+      case PointerPhase::Cancel:
         if (it != touches_.end()) touches_.erase(it);
         break;
     }

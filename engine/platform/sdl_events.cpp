@@ -140,16 +140,22 @@ void SdlEventTranslator::TranslateMouseMotion(const SDL_MouseMotionEvent& motion
 }
 
 void SdlEventTranslator::Pause(std::vector<InputEvent>& out) {
+  // Lifts that happen while the window is away never arrive, and a stroke cut short must
+  // not count as finished: the held fingers are cancelled. A later pause-like event (the
+  // window minimised after losing focus) cancels fingers that came down in between.
+  CancelFingers(out);
   if (paused_) return;
   paused_ = true;
-  // Lifts that happen while the window is away never arrive; end the touches here.
+  out.push_back(AppEvent::Pause);
+}
+
+void SdlEventTranslator::CancelFingers(std::vector<InputEvent>& out) {
   if (mouseDown_) {
     mouseDown_ = false;
-    out.push_back(PointerEvent{kMouseFinger, PointerPhase::Up, mousePosition_});
+    out.push_back(PointerEvent{kMouseFinger, PointerPhase::Cancel, mousePosition_});
   }
-  for (const Touch& touch : touches_) out.push_back(PointerEvent{touch.finger, PointerPhase::Up, touch.position});
+  for (const Touch& touch : touches_) out.push_back(PointerEvent{touch.finger, PointerPhase::Cancel, touch.position});
   touches_.clear();
-  out.push_back(AppEvent::Pause);
 }
 
 void SdlEventTranslator::Resume(std::vector<InputEvent>& out) {

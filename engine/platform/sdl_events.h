@@ -23,8 +23,9 @@ struct ViewMetrics {
 // Fingers are numbered from 0 in the order they touch down (a lifted finger's number
 // is reused). The mouse's left button is finger 0 while no finger touches; SDL's
 // mouse events made up from touches, and touches made up from the mouse, are dropped.
-// Minimising or losing focus pauses (fingers still down are lifted first), restoring
-// or regaining focus resumes; each is reported once per change. Closing quits once.
+// Minimising or losing focus pauses, restoring or regaining focus resumes; each is
+// reported once per change. Fingers still down when the window goes away are cancelled
+// (never lifted), at every such event. Closing quits once.
 class SdlEventTranslator {
  public:
   static constexpr int kMaxFingers = 10;
@@ -44,6 +45,7 @@ class SdlEventTranslator {
   void TranslateMouseMotion(const SDL_MouseMotionEvent& motion, const ViewMetrics& view,
                             std::vector<InputEvent>& out);
   void Pause(std::vector<InputEvent>& out);
+  void CancelFingers(std::vector<InputEvent>& out);
   void Resume(std::vector<InputEvent>& out);
   void Quit(std::vector<InputEvent>& out);
   int FreeFinger() const;

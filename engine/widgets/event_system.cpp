@@ -96,6 +96,9 @@ void EventSystem::Process(const PointerEvent& event) {
     case PointerPhase::Up:
       if (pointer.down) Release(pointer, event.position);
       break;
+    case PointerPhase::Cancel:
+      if (pointer.down) Cancel(pointer);
+      break;
   }
 }
 
@@ -168,7 +171,24 @@ void EventSystem::Release(PointerEventData& pointer, Vec2 position) {
   if (pointer.dragging)
     Deliver<IEndDragHandler>(pointer.drag_.get(), PointerEventType::EndDrag,
                              [&](IEndDragHandler& h) { h.OnEndDrag(pointer); });
+  Forget(pointer);
+}
 
+void EventSystem::Cancel(PointerEventData& pointer) {
+  // Marked as lifted first, so a handler asking about the finger sees it gone.
+  GameObject* press = pointer.press_.get();
+  pointer.down = false;
+  pointer.eligibleForClick = false;
+  const auto notify = [&](GameObject* object) {
+    Deliver<IPointerCancelHandler>(object, PointerEventType::PointerCancel,
+                                   [&](IPointerCancelHandler& h) { h.OnPointerCancel(pointer); });
+  };
+  notify(press);
+  if (GameObject* drag = pointer.drag_.get(); drag != press) notify(drag);  // null once destroyed
+  Forget(pointer);
+}
+
+void EventSystem::Forget(PointerEventData& pointer) {
   pointer.down = false;
   pointer.dragging = false;
   pointer.eligibleForClick = false;

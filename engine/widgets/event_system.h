@@ -7,6 +7,8 @@
 //           object: a swipe over a button in a scroller does not click the button)
 //   up      pointer up, a click when the release hits the same click handler as the press
 //           and no other object took the drag, then end drag
+//   cancel  pointer cancel to the objects that took the press and the drag, and nothing
+//           else: no up, no click, no end of drag
 // It listens through the engine's pointer listeners, so events arrive in the frame's input
 // phase. Make it after the engine and drop it before the engine ends.
 #pragma once
@@ -45,6 +47,8 @@ class EventSystem {
   void Press(PointerEventData& pointer, Vec2 position);
   void Move(PointerEventData& pointer, Vec2 position);
   void Release(PointerEventData& pointer, Vec2 position);
+  void Cancel(PointerEventData& pointer);
+  void Forget(PointerEventData& pointer);
   GameObject* HitObject(Vec2 position) const;
   // A finger that has not moved in this frame reports no movement, like a still finger.
   void ForgetStaleDeltas();

@@ -18,6 +18,7 @@ class EventTrigger : public Component,
                      public IBeginDragHandler,
                      public IDragHandler,
                      public IEndDragHandler,
+                     public IPointerCancelHandler,
                      public IPointerEventFilter {
  public:
   struct Entry {
@@ -36,6 +37,7 @@ class EventTrigger : public Component,
   void OnBeginDrag(PointerEventData& e) override { Raise(PointerEventType::BeginDrag, e); }
   void OnDrag(PointerEventData& e) override { Raise(PointerEventType::Drag, e); }
   void OnEndDrag(PointerEventData& e) override { Raise(PointerEventType::EndDrag, e); }
+  void OnPointerCancel(PointerEventData& e) override { Raise(PointerEventType::PointerCancel, e); }
   bool AcceptsPointerEvent(PointerEventType type) const override;
 
  private:

@@ -6,6 +6,7 @@
 #include "game/board/gridlo_controller.h"
 #include "game/board/gridlo_renderer.h"
 #include "game/board/how_to_line_check.h"
+#include "game/board/life_controller.h"
 #include "game/board/logic_group_controller.h"
 #include "game/board/marking_rules.h"
 #include "game/board/undo_controller.h"

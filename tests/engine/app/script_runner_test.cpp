@@ -15,7 +15,8 @@ Played Play(const std::string& text, ScriptRunner::Hooks hooks = {}) {
   Engine engine;
   Played run;
   engine.AddPointerListener([&](const PointerEvent& e) {
-    const char* phase = e.phase == PointerPhase::Down ? "down" : e.phase == PointerPhase::Up ? "up" : "move";
+    const char* phases[] = {"down", "move", "up", "cancel"};
+    const char* phase = phases[static_cast<int>(e.phase)];
     run.journal.push_back(std::to_string(run.frames) + " " + phase + " " + std::to_string(e.finger) + " " +
                           std::to_string(static_cast<int>(e.position.x)) + "," +
                           std::to_string(static_cast<int>(e.position.y)));
@@ -37,6 +38,12 @@ TEST(ScriptRunnerTest, EventsArriveFrameByFrameWithTheOriginFlipped) {
   EXPECT_EQ(run.journal, (std::vector<std::string>{"0 down 0 100,900", "1 up 0 100,900",
                                                    "4 down 3 10,60", "5 up 3 10,60", "6 back"}));
   EXPECT_TRUE(run.error.empty());
+}
+
+TEST(ScriptRunnerTest, PauseCancelsTheFingersStillDown) {
+  Played run = Play("down 1 10 900\ndown 2 20 900\nup 2 20 900\npause\nresume\n");
+  EXPECT_EQ(run.journal, (std::vector<std::string>{"0 down 1 10,60", "1 down 2 20,60", "2 up 2 20,60",
+                                                   "3 cancel 1 10,60"}));
 }
 
 TEST(ScriptRunnerTest, WaitTakesItsFramesAndQuitEndsEarly) {

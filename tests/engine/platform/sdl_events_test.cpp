@@ -112,18 +112,30 @@ TEST(SdlEventsTest, EscapeAndAndroidBackAreTheBackKey) {
                {KeyEvent{Key::Back, true}, KeyEvent{Key::Back, false}, KeyEvent{Key::Back, true}});
 }
 
-TEST(SdlEventsTest, FocusAndMinimisePauseOnceAndLiftHeldFingers) {
+TEST(SdlEventsTest, FocusAndMinimisePauseOnceAndCancelHeldFingers) {
   ExpectEvents({MouseButton(SDL_MOUSEBUTTONDOWN, 100, 100), MouseMotion(110, 100),
                 WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_MINIMIZED),
                 MouseButton(SDL_MOUSEBUTTONUP, 110, 100),  // its down was already ended
                 WindowEvent(SDL_WINDOWEVENT_RESTORED), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
                 WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)},
                {Pointer(0, PointerPhase::Down, 200, 1720), Pointer(0, PointerPhase::Move, 220, 1720),
-                Pointer(0, PointerPhase::Up, 220, 1720), AppEvent::Pause, AppEvent::Resume});
+                Pointer(0, PointerPhase::Cancel, 220, 1720), AppEvent::Pause, AppEvent::Resume});
 
   ExpectEvents({Plain(SDL_APP_WILLENTERBACKGROUND), Plain(SDL_APP_DIDENTERBACKGROUND),
                 Plain(SDL_APP_DIDENTERFOREGROUND)},
                {AppEvent::Pause, AppEvent::Resume});
+}
+
+TEST(SdlEventsTest, EveryPauseLikeEventCancelsFingersDownAtThatMoment) {
+  // A touch that lands between focus loss and minimising is cancelled by the second event;
+  // the game is told of one pause, and the lift that follows is dropped.
+  ExpectEvents({Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), Finger(SDL_FINGERMOTION, 7, 0.5f, 0.25f),
+                WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Finger(SDL_FINGERUP, 7, 0.5f, 0.25f),
+                Finger(SDL_FINGERDOWN, 8, 0.25f, 0.5f), WindowEvent(SDL_WINDOWEVENT_MINIMIZED),
+                Finger(SDL_FINGERUP, 8, 0.25f, 0.5f)},
+               {Pointer(0, PointerPhase::Down, 540, 960), Pointer(0, PointerPhase::Move, 540, 1440),
+                Pointer(0, PointerPhase::Cancel, 540, 1440), AppEvent::Pause,
+                Pointer(0, PointerPhase::Down, 270, 960), Pointer(0, PointerPhase::Cancel, 270, 960)});
 }
 
 TEST(SdlEventsTest, ClosingQuitsOnce) {
