@@ -10,6 +10,7 @@
 namespace Gridlo {
 
 void GraduationController::Initialize() {
+  if (graduationPool) return;
   graduationPool = std::make_unique<MonoObjPool<eng::ImageWidget>>(graduationTemplate, 3, 1, &transform());
 }
 

@@ -6,6 +6,7 @@
 namespace Gridlo {
 
 void LineMaker::Initialize() {
+  if (linePool) return;
   eng::Prefab<eng::ImageWidget> line([](eng::GameObject& parent) {
     auto* image = parent.CreateChild("Line")->AddComponent<eng::ImageWidget>();
     image->SetRaycastTarget(false);  // fingers go through to the board area

@@ -25,6 +25,8 @@ void PictureScrollArea::Initialize() {
     image->SetRaycastTarget(true);
   }
   pointers.clear();
+  if (initialized) return;  // the trigger's entries are added once
+  initialized = true;
   auto* trigger = gameObject().GetOrAddComponent<eng::EventTrigger>();
   trigger->Add(eng::PointerEventType::PointerDown, [this](eng::PointerEventData& e) { OnPointerDown(e); });
   trigger->Add(eng::PointerEventType::PointerUp, [this](eng::PointerEventData& e) { OnPointerUp(e); });

@@ -82,6 +82,7 @@ class PictureScrollArea : public eng::Component, public Ubo::IInitializeble, pub
   void AnnounceMoved();
   void RemovePointer(int pointerId);
 
+  bool initialized = false;
   eng::Vec2 atPointerDownLocalPosition;
   Pointers pointers;
 };

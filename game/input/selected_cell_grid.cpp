@@ -5,6 +5,7 @@
 namespace Gridlo {
 
 void SelectedCellGrid::Initialize() {
+  if (childs[0]) return;  // the bars are made once
   eng::RectTransform& own = transform();
   own.Place({0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0});
   struct Bar {
