@@ -10,6 +10,7 @@
 #include "game/app/game_mgr.h"
 #include "scenes/board_state.h"
 #include "scenes/main_scene_builder.h"
+#include "scenes/play_page.h"
 #include "scenes/splash_scene_builder.h"
 
 namespace scenes {

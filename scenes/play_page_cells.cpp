@@ -48,12 +48,12 @@ std::shared_ptr<eng::Texture> MakeCrossTexture() {
 
 }  // namespace
 
-CellLayer BuildCellLayer(eng::GameObject& host, eng::GameObject& cellLayer) {
+CellLayer BuildCellLayer(eng::GameObject& host, eng::GameObject& boardPicture, eng::GameObject& cellHolder,
+                         eng::GameObject& viewport) {
   CellLayer parts;
-  AddImage(*FullChild(cellLayer, "BoardBackground"), colors::kBoard)->SetRaycastTarget(false);
+  if (auto* ground = viewport.GetComponent<eng::Graphic>()) ground->SetColor(colors::kBoard);
 
-  eng::GameObject* picture = FullChild(cellLayer, "BoardPicture");
-  auto* stageImage = picture->AddComponent<eng::RawImage>();
+  auto* stageImage = boardPicture.AddComponent<eng::RawImage>();
   stageImage->SetRaycastTarget(false);
   parts.renderer = host.AddComponent<Gridlo::GridloRenderer>();
   parts.renderer->stageImage = stageImage;
@@ -61,8 +61,7 @@ CellLayer BuildCellLayer(eng::GameObject& host, eng::GameObject& cellLayer) {
   parts.renderer->color2 = colors::kCell2;
   parts.renderer->color3 = colors::kCell3;
 
-  eng::GameObject* crosses = FullChild(cellLayer, "CrossHolder");
-  parts.checker = crosses->AddComponent<Gridlo::GridloChecker>();
+  parts.checker = cellHolder.AddComponent<Gridlo::GridloChecker>();
   auto crossTexture = MakeCrossTexture();
   parts.checker->crossMarkTemplate = eng::Prefab<Gridlo::CrossMark>([crossTexture](eng::GameObject& parent) {
     eng::GameObject* object = parent.CreateChild("CrossMark");

@@ -34,6 +34,7 @@ eng::Prefab<Gridlo::LogicGroup> LineTemplate(bool isRow) {
     group->basicColor = colors::kClueLine;
     group->highlightColor = colors::kClueHighlight;
     group->logicTemplate = NumberTemplate();
+    group->numberSpacing = isRow ? 0.3f : 0.0f;  // digits of neighbouring numbers must not touch
 
     eng::GameObject* background = object->CreateChild("Background");
     const eng::Vec2 inset = isRow ? eng::Vec2{0, 0.5f} : eng::Vec2{0.5f, 0};

@@ -15,8 +15,7 @@ namespace scenes::play_page {
 
 // Board block layout in board units: the board's longer side is 480; the row clues take
 // a strip left of it and the column clues one above it.
-inline constexpr float kBoardSide = 480.0f;
-inline constexpr float kRowClueWidth = 120.0f;
+inline constexpr float kRowClueWidth = 130.0f;
 inline constexpr float kColumnClueHeight = 160.0f;
 
 namespace colors {
@@ -33,11 +32,13 @@ inline constexpr eng::Color kCell3 = eng::Color::FromBytes(44, 48, 70);
 Gridlo::LogicGroupController* BuildClueStrips(eng::GameObject& host, eng::RectTransform& boardFrame,
                                               eng::RectTransform& poolHolder);
 
-// The board picture, the cross holder and its checker, over the board's cells.
+// The board picture in its slot and the checker on the crosses' holder, both over the
+// cells; the viewport's ground becomes the board's colour.
 struct CellLayer {
   Gridlo::GridloRenderer* renderer = nullptr;
   Gridlo::GridloChecker* checker = nullptr;
 };
-CellLayer BuildCellLayer(eng::GameObject& host, eng::GameObject& cellLayer);
+CellLayer BuildCellLayer(eng::GameObject& host, eng::GameObject& boardPicture, eng::GameObject& cellHolder,
+                         eng::GameObject& viewport);
 
 }  // namespace scenes::play_page

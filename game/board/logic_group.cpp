@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
+#include "engine/widgets/layout_group.h"
 #include "engine/widgets/raw_image.h"
 
 namespace Gridlo {
@@ -16,6 +17,9 @@ int LogicGroup::SetUp(const LogicDatas& logicDatas, eng::RectTransform* poolHold
   if (logicPool) logicPool->CollectionAll();
   else logicPool = std::make_unique<MonoObjPool<Logic>>(logicTemplate, 5, 5, poolHolder);
   logics.clear();
+  if (logicHolder)
+    if (auto* layout = logicHolder->gameObject().GetComponent<eng::HorizontalOrVerticalLayoutGroup>())
+      layout->SetSpacing(numberSpacing * Logic::GetSize(maxCellIndex).x);
   for (const LogicData& run : logicDatas) {
     Logic* logic = logicPool->Pop();
     logic->gameObject().SetParent(logicHolder ? &logicHolder->gameObject() : &gameObject());

@@ -28,6 +28,8 @@ class LogicGroup : public eng::Component {
   eng::Prefab<Logic> logicTemplate;
   eng::RawImage* rawImage = nullptr;
   eng::RectTransform* logicHolder = nullptr;
+  // Gap between numbers as a share of a number's width; the holder's layout takes it.
+  float numberSpacing = 0.0f;
 
   // Builds the numbers; 0 for an empty line (complete from the start), else 1.
   int SetUp(const LogicDatas& logicDatas, eng::RectTransform* poolHolder, int maxCellIndex, bool isHorizontal);
