@@ -191,6 +191,16 @@ void Engine::RemovePointerListener(int id) {
   std::erase_if(pointerListeners_, [id](const auto& p) { return p.first == id; });
 }
 
+int Engine::AddWheelListener(WheelListener listener) {
+  const int id = nextListenerId_++;
+  wheelListeners_.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Engine::RemoveWheelListener(int id) {
+  std::erase_if(wheelListeners_, [id](const auto& p) { return p.first == id; });
+}
+
 int Engine::AddFrameHook(FramePhase phase, FrameHook hook) {
   const int id = nextListenerId_++;
   hooks_.push_back({id, phase, std::move(hook)});
@@ -230,6 +240,9 @@ void Engine::HandleInput() {
       for (auto& [id, listener] : listeners) listener(*p);
     } else if (auto* k = std::get_if<KeyEvent>(&event)) {
       input_.Apply(*k);
+    } else if (auto* w = std::get_if<WheelEvent>(&event)) {
+      auto listeners = wheelListeners_;
+      for (auto& [id, listener] : listeners) listener(*w);
     } else if (auto* a = std::get_if<AppEvent>(&event)) {
       switch (*a) {
         case AppEvent::Pause:

@@ -101,6 +101,9 @@ class Engine {
   using PointerListener = std::function<void(const PointerEvent&)>;
   int AddPointerListener(PointerListener listener);
   void RemovePointerListener(int id);
+  using WheelListener = std::function<void(const WheelEvent&)>;
+  int AddWheelListener(WheelListener listener);
+  void RemoveWheelListener(int id);
 
   // Frame hooks: systems above the core (tweens, audio, drawing) plug in here.
   using FrameHook = std::function<void(float deltaSeconds)>;
@@ -166,6 +169,7 @@ class Engine {
   InputState input_;
   std::vector<InputEvent> pending_;
   std::vector<std::pair<int, PointerListener>> pointerListeners_;
+  std::vector<std::pair<int, WheelListener>> wheelListeners_;
   struct Hook {
     int id;
     FramePhase phase;

@@ -253,5 +253,40 @@ TEST_F(EventSystemTest, AHandlerMayDestroyItsObjectMidGesture) {
   EXPECT_EQ(events.Pointer(0)->pointerPress(), nullptr);
 }
 
+// The desktop's right and middle buttons press and drag like a finger but never click:
+// a right drag over the board must not also press a button under it.
+TEST_F(EventSystemTest, OnlyThePrimaryButtonClicksAndEveryEventKnowsItsButton) {
+  Target("a", {0, 0, 100, 100});
+  std::vector<PointerButton> buttons;
+  GameObject* b = Box("b", {200, 0, 100, 100});
+  b->AddComponent<EventTrigger>()->Add(PointerEventType::PointerDown,
+                                       [&](PointerEventData& e) { buttons.push_back(e.button); });
+  for (PointerButton button : {PointerButton::Secondary, PointerButton::Middle, PointerButton::Primary}) {
+    engine.Post(PointerEvent{0, PointerPhase::Down, {50, 50}, button});
+    engine.Post(PointerEvent{0, PointerPhase::Up, {50, 50}, button});
+    engine.Post(PointerEvent{0, PointerPhase::Down, {250, 50}, button});
+    engine.Post(PointerEvent{0, PointerPhase::Up, {250, 50}, button});
+    Frame();
+  }
+  EXPECT_EQ(lines, (Lines{"a.down#0", "a.up#0", "a.down#0", "a.up#0", "a.down#0", "a.up#0", "a.click#0"}));
+  EXPECT_EQ(buttons, (std::vector<PointerButton>{PointerButton::Secondary, PointerButton::Middle,
+                                                 PointerButton::Primary}));
+}
+
+TEST_F(EventSystemTest, TheWheelScrollsTheNearestScrollHandlerUnderThePoint) {
+  GameObject* area = Box("area", {0, 0, 300, 300});
+  Box("cell", {10, 10, 50, 50}, area);  // hit first; the scroll goes on to its parent
+  Box("elsewhere", {400, 400, 50, 50});
+  std::vector<std::pair<Vec2, float>> scrolls;
+  area->AddComponent<EventTrigger>()->Add(PointerEventType::Scroll, [&](PointerEventData& e) {
+    scrolls.emplace_back(e.position, e.scrollSteps);
+  });
+  engine.Post(WheelEvent{{20, 30}, 1.5f});
+  engine.Post(WheelEvent{{420, 420}, 1});  // over another object: nobody scrolls
+  engine.Post(WheelEvent{{200, 100}, -2});
+  Frame();
+  EXPECT_EQ(scrolls, (std::vector<std::pair<Vec2, float>>{{{20, 30}, 1.5f}, {{200, 100}, -2.0f}}));
+}
+
 }  // namespace
 }  // namespace eng::testing
