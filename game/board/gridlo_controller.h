@@ -94,6 +94,8 @@ class GridloController : public eng::Component, public Ubo::IInitializeble, publ
   void PointerCancelHandle();
 
   void OnApplicationPause(bool paused) override;
+  // The play page was left (hidden): settings changed later must not reach this board.
+  void OnDisable() override { OnLeavePlayPage(); }
 
  private:
   void LinkHandles();
