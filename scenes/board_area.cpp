@@ -17,8 +17,8 @@ namespace {
 
 namespace look {
 constexpr eng::Color kBoard = eng::Color::FromBytes(255, 255, 255);
-constexpr eng::Color kLine = eng::Color::FromBytes(150, 150, 162);
-constexpr eng::Color kEdgeLine = eng::Color::FromBytes(52, 48, 66);
+constexpr eng::Color kLine = eng::Color::FromBytes(52, 48, 66, 90);
+constexpr eng::Color kEdgeLine = eng::Color::FromBytes(52, 48, 66, 205);
 constexpr eng::Color kHighlight = eng::Color::FromBytes(255, 138, 101, 90);
 constexpr eng::Color kCursor = eng::Color::FromBytes(255, 110, 64);
 constexpr eng::Color kTag = eng::Color::FromBytes(34, 38, 58, 215);

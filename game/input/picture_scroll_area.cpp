@@ -31,6 +31,7 @@ void PictureScrollArea::Initialize() {
   trigger->Add(eng::PointerEventType::PointerDown, [this](eng::PointerEventData& e) { OnPointerDown(e); });
   trigger->Add(eng::PointerEventType::PointerUp, [this](eng::PointerEventData& e) { OnPointerUp(e); });
   trigger->Add(eng::PointerEventType::Drag, [this](eng::PointerEventData& e) { OnDrag(e); });
+  trigger->Add(eng::PointerEventType::PointerCancel, [this](eng::PointerEventData& e) { OnPointerCancel(e); });
 }
 
 void PictureScrollArea::Rewind() { ClearPointers(); }
