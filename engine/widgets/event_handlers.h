@@ -7,7 +7,7 @@
 
 namespace eng {
 
-enum class PointerEventType { PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag, PointerCancel };
+enum class PointerEventType { PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag, PointerCancel, Scroll };
 
 class IPointerDownHandler {
  public:
@@ -52,6 +52,13 @@ class IPointerCancelHandler {
  public:
   virtual ~IPointerCancelHandler() = default;
   virtual void OnPointerCancel(PointerEventData& eventData) = 0;
+};
+
+// The mouse wheel turned over the object: `scrollSteps` and `position` say how much and where.
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& eventData) = 0;
 };
 
 // A component that implements every handler but only wants some kinds (an event trigger

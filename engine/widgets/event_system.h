@@ -9,6 +9,8 @@
 //           and no other object took the drag, then end drag
 //   cancel  pointer cancel to the objects that took the press and the drag, and nothing
 //           else: no up, no click, no end of drag
+//   wheel   scroll to the scroll handler under the point
+// Every record carries the pointer's button; only the primary button clicks.
 // It listens through the engine's pointer listeners, so events arrive in the frame's input
 // phase. Make it after the engine and drop it before the engine ends.
 #pragma once
@@ -37,6 +39,8 @@ class EventSystem {
 
   // Handles one finger event now; the engine's listener calls this.
   void Process(const PointerEvent& event);
+  // Handles one turn of the mouse wheel now.
+  void Process(const WheelEvent& event);
 
   // The record of a finger, or null if that finger was never seen.
   const PointerEventData* Pointer(int finger) const;
@@ -55,9 +59,11 @@ class EventSystem {
 
   Engine& engine_;
   int listenerId_ = 0;
+  int wheelListenerId_ = 0;
   int hookId_ = 0;
   float dragThreshold_ = 10.0f;
   std::map<int, std::unique_ptr<PointerEventData>> pointers_;
+  PointerEventData wheel_;
 };
 
 }  // namespace eng
