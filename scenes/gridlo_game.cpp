@@ -8,7 +8,9 @@
 #include "game/catalogue/save_data.h"
 #include "game/input/setting_controller.h"
 #include "game/app/game_mgr.h"
+#include "scenes/board_state.h"
 #include "scenes/main_scene_builder.h"
+#include "scenes/play_page.h"
 #include "scenes/settings_state.h"
 #include "scenes/splash_scene_builder.h"
 
@@ -46,6 +48,7 @@ void DescribeGame(Json& state) {
     }
     game["savedProgress"] = std::move(progress);
   }
+  game["board"] = DescribeBoard();
   state["game"] = std::move(game);
 }
 
@@ -62,6 +65,7 @@ eng::GameDescription MakeGridloGame() {
     auto service = std::make_shared<eng::CloudFolderGamesService>(options.cloudDir);
     eng::PumpEachFrame(engine, service);
     GPGSMgr::Instance()->SetGamesService(service);
+    SetStartStage(options.stage);
   };
   game.registerScenes = [](eng::Engine& engine) {
     engine.RegisterScene(kSplashSceneName, BuildSplashScene);

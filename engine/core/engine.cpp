@@ -5,6 +5,8 @@
 #include <type_traits>
 
 #include "engine/core/log.h"
+#include "engine/core/rect_transform.h"
+#include "engine/core/scene_changes.h"
 
 namespace eng {
 namespace {
@@ -14,6 +16,18 @@ Engine* g_current = nullptr;
 Engine::Engine() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")), previous_(g_current) {
   persistent_->live_ = true;
   g_current = this;
+  NoteScreenChange();
+}
+
+void Engine::SetScreenSize(Vec2 size) {
+  if (size == screenSize_) return;
+  screenSize_ = size;
+  NoteScreenChange();
+}
+
+void Engine::NoteScreenChange() {
+  RectTransform::ScreenChanged();
+  SceneChanges::Note();
 }
 
 Engine::~Engine() {
@@ -26,6 +40,7 @@ Engine::~Engine() {
   persistent_.reset();
   for (auto& reset : RunStateResets()) reset();
   g_current = previous_;
+  NoteScreenChange();
 }
 
 std::vector<void (*)()>& Engine::RunStateResets() {
@@ -51,6 +66,7 @@ Scene& Engine::ActiveScene() {
 }
 
 Scene& Engine::CreateScene(const std::string& name) {
+  SceneChanges::Note();
   scenes_.push_back(std::make_unique<Scene>(name));
   scenes_.back()->live_ = true;
   return *scenes_.back();
@@ -109,6 +125,7 @@ void Engine::ActivateScene(std::unique_ptr<Scene> scene) {
     for (auto& root : s->roots_) CallDestroyHooks(*root);
   old.clear();
 
+  SceneChanges::Note();
   scene->live_ = true;
   scenes_.push_back(std::move(scene));
   // A root may move to the surviving objects' scene while it wakes up: walk a copy.
@@ -123,6 +140,7 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
   while (root->parent()) root = root->parent();
   if (&root->scene() == persistent_.get()) return;
   const bool wasLive = root->scene().isLive();
+  SceneChanges::Note();
   std::unique_ptr<GameObject> owned = root->Detach();
   root->MoveToScene(*persistent_);
   persistent_->roots_.push_back(std::move(owned));

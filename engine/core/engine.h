@@ -43,7 +43,7 @@ class Engine {
 
   // Screen size in pixels; a root object's parent rectangle.
   Vec2 ScreenSize() const { return screenSize_; }
-  void SetScreenSize(Vec2 size) { screenSize_ = size; }
+  void SetScreenSize(Vec2 size);
 
   // Scenes. The active scene receives new root objects; objects marked to survive scene
   // loads live in a scene of their own.
@@ -138,6 +138,8 @@ class Engine {
   void RunHooks(FramePhase phase, float dt);
   void EndOfFrame();
   void DestroyNow(GameObject* object);
+  // Every root's parent rectangle (the screen) changed.
+  static void NoteScreenChange();
   void ActivateScene(std::unique_ptr<Scene> scene);
   void AdvanceLoad();
   static void CallDestroyHooks(GameObject& object);

@@ -12,6 +12,7 @@
 #include "engine/widgets/event_handlers.h"
 #include "engine/widgets/event_trigger.h"
 #include "engine/widgets/rect_mask.h"
+#include "engine/widgets/ui_frame.h"
 #include "tests/engine/widgets/widget_fixture.h"
 
 namespace eng::testing {
@@ -251,6 +252,38 @@ TEST_F(EventSystemTest, AHandlerMayDestroyItsObjectMidGesture) {
   Tap({50, 50});
   EXPECT_EQ(ups, 0);
   EXPECT_EQ(events.Pointer(0)->pointerPress(), nullptr);
+}
+
+// The pointer events of a frame share one prepared frame, until a handler changes
+// something the frame is built from.
+TEST_F(EventSystemTest, PointerEventsReuseThePreparedFrameUntilSomethingChanges) {
+  GameObject* a = Target("a", {0, 0, 100, 100});
+  Target("b", {200, 0, 100, 100});
+  UiFrame::Prepare(engine);  // as the draw pass does at the end of each frame
+  const auto builds = UiFrame::BuildCount();
+  Down(0, {50, 50});
+  Up(0, {50, 50});
+  Down(1, {250, 50});
+  MoveTo(1, {290, 50});
+  Up(1, {290, 50});
+  Frame();
+  EXPECT_EQ(UiFrame::BuildCount(), builds) << "nothing changed since the last frame";
+
+  GameObject* lid = Target("lid", {0, 0, 100, 100});  // drawn over a, shown by a's press
+  lid->SetActive(false);
+  a->AddComponent<EventTrigger>()->Add(PointerEventType::PointerDown,
+                                       [&](PointerEventData&) { lid->SetActive(true); });
+  lines.clear();
+  Down(0, {50, 50});
+  Up(0, {50, 50});
+  Frame();
+  EXPECT_EQ(lines, (Lines{"a.down#0", "a.up#0"})) << "no click: the release lands on the lid";
+  lid->SetActive(false);
+  Down(0, {50, 50});
+  lid->transform().SetAnchoredPosition({400, 0});
+  Up(0, {50, 50});
+  Frame();
+  EXPECT_EQ(lines.back(), "a.click#0");
 }
 
 // The desktop's right and middle buttons press and drag like a finger but never click:
