@@ -14,6 +14,7 @@
 #include "game/support/localized_text.h"
 #include "scenes/colors.h"
 #include "scenes/kit.h"
+#include "scenes/play_page_parts.h"
 #include "scenes/setting_toggle_art.h"
 #include "scenes/ui_build.h"
 
@@ -29,8 +30,7 @@ constexpr float kChipGap = 12;
 constexpr float kLabelGap = 10;
 
 // The board's three fixed fill colours, shown as the colour toggles' swatches.
-constexpr eng::Color kFillColors[] = {eng::Color::FromBytes(255, 128, 96), eng::Color::FromBytes(46, 150, 140),
-                                      eng::Color::FromBytes(44, 48, 70)};
+constexpr eng::Color kFillColors[] = {play_page::colors::kCell1, play_page::colors::kCell2, play_page::colors::kCell3};
 
 eng::Sprite SpriteOf(eng::Image image) {
   eng::Sprite sprite = eng::Sprite::Whole(std::make_shared<eng::Texture>(std::move(image)));

@@ -42,6 +42,8 @@ std::vector<SettingController::NamedToggle> SettingController::Toggles() const {
 }
 
 void SettingController::Initialize() {
+  // A saved stage restored in the other auto-check mode: the panel follows the preference.
+  if (SettingChangeController* changes = PendingChanges()) changes->OnAutoCheckRestored += [this] { AutoCheckChanged(); };
   InitializeAnimation();
   InitializeToggle();
   SetActiveButton(false);
