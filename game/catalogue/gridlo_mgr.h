@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/gfx/texture.h"
 #include "game/app/mono_singleton.h"
 #include "game/app/page_interfaces.h"
 #include "game/catalogue/chapter_file.h"
@@ -72,6 +74,10 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   // Merges flags from the cloud copy into the stored ones and the stages.
   // None means no cloud copy exists yet.
   void ProcessCloudData(const std::optional<std::vector<std::uint8_t>>& cloudData);
+
+  // --- chapter pictures (loaded on every call, never cached) ---
+  // "SmallBGImages/<index>"; none, with a warning, when it cannot be read.
+  std::shared_ptr<eng::Texture> GetSmallBGTexture(int index) const;
 
   // Set in the scene.
   GridloController* gridloController = nullptr;
