@@ -155,7 +155,7 @@ int RunApp(const LaunchOptions& options, const GameDescription& game) {
     hooks.state = [&engine, &game](const std::string& file) -> Status {
       nlohmann::ordered_json state = DescribeEngineState(engine);
       if (game.describeState) game.describeState(state);
-      return AtomicFile::Write(file, state.dump(2) + "\n");
+      return WriteStateDump(file, state);
     };
     hooks.findObject = [&engine](const std::string& name) { return ScreenRectOf(engine, name); };
     std::optional<ScriptRunner> runner;

@@ -1,6 +1,8 @@
 #include "engine/app/automation_script.h"
 
 #include <charconv>
+#include <locale>
+#include <sstream>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -11,6 +13,7 @@ namespace {
 // Bounds that catch typos (a drag of hours would be millions of events).
 constexpr double kMaxWaitSeconds = 86400;
 constexpr double kMaxDragSeconds = 600;
+constexpr double kMaxWheelSteps = 100;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -32,10 +35,15 @@ std::vector<std::string_view> Split(std::string_view text) {
   return words;
 }
 
+// A stream in the classic locale rather than from_chars: the browser build's standard
+// library has no floating-point from_chars yet.
 std::optional<double> ParseReal(std::string_view word) {
+  if (word.empty() || word.front() == '+') return std::nullopt;
+  std::istringstream in{std::string(word)};
+  in.imbue(std::locale::classic());
   double value = 0;
-  auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+  in >> std::noskipws >> value;
+  if (in.fail() || in.peek() != std::char_traits<char>::eof() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
@@ -55,6 +63,33 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
     if (c != suffix[i]) return false;
   }
   return true;
+}
+
+std::string Lowered(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+// "Ctrl+Shift+Z": modifiers in front, then one key name (which may hold spaces).
+Result<KeyStroke> ParseKeyStroke(std::string_view command, std::string_view text, KeyAction action) {
+  if (text.empty()) return Error{"\"" + std::string(command) + "\" takes the name of a key"};
+  KeyStroke stroke{.key = Key::Back, .action = action, .modifiers = {}};
+  for (std::size_t plus = text.find('+'); plus != std::string_view::npos && plus > 0 && plus + 1 < text.size();
+       plus = text.find('+')) {
+    const std::string prefix = Lowered(text.substr(0, plus));
+    if (prefix == "ctrl" || prefix == "control") stroke.modifiers.ctrl = true;
+    else if (prefix == "shift") stroke.modifiers.shift = true;
+    else if (prefix == "alt") stroke.modifiers.alt = true;
+    else if (prefix == "gui" || prefix == "cmd") stroke.modifiers.gui = true;
+    else break;
+    text.remove_prefix(plus + 1);
+  }
+  std::optional<Key> key = KeyFromName(text);
+  if (!key) return Error{"unknown key \"" + std::string(text) + "\" (SDL key names: Left, Return, Space, Z, Left Ctrl, ...)"};
+  stroke.key = *key;
+  return stroke;
 }
 
 // Reads the arguments of one line; the first problem wins.
@@ -139,21 +174,35 @@ Result<Action> ParseLine(std::string_view line) {
     read.Expect(2, "X Y");
     return done(Tap{read.Position(0)});
   }
-  if (name == "drag") {
+  if (name == "drag" || name == "rdrag" || name == "mdrag") {
     read.Expect(5, "X1 Y1 X2 Y2 SECONDS");
     Vec2 from = read.Position(0);
     Vec2 to = read.Position(2);
-    return done(Drag{from, to, read.Seconds(4, kMaxDragSeconds)});
+    PointerButton button = name == "rdrag"   ? PointerButton::Secondary
+                           : name == "mdrag" ? PointerButton::Middle
+                                             : PointerButton::Primary;
+    return done(Drag{from, to, read.Seconds(4, kMaxDragSeconds), button});
+  }
+  if (name == "wheel") {
+    read.Expect(3, "X Y STEPS");
+    Vec2 at = read.Position(0);
+    double steps = read.Real(2, "steps");
+    if (read.ok() && (steps == 0 || std::abs(steps) > kMaxWheelSteps))
+      read.Fail("steps must be from -100 to 100 and not 0, not \"" + std::string(arguments[2]) + "\"");
+    return done(Wheel{at, static_cast<float>(steps)});
   }
   if (name == "tapobj") {
     std::string_view rest = Trim(Trim(line).substr(name.size()));
     if (rest.empty()) read.Fail("\"tapobj\" takes the name of an object");
     return done(TapObject{std::string(rest)});
   }
-  if (name == "key") {
-    if (read.Expect(1, "\"back\"") && arguments[0] != "back")
-      read.Fail("unknown key \"" + std::string(arguments[0]) + "\" (only \"back\" exists)");
-    return done(BackKey{});
+  if (name == "key" || name == "keydown" || name == "keyup") {
+    std::string_view rest = Trim(Trim(line).substr(name.size()));
+    if (name == "key" && rest == "back") return Action{BackKey{}};
+    KeyAction action = name == "key" ? KeyAction::Press : name == "keydown" ? KeyAction::Down : KeyAction::Up;
+    Result<KeyStroke> stroke = ParseKeyStroke(name, rest, action);
+    if (!stroke.ok()) return stroke.error();
+    return Action{std::move(stroke).value()};
   }
   if (name == "shot") return done(Shot{read.File(".png")});
   if (name == "state") return done(State{read.File(".json")});

@@ -27,7 +27,9 @@ SaveDataTable SaveTableFromJson(const std::string& text) {
   const auto root = nlohmann::json::parse(text);
   if (root.is_null()) return table;
   if (!root.is_object()) throw std::runtime_error("the saved progress is not a JSON object");
-  for (const auto& [key, value] : root.items()) {
+  for (const auto& item : root.items()) {
+    const std::string& key = item.key();  // named, not bound: lambdas below capture them
+    const nlohmann::json& value = item.value();
     if (!value.is_object()) throw std::runtime_error("the saved progress of " + key + " is not an object");
     SaveData record;
     auto readBool = [&value](const char* name, bool& field) {

@@ -7,7 +7,7 @@
 void LocalizedText::OnEnable() {
   auto* text = gameObject().GetComponent<eng::Text>();
   if (!text || key.empty()) return;
-  // A missing key is reported by the manager; the label keeps what it had.
-  if (auto localized = LocalizationMgr::Instance()->GetLocalizedData(key)) text->SetText(*localized);
+  // A missing key has already been reported by the manager; the label keeps its text.
+  if (std::optional<std::string> localized = LocalizationMgr::Instance()->GetLocalizedData(key)) text->SetText(*localized);
   Utility::FontSetting(*text);
 }
