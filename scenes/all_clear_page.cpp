@@ -16,7 +16,7 @@ Ubo::GameScreen* BuildAllClearPage(eng::GameObject& canvas) {
   const eng::Vec2 anchor{0.5f, 0.16f}, size{320, 80};
   page->parts.fadeButtonEffect = AddGlow(root, "AllClearPlayButton", anchor, {0, 0}, size);
   eng::Button* play = AddFlowButton(root, "AllClearPlayButton", "allclear_play", anchor, {0, 0}, size,
-                                    [page] { page->PlayButton(); });
+                                    [page] { page->PlayButton(); }, {palette::kAccent, palette::kAccentInk, 26, "home"});
   page->parts.button = FadeInGroup(*play);
   return page;
 }

@@ -4,6 +4,7 @@
 #include "game/ui/chapter_complete_screen.h"
 #include "scenes/flow_build.h"
 #include "scenes/flow_scenes.h"
+#include "scenes/kit.h"
 
 namespace scenes {
 
@@ -16,7 +17,7 @@ Ubo::GameScreen* BuildChapterCompletePage(eng::GameObject& canvas) {
   SetAlpha(*page->nameText, 0.0f);
 
   eng::GameObject* box = PlacedChild(root, "ChapterBox", {0.5f, 0.56f}, {0, 0}, {360, 360});
-  page->boxImage = AddImage(*box, palette::kPanel);
+  page->boxImage = kit::AddSprite(*box, "frame", palette::kPanel);
   SetAlpha(*page->boxImage, 0.0f);
   page->completeImage = PlacedChild(*box, "ChapterPicture", {0.5f, 0.5f}, {0, 0}, {330, 330})->AddComponent<eng::RawImage>();
   page->completeImage->SetRaycastTarget(false);
@@ -30,7 +31,8 @@ Ubo::GameScreen* BuildChapterCompletePage(eng::GameObject& canvas) {
   const eng::Vec2 anchor{0.5f, 0.1f}, size{240, 80};
   page->fadeButtonEffect = AddGlow(root, "ChapterNextButton", anchor, {0, 0}, size);
   eng::Button* next =
-      AddFlowButton(root, "ChapterNextButton", "chapter_next", anchor, {0, 0}, size, [page] { page->NextButton(); });
+      AddFlowButton(root, "ChapterNextButton", "chapter_next", anchor, {0, 0}, size, [page] { page->NextButton(); },
+                    {palette::kAccent, palette::kAccentInk, 28, "arrow_forward"});
   page->buttonImage = FadeInGroup(*next);
   return page;
 }

@@ -18,12 +18,12 @@ Ubo::GameScreen* BuildExitPage(eng::GameObject& canvas) {
 
   page->reviewImage = FadeInGroup(*AddFlowButton(root, "ReviewButton", "exit_review", {0.5f, 0.47f}, {0, 0}, {300, 80},
                                                  [page] { page->ReviewButton(); },
-                                                 {flow_palette::kSecondary, palette::kAccentInk, 28}));
+                                                 {flow_palette::kSecondary, palette::kAccentInk, 28, "rate_review"}));
   page->exitImage = FadeInGroup(*AddFlowButton(root, "ExitButton", "exit_quit", {0.5f, 0.35f}, {0, 0}, {300, 80},
-                                               [page] { page->ExitButton(); }));
+                                               [page] { page->ExitButton(); }, {palette::kAccent, palette::kAccentInk, 28, "logout"}));
   page->backImage = FadeInGroup(*AddFlowButton(root, "ExitBackButton", "exit_back", {0.5f, 0.2f}, {0, 0}, {300, 80},
                                                [page] { page->BackButton(); },
-                                               {flow_palette::kSoft, palette::kInk, 28}));
+                                               {flow_palette::kSoft, palette::kInk, 28, "arrow_back"}));
   return page;
 }
 

@@ -44,6 +44,7 @@ struct ButtonLook {
   eng::Color plate = palette::kAccent;
   eng::Color ink = palette::kAccentInk;
   int fontSize = 28;
+  std::string icon;  // the icon font's name, empty for none
 };
 
 // A button with a localized label, calling `onClick`.

@@ -6,13 +6,14 @@
 #include "game/ui/game_list_popup.h"
 #include "scenes/flow_build.h"
 #include "scenes/flow_scenes.h"
+#include "scenes/kit.h"
 
 namespace scenes {
 namespace {
 
 using ExpansionMethod::SetAlpha;
 
-constexpr eng::Vec2 kPageSize{460.0f, 560.0f};
+constexpr eng::Vec2 kPageSize{460.0f, 540.0f};
 constexpr eng::Color kFace = eng::Color::FromBytes(238, 232, 218);
 constexpr eng::Color kMark = eng::Color::FromBytes(104, 150, 200);
 
@@ -27,15 +28,15 @@ eng::GameObject* TopLeftChild(eng::GameObject& parent, const std::string& name, 
 template <class T>
 T* BuildStageButtonParts(eng::GameObject& object) {
   T* button = object.AddComponent<T>();
-  auto* face = AddImage(*FullChild(object, "Face"), kFace);
+  auto* face = kit::AddSprite(*FullChild(object, "Face"), "stage_face", kFace);
   button->buttonImage = face;
   button->stageImage = FullChild(object, "Picture")->template AddComponent<eng::RawImage>();
   button->stageImage->SetRaycastTarget(false);
   SetAlpha(*button->stageImage, 0.0f);
   button->sizeText = AddText(*FullChild(object, "SizeText"), "", 28, palette::kInk);
-  eng::GameObject* mark = PlacedChild(object, "SaveMark", {0.5f, 0.5f}, {0, 0}, {44, 44});
-  AddImage(*mark, kMark)->SetRaycastTarget(false);
-  AddText(*FullChild(*mark, "SaveMarkDots"), "…", 26, palette::kAccentInk);
+  eng::GameObject* mark = PlacedChild(object, "SaveMark", {0.5f, 0.5f}, {0, 0}, {48, 48});
+  kit::AddSprite(*mark, "face_round", kMark)->SetRaycastTarget(false);
+  kit::AddIcon(*mark, "save_alt", palette::kAccentInk, 30)->SetRaycastTarget(false);
   mark->SetActive(false);
   button->saveMark = mark;
   button->button = object.AddComponent<eng::Button>();
@@ -47,7 +48,7 @@ NormalStageButton* MakeNormalButton(eng::GameObject& page) {
   eng::GameObject* object = TopLeftChild(page, "Stage", {NormalStageButton::SIZE, NormalStageButton::SIZE});
   auto* button = BuildStageButtonParts<NormalStageButton>(*object);
   button->nameText =
-      AddText(*PlacedChild(*object, "StageName", {0.5f, 0}, {0, -20}, {120, 36}), "?", 20, palette::kInk);
+      AddText(*PlacedChild(*object, "StageName", {0.5f, 0}, {0, -38}, {124, 34}), "?", 20, palette::kInk);
   return button;
 }
 
@@ -64,7 +65,7 @@ BigStageButton* MakeBigButton(eng::GameObject& page) {
   button->completedImage = FullChild(*object, "JoinedPicture")->AddComponent<eng::RawImage>();
   button->completedImage->SetRaycastTarget(false);
   SetAlpha(*button->completedImage, 0.0f);
-  button->nameText = AddText(*PlacedChild(*object, "BigStageName", {0.5f, 0}, {0, -20}, {300, 36}), "?", 20, palette::kInk);
+  button->nameText = AddText(*PlacedChild(*object, "BigStageName", {0.5f, 0}, {0, -38}, {300, 34}), "?", 20, palette::kInk);
   return button;
 }
 
@@ -86,10 +87,12 @@ PageIconGroup* MakeDots(eng::GameObject& parent) {
   auto* dots = row->AddComponent<PageIconGroup>();
   dots->onColor = palette::kAccent;
   dots->offColor = kFace;
+  dots->onSprite = kit::Sprite("dot_on");
+  dots->offSprite = kit::Sprite("dot_off");
   dots->pageIconTemplate = eng::Prefab<eng::ImageWidget>([](eng::GameObject& group) {
     eng::GameObject* dot = group.CreateChild("PageDot");
     dot->transform().SetSizeDelta({16, 16});
-    auto* image = AddImage(*dot, kFace);
+    auto* image = kit::AddSprite(*dot, "dot_on", kFace);
     image->SetRaycastTarget(false);
     return image;
   });
@@ -103,7 +106,7 @@ Popup* BuildGameListPopup(eng::GameObject& layer) {
   eng::GameObject& window = popup->uiContainer->gameObject();
   popup->canvasGroup = window.AddComponent<eng::CanvasGroup>();
 
-  eng::GameObject* viewport = PlacedChild(window, "StageViewport", {0.5f, 1}, {0, -100 - kPageSize.y / 2}, kPageSize);
+  eng::GameObject* viewport = PlacedChild(window, "StageViewport", {0.5f, 1}, {0, -125}, kPageSize);
   viewport->AddComponent<eng::RectMask>();
   AddImage(*viewport, {1, 1, 1, 0});  // catches swipes between buttons
   popup->viewPortRT = &viewport->transform();
@@ -113,11 +116,11 @@ Popup* BuildGameListPopup(eng::GameObject& layer) {
   popup->normalStageButtonTemplate = eng::Prefab<NormalStageButton>(MakeNormalButton);
   popup->bigStageButtonTemplate = eng::Prefab<BigStageButton>(MakeBigButton);
 
-  popup->pageIconGroupParent = PlacedChild(window, "PageDotRows", {0.5f, 0}, {0, 100}, {460, 24});
+  popup->pageIconGroupParent = PlacedChild(window, "PageDotRows", {0.5f, 0}, {0, 104}, {460, 24});
   popup->pageIconGroupTemplate = eng::Prefab<PageIconGroup>(MakeDots);
 
-  AddFlowButton(window, "GameListCloseButton", "list_close", {0.5f, 0}, {0, 48}, {200, 64}, [popup] { popup->Close(); },
-                {flow_palette::kSoft, palette::kInk, 26});
+  AddFlowButton(window, "GameListCloseButton", "list_close", {0.5f, 0}, {0, 46}, {200, 60}, [popup] { popup->Close(); },
+                {flow_palette::kSoft, palette::kInk, 24, "close"});
   return popup;
 }
 

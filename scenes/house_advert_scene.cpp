@@ -3,6 +3,7 @@
 #include "game/ui/house_advert.h"
 #include "scenes/flow_build.h"
 #include "scenes/flow_scenes.h"
+#include "scenes/kit.h"
 
 namespace scenes {
 namespace {
@@ -34,12 +35,9 @@ void BuildHouseAdvert(eng::Scene& scene, std::shared_ptr<eng::ScheduledAdvertSer
   AddLocalizedText(*PlacedChild(*cover, "AdvertTitle", {0.5f, 0.9f}, {0, 0}, {480, 60}), "advert_title", 30,
                    flow_palette::kMoon);
   eng::GameObject* frame = PlacedChild(*cover, "AdvertFrame", {0.5f, 0.6f}, {0, 0}, {360, 360});
-  AddImage(*frame, flow_palette::kSoft)->SetRaycastTarget(false);
+  kit::AddSprite(*frame, "frame", flow_palette::kSoft)->SetRaycastTarget(false);
   advert->chapterPicture = PlacedChild(*frame, "AdvertPicture", {0.5f, 0.5f}, {0, 0}, {340, 340})->AddComponent<eng::RawImage>();
   advert->chapterPicture->SetRaycastTarget(false);
-  AddText(*PlacedChild(*frame, "AdvertMystery", {0.5f, 0.5f}, {0, 0}, {200, 200}), "?", 140, palette::kAccent);
-  // The picture, when shown, covers the question mark.
-  advert->chapterPicture->gameObject().SetAsLastSibling();
   advert->chapterNameText =
       AddText(*PlacedChild(*cover, "AdvertChapterName", {0.5f, 0.34f}, {0, 0}, {480, 56}), "", 36, palette::kAccentInk);
   advert->chapterInfoText =
@@ -49,8 +47,8 @@ void BuildHouseAdvert(eng::Scene& scene, std::shared_ptr<eng::ScheduledAdvertSer
                    palette::kAccent);
 
   eng::GameObject* ring = PlacedChild(*cover, "AdvertCountdown", {1, 1}, {-60, -60}, {72, 72});
-  AddImage(*ring, {1, 1, 1, 0.2f})->SetRaycastTarget(false);
-  eng::ImageWidget* fill = AddImage(*FullChild(*ring, "AdvertCountdownRing"), palette::kAccent);
+  kit::AddSprite(*ring, "ring", {1, 1, 1, 0.2f})->SetRaycastTarget(false);
+  eng::ImageWidget* fill = kit::AddSprite(*FullChild(*ring, "AdvertCountdownRing"), "ring", palette::kAccent);
   fill->SetRaycastTarget(false);
   fill->SetType(eng::ImageWidget::Type::Filled);
   fill->SetFillMethod(eng::FillMethod::Radial360);
@@ -58,7 +56,7 @@ void BuildHouseAdvert(eng::Scene& scene, std::shared_ptr<eng::ScheduledAdvertSer
   advert->countdownText = AddText(*FullChild(*ring, "AdvertCountdownText"), "", 30, palette::kAccentInk);
 
   AddFlowButton(*cover, "AdvertSkipButton", "advert_skip", {0, 1}, {90, -60}, {140, 56}, [advert] { advert->SkipButton(); },
-                {flow_palette::kMuted, palette::kAccentInk, 24});
+                {flow_palette::kMuted, palette::kAccentInk, 24, ""});
   cover->SetActive(false);
 }
 

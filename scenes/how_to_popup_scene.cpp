@@ -2,6 +2,7 @@
 #include "game/ui/how_to_popup.h"
 #include "scenes/flow_build.h"
 #include "scenes/flow_scenes.h"
+#include "scenes/kit.h"
 
 namespace scenes {
 namespace {
@@ -15,7 +16,7 @@ constexpr int kPagesWithNextButton = 3;
 eng::GameObject* BuildPage(HowToPopup& popup, eng::GameObject& root, int index) {
   eng::GameObject* page = FullChild(root, "HowToPage_" + std::to_string(index));
   eng::GameObject* panel = PlacedChild(*page, "HowToPanel", kPanelAnchor, kPanelOffset, kPanelSize);
-  AddImage(*panel, {1, 1, 1, 0.94f})->SetRaycastTarget(false);
+  kit::AddSprite(*panel, "window", {1, 1, 1, 0.96f})->SetRaycastTarget(false);
   const bool withNext = index < kPagesWithNextButton;
   eng::Text* info = AddText(*PlacedChild(*panel, "HowToText_" + std::to_string(index), {0.5f, 1},
                                          {0, withNext ? -62.0f : -100.0f}, {490, withNext ? 116.0f : 184.0f}),
@@ -24,7 +25,7 @@ eng::GameObject* BuildPage(HowToPopup& popup, eng::GameObject& root, int index) 
   popup.infoTexts.push_back(info);
   if (withNext)
     AddFlowButton(*panel, "HowToNextButton", "howto_next", {1, 0}, {-80, 34}, {140, 52},
-                  [p = &popup] { p->NextButton(); }, {palette::kAccent, palette::kAccentInk, 24});
+                  [p = &popup] { p->NextButton(); }, {palette::kAccent, palette::kAccentInk, 22, "arrow_forward"});
   // Strokes never start under the panel; the first page is read before the board is used.
   eng::GameObject* mask = index == 0 ? FullChild(*page, "HowToMask")
                                      : PlacedChild(*page, "HowToMask", kPanelAnchor, kPanelOffset, kPanelSize);

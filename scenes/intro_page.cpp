@@ -17,7 +17,7 @@ Ubo::GameScreen* BuildIntroPage(eng::GameObject& canvas) {
   const eng::Vec2 anchor{0.5f, 0.16f}, size{260, 80};
   page->parts.fadeButtonEffect = AddGlow(root, "IntroPlayButton", anchor, {0, 0}, size);
   eng::Button* play = AddFlowButton(root, "IntroPlayButton", "intro_play", anchor, {0, 0}, size,
-                                    [page] { page->PlayButton(); });
+                                    [page] { page->PlayButton(); }, {palette::kAccent, palette::kAccentInk, 28, "play_arrow"});
   page->parts.button = FadeInGroup(*play);
   return page;
 }

@@ -18,7 +18,7 @@ Ubo::GameScreen* BuildOpenPage(eng::GameObject& canvas) {
       AddImage(*cell, kHeart[y][x] ? palette::kAccent : flow_palette::kSoft)->SetRaycastTarget(false);
     }
   AddFlowButton(root, "OpenPlayButton", "open_play", {0.5f, 0.22f}, {0, 0}, {260, 84}, [page] { page->PlayButton(); },
-                {palette::kAccent, palette::kAccentInk, 36});
+                {palette::kAccent, palette::kAccentInk, 34, "play_arrow"});
   return page;
 }
 

@@ -35,10 +35,7 @@ void HouseAdvert::ShowChapter(int index) {
   Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
   const JsonClass::Chapter& chapter = catalogue->GetChapter(index);
   const auto language = static_cast<std::size_t>(Utility::GetLanguage());
-  if (chapterPicture) {
-    chapterPicture->gameObject().SetActive(chapter.IsCompleted());
-    if (chapter.IsCompleted()) chapterPicture->SetTexture(catalogue->GetSmallBGTexture(index));
-  }
+  if (chapterPicture) chapterPicture->SetTexture(catalogue->GetSmallBGTexture(index));
   for (auto [text, value] : {std::pair{chapterNameText, &chapter.name}, std::pair{chapterInfoText, &chapter.info}}) {
     if (!text) continue;
     Utility::FontSetting(*text);

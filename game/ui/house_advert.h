@@ -1,7 +1,7 @@
 // The game's own rewarded advert, shown by the desktop stand-in for an advertising
 // network: it covers the screen with the game's chapters, one after another, a ring
-// that empties as the advert runs and a skip button that forfeits the reward. Chapter
-// pictures are the stages' solutions, so only those of completed chapters are shown.
+// that empties as the advert runs and a skip button that forfeits the reward. It shows
+// the chapters' covers, which give no solution away.
 #pragma once
 
 #include <memory>

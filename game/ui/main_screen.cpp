@@ -1,6 +1,7 @@
 #include "game/ui/main_screen.h"
 
 #include "engine/core/log.h"
+#include "engine/widgets/raw_image.h"
 #include "game/app/popup_mgr.h"
 #include "game/app/screen_mgr.h"
 #include "game/catalogue/gridlo_mgr.h"
@@ -28,6 +29,10 @@ void MainScreen::OnRewind(const MaybeValues& objects) {
   const int active = chapter ? chapter->index : -1;
   for (std::size_t i = 0; i < mapObjects.size(); ++i)
     if (mapObjects[i]) mapObjects[i]->SetActive(static_cast<int>(i) == active);
+  if (active >= 0 && active < static_cast<int>(mapObjects.size()) && mapObjects[static_cast<std::size_t>(active)]) {
+    auto* cover = mapObjects[static_cast<std::size_t>(active)]->GetComponentInChildren<eng::RawImage>();
+    if (cover && !cover->texture()) cover->SetTexture(Gridlo::GridloMgr::Instance()->GetSmallBGTexture(active));
+  }
   if (chapterNameText && chapter) {
     Utility::FontSetting(*chapterNameText);
     chapterNameText->SetText(chapter->name[static_cast<std::size_t>(Utility::GetLanguage())]);

@@ -9,6 +9,9 @@ void PageIconGroup::SetUp(int pageCount) {
 
 void PageIconGroup::SetPage(int page) {
   if (!isSetUp) return;
-  for (std::size_t i = 0; i < pageIcons.size(); ++i)
-    pageIcons[i]->SetColor(static_cast<int>(i) == page ? onColor : offColor);
+  for (std::size_t i = 0; i < pageIcons.size(); ++i) {
+    const bool on = static_cast<int>(i) == page;
+    pageIcons[i]->SetColor(on ? onColor : offColor);
+    pageIcons[i]->SetSprite(on ? onSprite : offSprite);
+  }
 }
