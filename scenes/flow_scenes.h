@@ -8,12 +8,15 @@
 #include "engine/services/scheduled_advert_service.h"
 #include "game/app/game_screen.h"
 #include "game/app/popup.h"
+#include "game/catalogue/gridlo_mgr.h"
 
 namespace scenes {
 
 Ubo::GameScreen* BuildOpenPage(eng::GameObject& canvas);
 Ubo::GameScreen* BuildIntroPage(eng::GameObject& canvas);
 Ubo::GameScreen* BuildMainPage(eng::GameObject& canvas);
+// The play page with the board, which it hands to the catalogue.
+Ubo::GameScreen* BuildPlayScreen(eng::GameObject& canvas, Gridlo::GridloMgr& catalogue);
 Ubo::GameScreen* BuildCompletePage(eng::GameObject& canvas);
 Ubo::GameScreen* BuildChapterCompletePage(eng::GameObject& canvas);
 Ubo::GameScreen* BuildExitPage(eng::GameObject& canvas);

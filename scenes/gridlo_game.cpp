@@ -12,7 +12,9 @@
 #include "game/support/google_mobile_ads_mgr.h"
 #include "scenes/flow_scenes.h"
 #include "scenes/flow_state.h"
+#include "scenes/board_state.h"
 #include "scenes/main_scene_builder.h"
+#include "scenes/play_page.h"
 #include "scenes/splash_scene_builder.h"
 
 namespace scenes {
@@ -48,6 +50,7 @@ void DescribeGame(Json& state) {
     }
     game["savedProgress"] = std::move(progress);
   }
+  game["board"] = DescribeBoard();
   DescribeFlow(game);
   state["game"] = std::move(game);
 }
@@ -70,6 +73,7 @@ eng::GameDescription MakeGridloGame() {
     eng::AdvanceEachFrame(engine, adverts);
     GoogleMobileAdsMgr::Instance()->SetAdvertService(adverts);
     SetHouseAdvertSchedule(adverts);
+    SetStartStage(options.stage);
   };
   game.registerScenes = [](eng::Engine& engine) {
     engine.RegisterScene(kSplashSceneName, BuildSplashScene);

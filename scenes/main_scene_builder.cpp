@@ -18,6 +18,7 @@
 #include "scenes/colors.h"
 #include "scenes/flow_scenes.h"
 #include "scenes/page_frames.h"
+#include "scenes/play_page.h"
 #include "scenes/sound_bank.h"
 #include "scenes/ui_build.h"
 
@@ -61,7 +62,7 @@ void BuildPages(eng::Scene& scene, MainSceneParts& parts) {
       BuildOpenPage(canvas),
       BuildIntroPage(canvas),
       BuildMainPage(canvas),
-      BuildPageFrame(canvas, ScreenId::Play, palette::kPaper),
+      BuildPlayScreen(canvas, *parts.game->gridloMgr),
       BuildCompletePage(canvas),
       BuildChapterCompletePage(canvas),
       BuildExitPage(canvas),

@@ -1,6 +1,6 @@
 // The game's command line:
 //   gridlo [--data-dir DIR] [--resources DIR] [--lang en|ko|ja] [--window WxH]
-//          [--cloud-dir DIR] [--headless] [--script FILE] [--seed N]
+//          [--cloud-dir DIR] [--headless] [--script FILE] [--seed N] [--stage KEY]
 //          [--ads ready|never|fail] [--ad-seconds N] [--ad-load-seconds N]
 #pragma once
 
@@ -26,6 +26,7 @@ struct LaunchOptions {
   bool headless = false;
   std::filesystem::path scriptFile;    // empty: no automation script
   std::optional<std::uint64_t> seed;   // none: random numbers differ every run
+  std::string stage;                   // a stage key to open after start-up; empty: none
   bool showHelp = false;               // --help: print `kLaunchUsage` and stop
   AdvertPlan adverts;                  // --ads, --ad-seconds, --ad-load-seconds (game time)
 };
@@ -33,7 +34,7 @@ struct LaunchOptions {
 inline constexpr std::string_view kLaunchUsage =
     "usage: gridlo [--data-dir DIR] [--resources DIR] [--lang en|ko|ja] [--window WxH]\n"
     "              [--cloud-dir DIR] [--headless] [--script FILE] [--seed N]\n"
-    "              [--ads ready|never|fail] [--ad-seconds N] [--ad-load-seconds N]\n";
+    "              [--stage KEY] [--ads ready|never|fail] [--ad-seconds N] [--ad-load-seconds N]\n";
 
 // `arguments` without the program name. Options take their value as the next
 // argument or after '=' (--seed=7). A bad argument gives one message naming it.

@@ -5,14 +5,17 @@
 // (table and save file) · completion flags (start-up, completing a stage, cloud merge).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/gfx/texture.h"
 #include "game/app/mono_singleton.h"
 #include "game/app/page_interfaces.h"
@@ -31,6 +34,9 @@ struct RectInt {
   int height = 0;
   bool operator==(const RectInt&) const = default;
 };
+
+// A solution grid: `height` rows of `width` colours, indexed [y][x], row 0 the bottom.
+using ColorGrid = std::vector<std::vector<eng::Color>>;
 
 class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
  public:
@@ -63,6 +69,14 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   RectInt GetRectInt() const;
   bool IsPlayingHowTo() const { return activeStageInfo_ && activeStageInfo_->uniqueKey == "0"; }
 
+  // --- pictures (cut from the total picture, cached for the run) ---
+  std::shared_ptr<eng::Texture> GetStageTexture(const JsonClass::StageInfo& stageInfo);
+  std::shared_ptr<eng::Texture> GetStageTexture(const JsonClass::BigStage& bigStage);
+  // A new point-filtered picture of the rectangle's size; with `setColor` it holds the
+  // total picture's pixels of the rectangle, else transparent black.
+  std::shared_ptr<eng::Texture> CreateTexture(RectInt rect, bool setColor) const;
+  void GetActiveStageColor(ColorGrid& output) const;
+
   // --- saved progress ---
   // The stored record itself (callers only read it), or null.
   bool GetSaveData(const JsonClass::StageInfo* stageInfo, SaveData*& saveData);
@@ -81,6 +95,10 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
 
   // Set in the scene.
   GridloController* gridloController = nullptr;
+  // Holds every stage's solution; never changed.
+  std::shared_ptr<eng::Texture> totalTexture;
+  // Stage pictures by key, big-stage pictures by English name.
+  std::map<std::string, std::shared_ptr<eng::Texture>> cachingedStageTextures;
 
   // The cloud copy of the flags: asked for at start-up, sent after each solved stage.
   // Wired to the games service at start-up; unset, the game keeps its flags on the device.
@@ -95,14 +113,18 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   void LoadChapterData();
   void LoadSaveDatasAtLocal();
   void SaveDataAtLocal();
+  void KeepDamagedSaveFile(const std::string& reason);
   void InitializedCompleteData();
   void SetCompleteStage(const std::vector<std::uint8_t>& data);
   std::filesystem::path SaveFilePath() const;
+  std::shared_ptr<eng::Texture> CachedPicture(const std::string& key, RectInt rect);
 
   Catalogue catalogue_;
   JsonClass::Chapter* activeChapter_ = nullptr;
   JsonClass::StageInfo* activeStageInfo_ = nullptr;
   std::optional<SaveDataTable> saveDatas_;
+  // False while a damaged save file that could not be moved aside is in the way.
+  bool saveFileWritable_ = true;
   std::string contentError_;
 };
 

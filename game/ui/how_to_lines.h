@@ -1,17 +1,14 @@
-// The clue lines each tutorial page waits for before it moves on by itself: pairs of
-// (column, row), -1 naming no line. Pages 0 to 2 wait for nothing but a marking action.
+// The clue lines each tutorial page waits for before it moves on by itself: (x, y) names
+// column x and row y, -1 naming no line. Pages 0 to 2 wait for nothing but a stroke.
 #pragma once
 
 #include <vector>
 
+#include "game/board/cell_index.h"
+
 namespace HowToLines {
 
-struct CheckLine {
-  int column = -1;
-  int row = -1;
-  bool operator==(const CheckLine&) const = default;
-};
-using PageLines = std::vector<CheckLine>;
+using PageLines = std::vector<Gridlo::CellIndex>;
 
 inline constexpr int PAGE_COUNT = 10;
 

@@ -56,9 +56,8 @@ void HowToPopup::Finish() {
   HowToSettings::Forget();
 }
 
-const HowToLines::PageLines& HowToPopup::GetCurrentCheckLine() const {
-  static const HowToLines::PageLines kNothing;
-  if (!IsShowing() || currentPage < 0 || currentPage >= static_cast<int>(checkLines.size())) return kNothing;
+std::vector<Gridlo::CellIndex> HowToPopup::GetCurrentCheckLine() const {
+  if (!IsShowing() || currentPage < 0 || currentPage >= static_cast<int>(checkLines.size())) return {};
   return checkLines[static_cast<std::size_t>(currentPage)];
 }
 

@@ -15,10 +15,11 @@
 #include "engine/core/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "game/app/popup.h"
+#include "game/board/how_to_line_check.h"
 #include "game/ui/how_to_lines.h"
 #include "game/ui/how_to_settings.h"
 
-class HowToPopup : public Popup {
+class HowToPopup : public Popup, public Gridlo::IHowToLineCheck {
  public:
   // Set in the scene.
   std::vector<eng::GameObject*> pages;
@@ -32,10 +33,10 @@ class HowToPopup : public Popup {
 
   void NextButton();
   // The next page, or the end of the tutorial after the last. Only while it shows.
-  void OpenNextPage();
-  // The lines the current page waits for; empty while the tutorial is not showing, so
-  // strokes after it closed check nothing.
-  const HowToLines::PageLines& GetCurrentCheckLine() const;
+  void OpenNextPage() override;
+  // The lines the current page waits for. While the tutorial is not showing there is
+  // nothing to check, and OpenNextPage does nothing.
+  std::vector<Gridlo::CellIndex> GetCurrentCheckLine() const override;
   bool CanTouch(eng::Vec2 screenPos) const;
   // Its stage is left or restarted under it: it closes and gives the settings back.
   void Abandon();

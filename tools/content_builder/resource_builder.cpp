@@ -146,7 +146,7 @@ BuildSummary BuildResources(const BuildOptions& options) {
   summary.texts = static_cast<int>(texts.size());
 
   WriteChapterPictures(chapters, themes, icons, *numberFont, out);
-  kit::WriteInterfaceKit(interfaceKit, Join(out, "Sprites"));
+  kit::WriteInterfaceKit(interfaceKit, out);
 
   summary.sounds += WriteSounds(effects, Join(out, "Sounds/Efx"));
   summary.sounds += WriteSounds(music, Join(out, "Sounds/Bgm"));

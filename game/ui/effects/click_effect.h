@@ -1,13 +1,16 @@
-// The main page's tap-to-start burst: a picture that grows from the touch point while a
-// blocker keeps every touch away, then tells the page it has ended.
+// A burst that grows from where the player tapped and blocks input while it plays (the
+// main page's tap-to-start).
 #pragma once
 
 #include <functional>
 
 #include "engine/core/component.h"
-#include "engine/core/game_object.h"
-#include "engine/core/rect_transform.h"
 #include "engine/tween/tween.h"
+
+namespace eng {
+class GameObject;
+class RectTransform;
+}  // namespace eng
 
 class ClickEffect : public eng::Component {
  public:
@@ -17,13 +20,15 @@ class ClickEffect : public eng::Component {
   float animationDuration = 0.5f;
   eng::RectTransform* target = nullptr;
   eng::GameObject* rayCastBlocker = nullptr;
-
+  // Called when the growth ends.
   std::function<void()> OnAnimationCompleted;
 
   void SetUp();
+  // Ignored while a burst plays.
   void PlayAnimation();
-  bool IsPlaying() const { return isPlaying; }
   void OnDisable() override;
+
+  bool IsPlaying() const { return isPlaying; }
 
  private:
   void OnCompleted();
