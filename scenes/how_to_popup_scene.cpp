@@ -8,8 +8,8 @@ namespace scenes {
 namespace {
 
 constexpr eng::Vec2 kPanelAnchor{0.5f, 0.0f};
-constexpr eng::Vec2 kPanelOffset{0.0f, 110.0f};
-constexpr eng::Vec2 kPanelSize{520.0f, 200.0f};
+constexpr eng::Vec2 kPanelOffset{0.0f, 8.0f};
+constexpr eng::Vec2 kPanelSize{520.0f, 190.0f};
 // Pages that are only read move on with the next button (or any stroke).
 constexpr int kPagesWithNextButton = 3;
 
@@ -19,12 +19,12 @@ eng::GameObject* BuildPage(HowToPopup& popup, eng::GameObject& root, int index) 
   kit::AddSprite(*panel, "window", {1, 1, 1, 0.96f})->SetRaycastTarget(false);
   const bool withNext = index < kPagesWithNextButton;
   eng::Text* info = AddText(*PlacedChild(*panel, "HowToText_" + std::to_string(index), {0.5f, 1},
-                                         {0, withNext ? -62.0f : -100.0f}, {490, withNext ? 116.0f : 184.0f}),
+                                         {0, -14.0f}, {490, withNext ? 110.0f : 162.0f}),
                             "", 23, palette::kInk);
   info->SetWrap(true);
   popup.infoTexts.push_back(info);
   if (withNext)
-    AddFlowButton(*panel, "HowToNextButton", "howto_next", {1, 0}, {-80, 34}, {140, 52},
+    AddFlowButton(*panel, "HowToNextButton", "howto_next", {1, 0}, {-16, 14}, {150, 52},
                   [p = &popup] { p->NextButton(); }, {palette::kAccent, palette::kAccentInk, 22, "arrow_forward"});
   // Strokes never start under the panel; the first page is read before the board is used.
   eng::GameObject* mask = index == 0 ? FullChild(*page, "HowToMask")
