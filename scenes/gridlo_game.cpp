@@ -68,7 +68,7 @@ eng::GameDescription MakeGridloGame() {
   game.configure = [](eng::Engine& engine, const eng::LaunchOptions& options) {
     // Without a cloud folder the player is simply not signed in.
     auto service = std::make_shared<eng::CloudFolderGamesService>(options.cloudDir);
-    eng::PumpEachFrame(engine, service);
+    eng::PumpEachFrame(engine, service, options.headless ? eng::PumpTiming::SettledFirst : eng::PumpTiming::AsReady);
     GPGSMgr::Instance()->SetGamesService(service);
     // No advertising network runs on a desktop: the game's own adverts stand in.
     auto adverts = std::make_shared<eng::ScheduledAdvertService>(options.adverts);
