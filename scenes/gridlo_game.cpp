@@ -1,6 +1,7 @@
 #include "scenes/gridlo_game.h"
 
 #include "engine/services/cloud_folder_games_service.h"
+#include "engine/services/photo_gallery.h"
 #include "game/app/popup_mgr.h"
 #include "game/app/screen_mgr.h"
 #include "game/catalogue/gpgs_mgr.h"
@@ -8,6 +9,8 @@
 #include "game/catalogue/save_data.h"
 #include "game/input/setting_controller.h"
 #include "game/app/game_mgr.h"
+#include "scenes/clear_list_popup_scene.h"
+#include "scenes/gallery_state.h"
 #include "scenes/main_scene_builder.h"
 #include "scenes/splash_scene_builder.h"
 
@@ -44,6 +47,7 @@ void DescribeGame(Json& state) {
     }
     game["savedProgress"] = std::move(progress);
   }
+  DescribeGallery(game);
   state["game"] = std::move(game);
 }
 
@@ -60,6 +64,11 @@ eng::GameDescription MakeGridloGame() {
     auto service = std::make_shared<eng::CloudFolderGamesService>(options.cloudDir);
     eng::PumpEachFrame(engine, service);
     GPGSMgr::Instance()->SetGamesService(service);
+    // The phone's photos: the user's pictures folder unless the command line names one.
+    auto photos = options.picturesDir.empty() ? std::make_shared<eng::PhotoGallery>()
+                                              : std::make_shared<eng::PhotoGallery>(options.picturesDir);
+    eng::PumpEachFrame(engine, photos);
+    SetPhotoGallery(photos);
   };
   game.registerScenes = [](eng::Engine& engine) {
     engine.RegisterScene(kSplashSceneName, BuildSplashScene);

@@ -15,6 +15,7 @@
 #include "game/sound/main_bgm_controller.h"
 #include "game/sound/sound_mgr.h"
 #include "game/sound/sound_play_list.h"
+#include "scenes/clear_list_popup_scene.h"
 #include "scenes/colors.h"
 #include "scenes/page_frames.h"
 #include "scenes/sound_bank.h"
@@ -77,10 +78,11 @@ void BuildPages(eng::Scene& scene, MainSceneParts& parts) {
 void BuildPopups(eng::Scene&, MainSceneParts& parts) {
   eng::GameObject* layer = FullChild(*parts.canvas, "Popups");
   const std::pair<PopupId, eng::Vec2> popups[] = {
-      {PopupId::Fail, {440, 420}},     {PopupId::Pause, {440, 420}}, {PopupId::GameList, {500, 760}},
-      {PopupId::ClearList, {500, 760}}, {PopupId::HowTo, {500, 300}},
+      {PopupId::Fail, {440, 420}}, {PopupId::Pause, {440, 420}}, {PopupId::GameList, {500, 760}},
+      {PopupId::HowTo, {500, 300}},
   };
   for (const auto& [id, size] : popups) parts.game->popupMgr->popups.push_back(BuildPopupFrame(*layer, id, size));
+  parts.game->popupMgr->popups.push_back(BuildClearListPopup(*layer, Gridlo::GridloMgr::MAX_CHAPTER_COUNT));
 }
 
 void BuildSettingsAndSound(eng::Scene&, MainSceneParts& parts) {

@@ -33,6 +33,7 @@ Status ApplyValue(LaunchOptions& options, std::string_view option, std::string_v
   if (option == "--data-dir") return SetPath(options.dataDir, option, value);
   if (option == "--resources") return SetPath(options.resourcesDir, option, value);
   if (option == "--cloud-dir") return SetPath(options.cloudDir, option, value);
+  if (option == "--pictures-dir") return SetPath(options.picturesDir, option, value);
   if (option == "--script") return SetPath(options.scriptFile, option, value);
   if (option == "--lang") {
     if (value != "en" && value != "ko" && value != "ja") return Bad(option, value, "use en, ko or ja");
@@ -56,7 +57,7 @@ Status ApplyValue(LaunchOptions& options, std::string_view option, std::string_v
 
 bool TakesValue(std::string_view option) {
   static const std::set<std::string_view> kWithValue = {"--data-dir", "--resources", "--lang",  "--window",
-                                                        "--cloud-dir", "--script",   "--seed"};
+                                                        "--cloud-dir", "--script",   "--seed", "--pictures-dir"};
   return kWithValue.contains(option);
 }
 

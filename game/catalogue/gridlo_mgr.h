@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@
 #include "game/catalogue/chapter_file.h"
 #include "game/catalogue/json_class.h"
 #include "game/catalogue/save_data.h"
+
+namespace eng {
+class Texture;
+}
 
 namespace Gridlo {
 
@@ -60,6 +65,17 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   float CellSize() const { return static_cast<float>(MAP_SIZE) / static_cast<float>(MaxWidthHeight()); }
   RectInt GetRectInt() const;
   bool IsPlayingHowTo() const { return activeStageInfo_ && activeStageInfo_->uniqueKey == "0"; }
+
+  // --- chapter pictures (loaded on each call, not cached; none, with a warning, when missing) ---
+  // The cover: the chapter's theme, icon and number, safe to show before it is played.
+  std::shared_ptr<eng::Texture> GetSmallBGTexture(int index) const;
+  // The collage of the chapter's solutions, for completed chapters only: gallery size
+  // and the full-size picture that is saved to the phone's photos.
+  std::shared_ptr<eng::Texture> GetClearedBGTexture(int index) const;
+  std::shared_ptr<eng::Texture> GetDownloadBGTexture(int index) const;
+  static constexpr const char* SMALL_BG_PATH = "SmallBGImages";
+  static constexpr const char* CLEARED_BG_PATH = "ClearedBGImages";
+  static constexpr const char* DOWNLOAD_BG_PATH = "DownloadBGImages";
 
   // --- saved progress ---
   // The stored record itself (callers only read it), or null.
