@@ -11,7 +11,9 @@
 #include "game/app/game_mgr.h"
 #include "scenes/clear_list_popup_scene.h"
 #include "scenes/gallery_state.h"
+#include "scenes/board_state.h"
 #include "scenes/main_scene_builder.h"
+#include "scenes/play_page.h"
 #include "scenes/splash_scene_builder.h"
 
 namespace scenes {
@@ -48,6 +50,7 @@ void DescribeGame(Json& state) {
     game["savedProgress"] = std::move(progress);
   }
   DescribeGallery(game);
+  game["board"] = DescribeBoard();
   state["game"] = std::move(game);
 }
 
@@ -69,6 +72,7 @@ eng::GameDescription MakeGridloGame() {
                                               : std::make_shared<eng::PhotoGallery>(options.picturesDir);
     eng::PumpEachFrame(engine, photos);
     SetPhotoGallery(photos);
+    SetStartStage(options.stage);
   };
   game.registerScenes = [](eng::Engine& engine) {
     engine.RegisterScene(kSplashSceneName, BuildSplashScene);

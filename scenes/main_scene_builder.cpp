@@ -18,6 +18,7 @@
 #include "scenes/clear_list_popup_scene.h"
 #include "scenes/colors.h"
 #include "scenes/page_frames.h"
+#include "scenes/play_page.h"
 #include "scenes/sound_bank.h"
 #include "scenes/ui_build.h"
 
@@ -66,6 +67,7 @@ void BuildPages(eng::Scene& scene, MainSceneParts& parts) {
     Ubo::GameScreen* page = BuildPageFrame(*parts.canvas, id, color);
     screens->screens.push_back(page);
     if (id == ScreenId::Main) parts.mainPage = page;
+    if (id == ScreenId::Play) BuildPlayPage(*page, *parts.game->gridloMgr);
   }
 
   eng::GameObject* fader = FullChild(*parts.canvas, "Fader");

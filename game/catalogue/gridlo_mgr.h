@@ -5,14 +5,18 @@
 // (table and save file) · completion flags (start-up, completing a stage, cloud merge).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+#include "engine/gfx/texture.h"
 #include "game/app/mono_singleton.h"
 #include "game/app/page_interfaces.h"
 #include "game/catalogue/chapter_file.h"
@@ -34,6 +38,9 @@ struct RectInt {
   int height = 0;
   bool operator==(const RectInt&) const = default;
 };
+
+// A solution grid: `height` rows of `width` colours, indexed [y][x], row 0 the bottom.
+using ColorGrid = std::vector<std::vector<eng::Color>>;
 
 class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
  public:
@@ -76,6 +83,13 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   static constexpr const char* SMALL_BG_PATH = "SmallBGImages";
   static constexpr const char* CLEARED_BG_PATH = "ClearedBGImages";
   static constexpr const char* DOWNLOAD_BG_PATH = "DownloadBGImages";
+  // --- pictures (cut from the total picture, cached for the run) ---
+  std::shared_ptr<eng::Texture> GetStageTexture(const JsonClass::StageInfo& stageInfo);
+  std::shared_ptr<eng::Texture> GetStageTexture(const JsonClass::BigStage& bigStage);
+  // A new point-filtered picture of the rectangle's size; with `setColor` it holds the
+  // total picture's pixels of the rectangle, else transparent black.
+  std::shared_ptr<eng::Texture> CreateTexture(RectInt rect, bool setColor) const;
+  void GetActiveStageColor(ColorGrid& output) const;
 
   // --- saved progress ---
   // The stored record itself (callers only read it), or null.
@@ -91,6 +105,10 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
 
   // Set in the scene.
   GridloController* gridloController = nullptr;
+  // Holds every stage's solution; never changed.
+  std::shared_ptr<eng::Texture> totalTexture;
+  // Stage pictures by key, big-stage pictures by English name.
+  std::map<std::string, std::shared_ptr<eng::Texture>> cachingedStageTextures;
 
   // The cloud copy of the flags: asked for at start-up, sent after each solved stage.
   // Wired to the games service at start-up; unset, the game keeps its flags on the device.
@@ -109,6 +127,7 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   void InitializedCompleteData();
   void SetCompleteStage(const std::vector<std::uint8_t>& data);
   std::filesystem::path SaveFilePath() const;
+  std::shared_ptr<eng::Texture> CachedPicture(const std::string& key, RectInt rect);
 
   Catalogue catalogue_;
   JsonClass::Chapter* activeChapter_ = nullptr;
