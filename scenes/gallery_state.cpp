@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "game/catalogue/gridlo_mgr.h"
 #include "game/ui/gallery/clear_list_popup.h"
 
 namespace scenes {
@@ -16,9 +17,12 @@ void DescribeGallery(nlohmann::ordered_json& game) {
   const bool showsChapter = gallery->ShowsChapter() && page && page->GetChapter();
   state["page"] = showsChapter ? "chapter" : "list";
   state["chapter"] = showsChapter ? nlohmann::ordered_json(page->GetChapter()->index) : nlohmann::ordered_json();
+  // What the list shows when it opens: the chapters up to the first one not completed.
   nlohmann::ordered_json unlocked = nlohmann::ordered_json::array();
-  for (const ClearListItem* item : gallery->clearListItems)
-    if (item->GetChapter()) unlocked.push_back(item->IsCompleted());
+  if (auto* catalogue = eng::Engine::Current().FindObjectOfType<Gridlo::GridloMgr>()) {
+    const int toPlay = catalogue->GetChapterIndexToPlay();
+    for (int i = 0; i < catalogue->ChapterCount(); ++i) unlocked.push_back(i <= toPlay);
+  }
   state["unlocked"] = std::move(unlocked);
   state["saveEnabled"] = showsChapter && page->SaveEnabled();
   state["downloadProcessing"] = page && page->DownloadProcessing();
