@@ -14,6 +14,7 @@
 #include "scenes/board_state.h"
 #include "scenes/main_scene_builder.h"
 #include "scenes/play_page.h"
+#include "scenes/settings_state.h"
 #include "scenes/splash_scene_builder.h"
 
 namespace scenes {
@@ -35,6 +36,7 @@ void DescribeGame(Json& state) {
   }
   if (auto* settings = eng::Engine::Current().FindObjectOfType<SettingController>())
     game["settingsOpen"] = settings->IsShowing;
+  game["settings"] = DescribeSettings();
   if (auto* catalogue = eng::Engine::Current().FindObjectOfType<Gridlo::GridloMgr>()) {
     if (catalogue->ActiveChapter()) game["activeChapter"] = catalogue->ActiveChapter()->index;
     if (catalogue->ActiveStageInfo()) game["activeStage"] = catalogue->ActiveStageInfo()->uniqueKey;
