@@ -67,7 +67,7 @@ eng::GameDescription MakeGridloGame() {
   game.configure = [](eng::Engine& engine, const eng::LaunchOptions& options) {
     // Without a cloud folder the player is simply not signed in.
     auto service = std::make_shared<eng::CloudFolderGamesService>(options.cloudDir);
-    eng::PumpEachFrame(engine, service);
+    eng::PumpEachFrame(engine, service, options.headless ? eng::PumpTiming::SettledFirst : eng::PumpTiming::AsReady);
     GPGSMgr::Instance()->SetGamesService(service);
     // The phone's photos: the user's pictures folder unless the command line names one.
     auto photos = options.picturesDir.empty() ? std::make_shared<eng::PhotoGallery>()
