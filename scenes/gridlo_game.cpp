@@ -2,6 +2,7 @@
 
 #include "engine/services/cloud_folder_games_service.h"
 #include "engine/services/photo_gallery.h"
+#include "engine/services/scheduled_advert_service.h"
 #include "game/app/popup_mgr.h"
 #include "game/app/screen_mgr.h"
 #include "game/catalogue/gpgs_mgr.h"
@@ -11,6 +12,9 @@
 #include "game/app/game_mgr.h"
 #include "scenes/clear_list_popup_scene.h"
 #include "scenes/gallery_state.h"
+#include "game/support/google_mobile_ads_mgr.h"
+#include "scenes/flow_scenes.h"
+#include "scenes/flow_state.h"
 #include "scenes/board_state.h"
 #include "scenes/main_scene_builder.h"
 #include "scenes/play_page.h"
@@ -53,6 +57,7 @@ void DescribeGame(Json& state) {
   }
   DescribeGallery(game);
   game["board"] = DescribeBoard();
+  DescribeFlow(game);
   state["game"] = std::move(game);
 }
 
@@ -74,6 +79,11 @@ eng::GameDescription MakeGridloGame() {
                                               : std::make_shared<eng::PhotoGallery>(options.picturesDir);
     eng::PumpEachFrame(engine, photos);
     SetPhotoGallery(photos);
+    // No advertising network runs on a desktop: the game's own adverts stand in.
+    auto adverts = std::make_shared<eng::ScheduledAdvertService>(options.adverts);
+    eng::AdvanceEachFrame(engine, adverts);
+    GoogleMobileAdsMgr::Instance()->SetAdvertService(adverts);
+    SetHouseAdvertSchedule(adverts);
     SetStartStage(options.stage);
   };
   game.registerScenes = [](eng::Engine& engine) {
