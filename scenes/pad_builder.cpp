@@ -8,10 +8,13 @@
 #include "engine/widgets/image_widget.h"
 #include "engine/widgets/text.h"
 #include "game/board/gridlo_controller.h"
+#include "game/input/board_mouse_input.h"
+#include "game/input/keyboard_controller.h"
 #include "game/input/one_hand_mode_changer.h"
 #include "game/input/ox_button_controller.h"
 #include "game/input/pad_controller.h"
 #include "game/input/pad_event.h"
+#include "game/input/picture_scroll_area.h"
 #include "game/input/press_checker.h"
 #include "game/ui/effects/sprite_swap.h"
 #include "scenes/colors.h"
@@ -76,6 +79,8 @@ void BuildPad(eng::GameObject& page, Gridlo::GridloController& board, Gridlo::Se
                     {"PadRight", "▶", PadDir::Right, {kKeyStep, 0}},
                     {"PadDown", "▼", PadDir::Down, {0, -kKeyStep}},
                     {"PadUp", "▲", PadDir::Up, {0, kKeyStep}}};
+  auto* keyboard = page.AddComponent<Gridlo::KeyboardController>();
+  keyboard->gridloController = &board;
   for (const auto& d : directions) {
     SpriteSwap* swap = nullptr;
     eng::Button* button = AddPadButton(*pad, d.name, d.label, d.at, kKey, kPadPlate, swap);
@@ -84,6 +89,7 @@ void BuildPad(eng::GameObject& page, Gridlo::GridloController& board, Gridlo::Se
     padEvent->spriteSwap = swap;
     padEvent->OnPointerDown += [&board](Gridlo::PadEvent* e) { board.PadButtonDown(e); };
     padEvent->OnPointerUp += [&board](Gridlo::PadEvent* e) { board.PadButtonUp(e); };
+    keyboard->padEvents[static_cast<std::size_t>(d.dir)] = padEvent;
   }
 
   SpriteSwap* centreSwap = nullptr;
@@ -116,8 +122,15 @@ void BuildPad(eng::GameObject& page, Gridlo::GridloController& board, Gridlo::Se
   tools->xSpriteSwap = xSwap;
   tools->oButtonPressChecker = o->gameObject().AddComponent<Gridlo::PressChecker>();
   tools->xButtonPressChecker = x->gameObject().AddComponent<Gridlo::PressChecker>();
-  padController->oButtonPressChecker = tools->oButtonPressChecker;
-  padController->xButtonPressChecker = tools->xButtonPressChecker;
+  padController->oButtonPressChecker = keyboard->oButtonPressChecker = tools->oButtonPressChecker;
+  padController->xButtonPressChecker = keyboard->xButtonPressChecker = tools->xButtonPressChecker;
+  keyboard->centerButtonPressChecker = centreChecker;
+
+  if (Gridlo::PictureScrollArea* area = board.GetPictureScrollArea()) {
+    auto* mouse = area->gameObject().AddComponent<Gridlo::BoardMouseInput>();
+    mouse->gridloController = &board;
+    mouse->scrollArea = area;
+  }
 
   layout->parts = {
       {&pad->transform(), kPadTwoHand, kPadOneHand, 1.0f, 1.0f},

@@ -11,7 +11,8 @@ class SelectedCellGrid;
 
 namespace scenes {
 
-// Builds the pad in the bottom strip of the page and wires it to the board.
+// Builds the pad in the bottom strip of the page and wires it to the board, with the
+// keyboard and the mouse that press the same controls.
 void BuildPad(eng::GameObject& page, Gridlo::GridloController& board, Gridlo::SelectedCellGrid& cursorFrame);
 
 }  // namespace scenes
