@@ -129,4 +129,38 @@ TEST_F(TouchControllerTest, ACancelledFingerDropsTheStroke) {
   EXPECT_EQ(parts.scrollArea->GetPointerCount(), 1);
 }
 
+TEST_F(TouchControllerTest, APinchFollowsTheFingerCountWithThreeFingers) {
+  eng::EventSystem events(engine);
+  auto finger = [&](int id, eng::PointerPhase phase, eng::Vec2 at) {
+    engine.Post(eng::PointerEvent{id, phase, at});
+    engine.Frame(eng::kFixedStep);
+  };
+  finger(0, eng::PointerPhase::Down, Cell(2, 5));
+  EXPECT_EQ(controller->GetState(), InputState::Touch);
+  finger(1, eng::PointerPhase::Down, Cell(7, 5));  // a second finger cancels the stroke
+  EXPECT_EQ(controller->GetState(), InputState::Zoom);
+  EXPECT_FALSE(touch->IsTouching());
+  finger(2, eng::PointerPhase::Down, Cell(5, 8));
+  EXPECT_EQ(parts.scrollArea->GetPointerCount(), 3);
+
+  // Spreading the first two zooms in.
+  for (int i = 1; i <= 4; ++i) {
+    engine.Post(eng::PointerEvent{0, eng::PointerPhase::Move, Cell(2, 5) - eng::Vec2{12.0f * static_cast<float>(i), 0}});
+    engine.Post(eng::PointerEvent{1, eng::PointerPhase::Move, Cell(7, 5) + eng::Vec2{12.0f * static_cast<float>(i), 0}});
+    engine.Frame(eng::kFixedStep);
+  }
+  EXPECT_GT(parts.scrollArea->CurrentScale(), 1.0f);
+
+  finger(2, eng::PointerPhase::Up, Cell(5, 8));
+  EXPECT_EQ(controller->GetState(), InputState::Zoom);  // two fingers still pinch
+  finger(1, eng::PointerPhase::Up, Cell(9, 5));
+  EXPECT_EQ(controller->GetState(), InputState::Move);  // one finger left pans
+  const eng::Vec2 before = parts.content->anchoredPosition();
+  finger(0, eng::PointerPhase::Move, Cell(2, 5) + eng::Vec2{-30, -20});
+  EXPECT_NE(parts.content->anchoredPosition(), before);
+  finger(0, eng::PointerPhase::Up, Cell(2, 5));
+  EXPECT_EQ(controller->GetState(), InputState::None);
+  EXPECT_EQ(parts.scrollArea->GetPointerCount(), 0);
+}
+
 }  // namespace
