@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -90,20 +91,29 @@ RunningGame& Game() {
   return game;
 }
 
+// Puts fingers down one frame apart; false (and the benchmark skipped) unless the board
+// then is in the expected input state.
+bool PressFingers(benchmark::State& state, RunningGame& game, std::initializer_list<eng::Vec2> cells,
+                  Gridlo::InputState expected) {
+  if (!game.ready) {
+    state.SkipWithError("the stage did not open");
+    return false;
+  }
+  int finger = 0;
+  for (eng::Vec2 cell : cells) {
+    game.Finger(finger++, eng::PointerPhase::Down, game.Cell(cell.x, cell.y));
+    game.Frame();
+  }
+  if (game.State() == expected) return true;
+  state.SkipWithError("the fingers did not start the gesture");
+  return false;
+}
+
 // A finger moving to and fro along a row, a new end cell every frame: highlight, clue
 // highlight, click and label all change.
 void BM_FrameWhileDragging(benchmark::State& state) {
   RunningGame& game = Game();
-  if (!game.ready) {
-    state.SkipWithError("the stage did not open");
-    return;
-  }
-  game.Finger(0, eng::PointerPhase::Down, game.Cell(0.1f, 0.5f));
-  game.Frame();
-  if (game.State() != Gridlo::InputState::Touch) {
-    state.SkipWithError("the finger did not start a stroke");
-    return;
-  }
+  if (!PressFingers(state, game, {{0.1f, 0.5f}}, Gridlo::InputState::Touch)) return;
   int step = 0;
   std::size_t quads = 0;
   for (auto _ : state) {
@@ -122,18 +132,7 @@ BENCHMARK(BM_FrameWhileDragging)->Unit(benchmark::kMicrosecond);
 // rulers following.
 void BM_FrameWhilePinching(benchmark::State& state) {
   RunningGame& game = Game();
-  if (!game.ready) {
-    state.SkipWithError("the stage did not open");
-    return;
-  }
-  game.Finger(0, eng::PointerPhase::Down, game.Cell(0.4f, 0.5f));
-  game.Frame();
-  game.Finger(1, eng::PointerPhase::Down, game.Cell(0.6f, 0.5f));
-  game.Frame();
-  if (game.State() != Gridlo::InputState::Zoom) {
-    state.SkipWithError("the fingers did not start a pinch");
-    return;
-  }
+  if (!PressFingers(state, game, {{0.4f, 0.5f}, {0.6f, 0.5f}}, Gridlo::InputState::Zoom)) return;
   int step = 0;
   std::size_t quads = 0;
   for (auto _ : state) {
