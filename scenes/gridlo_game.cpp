@@ -11,6 +11,7 @@
 #include "scenes/board_state.h"
 #include "scenes/main_scene_builder.h"
 #include "scenes/play_page.h"
+#include "scenes/settings_state.h"
 #include "scenes/splash_scene_builder.h"
 
 namespace scenes {
@@ -32,6 +33,7 @@ void DescribeGame(Json& state) {
   }
   if (auto* settings = eng::Engine::Current().FindObjectOfType<SettingController>())
     game["settingsOpen"] = settings->IsShowing;
+  game["settings"] = DescribeSettings();
   if (auto* catalogue = eng::Engine::Current().FindObjectOfType<Gridlo::GridloMgr>()) {
     if (catalogue->ActiveChapter()) game["activeChapter"] = catalogue->ActiveChapter()->index;
     if (catalogue->ActiveStageInfo()) game["activeStage"] = catalogue->ActiveStageInfo()->uniqueKey;
@@ -61,7 +63,7 @@ eng::GameDescription MakeGridloGame() {
   game.configure = [](eng::Engine& engine, const eng::LaunchOptions& options) {
     // Without a cloud folder the player is simply not signed in.
     auto service = std::make_shared<eng::CloudFolderGamesService>(options.cloudDir);
-    eng::PumpEachFrame(engine, service);
+    eng::PumpEachFrame(engine, service, options.headless ? eng::PumpTiming::SettledFirst : eng::PumpTiming::AsReady);
     GPGSMgr::Instance()->SetGamesService(service);
     SetStartStage(options.stage);
   };

@@ -18,6 +18,7 @@
 #include "scenes/colors.h"
 #include "scenes/page_frames.h"
 #include "scenes/play_page.h"
+#include "scenes/setting_panel_builder.h"
 #include "scenes/sound_bank.h"
 #include "scenes/ui_build.h"
 
@@ -94,13 +95,8 @@ void BuildSettingsAndSound(eng::Scene&, MainSceneParts& parts) {
   sound->efxClips = effects;
   sound->bgmClips = playList;
 
-  eng::GameObject* panel = FullChild(*parts.canvas, "SettingPanel");
-  auto* settings = panel->AddComponent<SettingController>();
-  eng::Button* gear = AddLabelledButton(*panel, "SettingButton", "≡", {1, 1}, {-44, -44}, {64, 64},
-                                        palette::kAccent, palette::kAccentInk);
-  settings->setButton = &gear->gameObject();
-  settings->soundPlayList = parts.game->gameObject().CreateChild("SoundPlayList")->AddComponent<SoundPlayList>();
-  settings->bgmClips = playList;
+  auto* playListPlayer = parts.game->gameObject().CreateChild("SoundPlayList")->AddComponent<SoundPlayList>();
+  SettingController* settings = BuildSettingPanel(*parts.canvas, playListPlayer, playList);
   parts.game->settingController = settings;
 
   eng::GameObject& mainPage = parts.mainPage->gameObject();

@@ -166,20 +166,31 @@ int RunApp(const LaunchOptions& options, const GameDescription& game) {
 
     engine.LoadScene(game.firstScene);
     EventPump pump;
-    auto last = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const auto frameInterval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFixedStep));
+    auto last = Clock::now();
     while (!engine.quitRequested() && !IsQuitRequested()) {
       float step = kFixedStep;
+      const auto frameStart = Clock::now();
       if (window) {
-        for (const InputEvent& e : pump.Poll(*window)) engine.Post(e);
+        const std::vector<InputEvent> arrived = pump.Poll(*window);
+        for (const InputEvent& e : arrived) engine.Post(e);
+        if (pump.TakeRedrawRequest() || !arrived.empty()) draw.RequestRedraw();
         const PixelSize drawable = window->DrawableSize();
         engine.SetScreenSize({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
-        const auto now = std::chrono::steady_clock::now();
         // A long stall (a dragged window) must not jump the game ahead.
-        step = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.1f);
-        last = now;
+        step = std::clamp(std::chrono::duration<float>(frameStart - last).count(), 0.0f, 0.1f);
+        last = frameStart;
       }
       if (runner && !runner->BeforeFrame(engine)) break;
       engine.Frame(step);
+      if (window) {
+        // Game time moves on at 60 frames a second; between frames the program sleeps
+        // until the next frame is due or an event arrives. A still page draws nothing
+        // (the draw pass shows only changed pictures), so it costs almost no processor.
+        const auto wait = frameStart + frameInterval - Clock::now();
+        pump.WaitForEvent(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count()));
+      }
     }
     if (runner && !runner->error().empty()) {
       std::fprintf(stderr, "%s: %s: %s\n", game.application.c_str(), options.scriptFile.string().c_str(),

@@ -22,6 +22,7 @@
 #include "game/catalogue/chapter_file.h"
 #include "game/catalogue/json_class.h"
 #include "game/catalogue/save_data.h"
+#include "game/support/game_facts.h"
 
 namespace Gridlo {
 
@@ -40,7 +41,7 @@ using ColorGrid = std::vector<std::vector<eng::Color>>;
 
 class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
  public:
-  static constexpr int MAX_CHAPTER_COUNT = 11;
+  static constexpr int MAX_CHAPTER_COUNT = GameFacts::kChapterCount;
   static constexpr int MAP_SIZE = 480;
 
   // --- catalogue ---
@@ -103,10 +104,13 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   std::function<void(const std::vector<std::uint8_t>&)> cloudSaver;
 
   // Where chapter files live in the resource folder.
-  static std::string ChapterPathInResourcesFolder() { return "JsonFiles/Chapter"; }
+  static std::string ChapterPathInResourcesFolder() { return std::string(GameFacts::kChapterFolder); }
+  // The total picture every stage's rectangle lies in.
+  static constexpr const char* kTotalPictureFile = "TotalPicture.png";
 
  private:
   void LoadChapterData();
+  static std::optional<PictureSize> TotalPictureSize();
   void LoadSaveDatasAtLocal();
   void SaveDataAtLocal();
   void KeepDamagedSaveFile(const std::string& reason);
