@@ -78,6 +78,9 @@ TEST_F(TouchControllerTest, TheHighlightAndLabelFollowTheRun) {
   EXPECT_EQ(Highlight(), (eng::Rect{96, 144, 384, 48}));
   EXPECT_EQ(Label(), "8");
 
+  // At the screen's right edge the label stays whole on screen.
+  EXPECT_LE(parts.touchInfo->transform().ScreenBounds().xMax(), 540.0f);
+
   touch->OnDraged({10, Cell(5, 4).y});  // over the row clues: letting go here marks nothing
   EXPECT_EQ(Highlight(), (eng::Rect{0, 144, 144, 48}));
   EXPECT_EQ(Label(), "X");
