@@ -166,4 +166,24 @@ TEST_F(TouchControllerTest, APinchFollowsTheFingerCountWithThreeFingers) {
   EXPECT_EQ(parts.scrollArea->GetPointerCount(), 0);
 }
 
+TEST_F(TouchControllerTest, DuringTheTutorialItsMasksAreLeftAlone) {
+  stage = JsonClass::StageInfo("0", {}, 0, 0, 10, 10);  // the how-to stage
+  touch->canTouch = [](eng::Vec2 p) { return p.x < 300; };
+  touch->OnControl(Cell(1, 1));
+  EXPECT_FALSE(parts.touchInfo->gameObject().activeSelf());  // no length label in the tutorial
+  EXPECT_TRUE(parts.highlight->gameObject().activeSelf());
+
+  touch->OnDraged(Cell(7, 1));  // inside a mask: ignored
+  EXPECT_EQ(Highlight(), (eng::Rect{48, 48, 48, 48}));
+  EXPECT_EQ(controller->LastTouchIndex, (CellIndex{1, 1}));
+  touch->OnDraged(Cell(3, 1));
+  EXPECT_EQ(Highlight(), (eng::Rect{48, 48, 144, 48}));
+
+  touch->OffControl(Cell(7, 1), true);  // let go inside a mask: nothing is marked
+  EXPECT_EQ(controller->LastTouchIndex, (CellIndex{3, 1}));
+  touch->OnControl(Cell(1, 1));
+  touch->OffControl(Cell(4, 1), true);
+  EXPECT_EQ(controller->LastTouchIndex, (CellIndex{4, 1}));  // taken as the stroke's end
+}
+
 }  // namespace
