@@ -1,6 +1,7 @@
 #include "scenes/gridlo_game.h"
 
 #include "engine/services/cloud_folder_games_service.h"
+#include "engine/services/scheduled_advert_service.h"
 #include "game/app/popup_mgr.h"
 #include "game/app/screen_mgr.h"
 #include "game/catalogue/gpgs_mgr.h"
@@ -8,6 +9,9 @@
 #include "game/catalogue/save_data.h"
 #include "game/input/setting_controller.h"
 #include "game/app/game_mgr.h"
+#include "game/support/google_mobile_ads_mgr.h"
+#include "scenes/flow_scenes.h"
+#include "scenes/flow_state.h"
 #include "scenes/board_state.h"
 #include "scenes/main_scene_builder.h"
 #include "scenes/play_page.h"
@@ -49,6 +53,7 @@ void DescribeGame(Json& state) {
     game["savedProgress"] = std::move(progress);
   }
   game["board"] = DescribeBoard();
+  DescribeFlow(game);
   state["game"] = std::move(game);
 }
 
@@ -65,6 +70,11 @@ eng::GameDescription MakeGridloGame() {
     auto service = std::make_shared<eng::CloudFolderGamesService>(options.cloudDir);
     eng::PumpEachFrame(engine, service, options.headless ? eng::PumpTiming::SettledFirst : eng::PumpTiming::AsReady);
     GPGSMgr::Instance()->SetGamesService(service);
+    // No advertising network runs on a desktop: the game's own adverts stand in.
+    auto adverts = std::make_shared<eng::ScheduledAdvertService>(options.adverts);
+    eng::AdvanceEachFrame(engine, adverts);
+    GoogleMobileAdsMgr::Instance()->SetAdvertService(adverts);
+    SetHouseAdvertSchedule(adverts);
     SetStartStage(options.stage);
   };
   game.registerScenes = [](eng::Engine& engine) {

@@ -90,6 +90,10 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   // None means no cloud copy exists yet.
   void ProcessCloudData(const std::optional<std::vector<std::uint8_t>>& cloudData);
 
+  // --- chapter pictures (loaded on every call, never cached) ---
+  // "SmallBGImages/<index>"; none, with a warning, when it cannot be read.
+  std::shared_ptr<eng::Texture> GetSmallBGTexture(int index) const;
+
   // Set in the scene.
   GridloController* gridloController = nullptr;
   // Holds every stage's solution; never changed.
