@@ -158,7 +158,7 @@ void SetStartStage(std::string key) { StartStage() = std::move(key); }
 void BuildPlayPage(Ubo::GameScreen& screen, Gridlo::GridloMgr& catalogue) {
   eng::GameObject& page = screen.gameObject();
   if (eng::GameObject* title = page.FindChild("PageTitle")) title->SetActive(false);
-  catalogue.totalTexture = LoadTotalPicture();
+  if (!catalogue.totalTexture) catalogue.totalTexture = LoadTotalPicture();
   catalogue.gameObject().AddComponent<Gridlo::StageLauncher>()->stageKey = StartStage();
 
   auto* labels = page.AddComponent<PlayPageLabels>();
