@@ -2,13 +2,17 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+TSAN_BUILD ?= build-tsan
+# The engine tests whose code runs on worker threads (the services' file work).
+TSAN_TESTS ?= CloudFolder|PhotoGallery|Advert|BackgroundWorker|AnswerQueue
 FUZZ_SECONDS ?= 60
+PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: deps build test test-release test-asan run bench screenshots clean fuzz
+.PHONY: deps build test test-release test-asan test-tsan run bench screenshots clean fuzz install
 
 deps:
 	@bash scripts/install-deps.sh
@@ -17,8 +21,9 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Every test, once in an optimised build and once under the sanitizers.
-test: test-release test-asan
+# Every test, once in an optimised build and once under the sanitizers; the threaded ones
+# also under ThreadSanitizer.
+test: test-release test-asan test-tsan
 
 test-release: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -27,6 +32,16 @@ test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DGRIDLO_SANITIZE=ON -DGRIDLO_BENCHMARKS=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# The game, its resources, a desktop entry and an icon under PREFIX (DESTDIR honoured).
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+test-tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DGRIDLO_TSAN=ON -DGRIDLO_BENCHMARKS=OFF
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target engine_tests
+	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ALSOFT_DRIVERS=null \
+	  ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS) -R '$(TSAN_TESTS)'
 
 run: build
 	./$(BUILD)/launcher/gridlo --resources $(BUILD)/resources
@@ -46,4 +61,4 @@ screenshots: build
 	bash scripts/screenshots.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(TSAN_BUILD)

@@ -107,7 +107,8 @@ long StatusKiB(pid_t pid, const std::string& field) {
 
 double CpuSeconds(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), {});
+  std::string text;  // one line
+  std::getline(stat, text);
   const auto close = text.rfind(')');
   if (close == std::string::npos) return 0;
   std::istringstream rest(text.substr(close + 2));

@@ -112,6 +112,7 @@ void BuildPad(eng::GameObject& page, Gridlo::GridloController& board, Gridlo::Se
   for (eng::Button* tool : {o, x}) {
     tool->transform().Place({0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {kToolSide, kToolSide});
     eng::Text* label = tool->gameObject().GetComponentInChildren<eng::Text>();
+    if (!label) continue;
     label->SetFontSize(34);
     label->SetColor(palette::kInk);  // readable on the filled face and on its outline
   }

@@ -44,13 +44,15 @@ int Fail(const std::string& program, const std::string& message) {
   return kSetupFailed;
 }
 
-// The resource folder beside the program (the build writes it there), else the
-// working folder's.
+// The resource folder beside the program (the build writes it there), the installed one
+// (PREFIX/share/gridlo/resources beside PREFIX/bin), else the working folder's.
 std::filesystem::path DefaultResources() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    for (const auto& candidate : {exe.parent_path() / "resources", exe.parent_path().parent_path() / "resources"})
+    const auto bin = exe.parent_path();
+    for (const auto& candidate : {bin / "resources", bin.parent_path() / "resources",
+                                  bin.parent_path() / "share" / "gridlo" / "resources"})
       if (std::filesystem::is_directory(candidate, ec)) return candidate;
   }
   return std::filesystem::current_path(ec) / "resources";

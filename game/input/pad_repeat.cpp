@@ -19,7 +19,7 @@ int Wrap(int value, int size) {
 }  // namespace
 
 bool AdvancePadRepeat(double heldSeconds, float frameSeconds, float& timeAfterPressing) {
-  if (!(heldSeconds > FIRST_MOVE_DELAY + kSlack)) return false;
+  if (!(heldSeconds > static_cast<double>(FIRST_MOVE_DELAY + kSlack))) return false;
   if (std::isfinite(frameSeconds) && frameSeconds > 0) timeAfterPressing += frameSeconds;
   if (timeAfterPressing + kSlack < MOVE_DELAY) return false;
   timeAfterPressing -= MOVE_DELAY;

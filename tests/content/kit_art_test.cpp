@@ -69,8 +69,8 @@ TEST(KitArt, SlicedPiecesStretchInTheMiddleAndKeepRoundCornersClear) {
     const eng::Image& image = art.image;
     ASSERT_FALSE(art.border.IsZero());
     // Something is left to stretch between the borders.
-    EXPECT_GE(image.Width() - art.border.left - art.border.right, 2);
-    EXPECT_GE(image.Height() - art.border.bottom - art.border.top, 2);
+    EXPECT_GE(static_cast<float>(image.Width()) - art.border.left - art.border.right, 2);
+    EXPECT_GE(static_cast<float>(image.Height()) - art.border.bottom - art.border.top, 2);
     EXPECT_LE(MiddleVariation(art), 1);
     // Outside the rounded corners nothing is drawn; the edges are anti-aliased.
     for (auto [x, y] : {std::pair{0, 0}, {image.Width() - 1, 0}, {0, image.Height() - 1}, {image.Width() - 1, image.Height() - 1}})

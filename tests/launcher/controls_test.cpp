@@ -74,7 +74,9 @@ TEST(ControlsTest, PadKeyboardAndMouseEndOnTheBoardTheSameMovesMakeByTouch) {
       EXPECT_EQ(state["game"]["board"]["tool"], "color") << "the right drag's tool was for that stroke only";
       EXPECT_GT(state["game"]["board"]["zoom"].get<double>(), 1.2) << "the wheel zoomed in";
     }
-    if (std::string(name) != "mouse") EXPECT_EQ(state["game"]["board"]["inputState"], "Pad");
+    if (std::string(name) != "mouse") {
+      EXPECT_EQ(state["game"]["board"]["inputState"], "Pad");
+    }
   }
 }
 

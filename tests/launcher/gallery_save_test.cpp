@@ -67,7 +67,9 @@ TEST(GallerySave, SavesTwiceUnderTwoNamesThenMovesToAnotherChapter) {
     EXPECT_EQ(look["gallery"]["chapter"], 0);
     EXPECT_EQ(look["gallery"]["saveEnabled"], true);
     const bool success = look["toast"] == "Download success";
-    if (look["gallery"]["downloadProcessing"] == true) EXPECT_FALSE(success) << "said before it was written";
+    if (look["gallery"]["downloadProcessing"] == true) {
+      EXPECT_FALSE(success) << "said before it was written";
+    }
     saidDone = saidDone || success;
   }
   EXPECT_TRUE(saidDone);

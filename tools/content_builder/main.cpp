@@ -1,12 +1,15 @@
 // gridlo-content: builds the game's resource folder from content/.
 //   gridlo-content build CONTENT_DIR OUTPUT_DIR [--font FILE]
 //   gridlo-content gridify SOURCE.png OUTPUT.png WIDTH HEIGHT [options]   (see gridify.h)
+//   gridlo-content icon OUTPUT.png [SIDE]   (the desktop icon, 256 pixels unless told)
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "engine/gfx/image.h"
+#include "tools/content_builder/app_icon.h"
 #include "tools/content_builder/gridify.h"
 #include "tools/content_builder/resource_builder.h"
 
@@ -15,7 +18,8 @@ namespace {
 int Usage() {
   std::cerr << "usage: gridlo-content build CONTENT_DIR OUTPUT_DIR [--font FILE]\n"
                "       gridlo-content gridify SOURCE.png OUTPUT.png WIDTH HEIGHT [--colors N]\n"
-               "                      [--threshold A] [--panels CxR] [--keep-lines]\n";
+               "                      [--threshold A] [--panels CxR] [--keep-lines]\n"
+               "       gridlo-content icon OUTPUT.png [SIDE]\n";
   return 2;
 }
 
@@ -32,6 +36,18 @@ int Build(const std::vector<std::string>& args) {
   return 0;
 }
 
+int Icon(const std::vector<std::string>& args) {
+  if (args.empty() || args.size() > 2) return Usage();
+  const int side = args.size() == 2 ? std::atoi(args[1].c_str()) : 256;
+  if (side < 16 || side > 1024) return Usage();
+  std::string error;
+  if (!eng::SavePng(content::DrawAppIcon(side), args[0], &error)) {
+    std::cerr << "gridlo-content: " << args[0] << ": " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,6 +57,7 @@ int main(int argc, char** argv) {
   try {
     if (all[0] == "build") return Build(args);
     if (all[0] == "gridify") return content::RunGridify(args);
+    if (all[0] == "icon") return Icon(args);
   } catch (const std::exception& e) {
     std::cerr << "gridlo-content: " << e.what() << "\n";
     return 1;

@@ -121,7 +121,7 @@ TEST_F(PadTimingTest, RepeatsComeAtTheSameGameTimesAt30_60And144FramesASecond) {
     const double expected[] = {0.5, 0.7, 0.9};
     for (std::size_t i = 0; i < 3; ++i) {
       EXPECT_GE(times[i], expected[i] - 1e-3) << i;
-      EXPECT_LE(times[i], expected[i] + 1.0 / rate + 1e-3) << i;
+      EXPECT_LE(times[i], expected[i] + 1.0 / static_cast<double>(rate) + 1e-3) << i;
     }
     EXPECT_EQ(board->LastTouchIndex, (CellIndex{3, 0}));
   }

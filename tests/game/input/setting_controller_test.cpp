@@ -136,7 +136,9 @@ TEST_F(SettingControllerTest, EveryToggleWritesItsPreferenceAtOnce) {
     ClearPending();
     Tap(c.toggle);
     EXPECT_EQ(eng::PreferenceStore::Shared().GetInt(c.key, -99), c.expected);
-    if (c.expected == 0 || c.expected == 1) EXPECT_EQ(Toggle(c.toggle).IsShownOn(), c.expected == 1);
+    if (c.expected == 0 || c.expected == 1) {
+      EXPECT_EQ(Toggle(c.toggle).IsShownOn(), c.expected == 1);
+    }
     for (Setting s : {Setting::AutoCheck, Setting::MapColor, Setting::Zoom, Setting::OneHandeMode})
       EXPECT_EQ(Pending().IsPending(s), c.pending == s || (c.pending == Setting::AutoCheck && s == Setting::MapColor))
           << static_cast<int>(s);

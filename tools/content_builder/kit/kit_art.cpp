@@ -39,7 +39,7 @@ Art ButtonFace(float radiusUnits, float lipUnits) {
   const float w = static_cast<float>(side);
   const float h = static_cast<float>(side + lip);
   // The lip: the whole shape in a darker grey, showing below the face.
-  FillDistance(image, [&](float x, float y) { return RoundedRectDistance(x, y, {w / 2, (h - lip) / 2}, {w / 2, (h - lip) / 2}, static_cast<float>(r)); },
+  FillDistance(image, [&](float x, float y) { return RoundedRectDistance(x, y, {w / 2, (h - static_cast<float>(lip)) / 2}, {w / 2, (h - static_cast<float>(lip)) / 2}, static_cast<float>(r)); },
                Color::FromBytes(190, 190, 196));
   // The face, lit from above.
   const float faceBottom = static_cast<float>(lip);
