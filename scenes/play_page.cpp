@@ -21,6 +21,7 @@
 #include "game/board/logic_group_controller.h"
 #include "game/board/stage_launcher.h"
 #include "game/board/undo_controller.h"
+#include "game/input/line_maker.h"
 #include "game/input/picture_scroll_area.h"
 #include "game/input/touch_controller.h"
 #include "game/support/localization_mgr.h"
@@ -77,7 +78,7 @@ eng::Text* AddLabel(eng::Button& button, PlayPageLabels& labels, const std::stri
 }
 
 void BuildLives(eng::GameObject& page, Gridlo::GridloController& board) {
-  eng::GameObject* lives = PlacedChild(page, "Lives", {0, 1}, {124, -20}, {230, 56});
+  eng::GameObject* lives = PlacedChild(page, "Lives", {0, 1}, {104, -20}, {196, 56});
   auto* life = lives->AddComponent<Gridlo::LifeController>();
   eng::GameObject* row = FullChild(*lives, "LifeIcons");
   auto* layout = row->AddComponent<eng::HorizontalLayoutGroup>();
@@ -86,11 +87,11 @@ void BuildLives(eng::GameObject& page, Gridlo::GridloController& board) {
   layout->SetChildControlHeight(false);
   layout->SetChildForceExpandWidth(false);
   layout->SetChildForceExpandHeight(false);
-  layout->SetSpacing(2);
+  layout->SetSpacing(0);
   auto heart = [](eng::Color color) {
     return eng::Prefab<eng::GameObject>([color](eng::GameObject& parent) {
-      eng::GameObject* icon = PlacedChild(parent, "Life", {0, 0.5f}, {0, 0}, {30, 40});
-      AddText(*icon, "♥", 32, color);
+      eng::GameObject* icon = PlacedChild(parent, "Life", {0, 0.5f}, {0, 0}, {24, 40});
+      AddText(*icon, "♥", 27, color);
       return icon;
     });
   };
@@ -188,6 +189,8 @@ void BuildPlayPage(Ubo::GameScreen& screen, Gridlo::GridloMgr& catalogue) {
   board->mapArea = area.mapArea;
   board->mapCollider = area.mapCollider;
   board->lineMaker = area.lineMaker;
+  area.lineMaker->lineColor = colors::kGridLine;
+  area.lineMaker->edgeLineColor = colors::kGridEdgeLine;
 
   BuildPause(page, screen, *board);
   BuildLives(page, *board);
