@@ -24,7 +24,7 @@
 #include "game/input/line_maker.h"
 #include "game/input/picture_scroll_area.h"
 #include "game/input/touch_controller.h"
-#include "game/support/localization_mgr.h"
+#include "game/support/localized_text.h"
 #include "scenes/board_area.h"
 #include "scenes/colors.h"
 #include "scenes/play_page_parts.h"
@@ -39,19 +39,6 @@ std::string& StartStage() {
   static std::string key;
   return key;
 }
-
-// Puts localized strings into the page's labels once the texts are loaded (the page is
-// initialized after the localization).
-class PlayPageLabels : public eng::Component, public Ubo::IInitializeble {
- public:
-  std::vector<std::pair<eng::Text*, std::string>> labels;
-  void Initialize() override {
-    for (auto& [text, key] : labels) {
-      if (auto localized = LocalizationMgr::Instance()->GetLocalizedData(key)) text->SetText(*localized);
-      Utility::FontSetting(*text);
-    }
-  }
-};
 
 // The board block is laid out in board units and scaled to leave a margin on the page.
 constexpr float kBlockScale = 0.84f;
@@ -70,10 +57,11 @@ std::shared_ptr<eng::Texture> LoadTotalPicture() {
   return std::make_shared<eng::Texture>(std::move(*image), eng::FilterMode::Point);
 }
 
-eng::Text* AddLabel(eng::Button& button, PlayPageLabels& labels, const std::string& key, int size) {
+// The button's label follows the device language.
+eng::Text* AddLabel(eng::Button& button, const std::string& key, int size) {
   eng::Text* text = button.gameObject().GetComponentInChildren<eng::Text>();
   text->SetFontSize(size);
-  labels.labels.emplace_back(text, key);
+  text->gameObject().AddComponent<LocalizedText>()->key = key;
   return text;
 }
 
@@ -101,10 +89,10 @@ void BuildLives(eng::GameObject& page, Gridlo::GridloController& board) {
   board.lifeController = life;
 }
 
-void BuildHint(eng::GameObject& page, Gridlo::GridloController& board, PlayPageLabels& labels) {
+void BuildHint(eng::GameObject& page, Gridlo::GridloController& board) {
   eng::Button* button = AddLabelledButton(page, "HintButton", "Hint", {1, 1}, {-124, -20}, {112, 56},
                                           palette::kAccent, palette::kAccentInk);
-  AddLabel(*button, labels, "hint", 22);
+  AddLabel(*button, "hint", 22);
   auto* hint = button->gameObject().AddComponent<Gridlo::HintController>();
   hint->button = button;
   eng::GameObject* badge = PlacedChild(button->gameObject(), "HintCountBadge", {1, 1}, {10, 10}, {30, 30});
@@ -123,15 +111,15 @@ void BuildPause(eng::GameObject& page, Ubo::GameScreen& screen, Gridlo::GridloCo
   });
 }
 
-void BuildUndoPanel(eng::GameObject& page, Gridlo::GridloController& board, PlayPageLabels& labels) {
+void BuildUndoPanel(eng::GameObject& page, Gridlo::GridloController& board) {
   eng::GameObject* panel = PlacedChild(page, "UndoPanel", {0, 0}, {24, 236}, {260, 60});
   auto* undo = panel->AddComponent<Gridlo::UndoController>();
   undo->undoButton =
       AddLabelledButton(*panel, "UndoButton", "Undo", {0, 0.5f}, {0, 0}, {124, 56}, kButtonPlate, kButtonInk);
   undo->redoButton =
       AddLabelledButton(*panel, "RedoButton", "Redo", {1, 0.5f}, {0, 0}, {124, 56}, kButtonPlate, kButtonInk);
-  AddLabel(*undo->undoButton, labels, "undo", 22);
-  AddLabel(*undo->redoButton, labels, "redo", 22);
+  AddLabel(*undo->undoButton, "undo", 22);
+  AddLabel(*undo->redoButton, "redo", 22);
   board.undoController = undo;
 }
 
@@ -162,7 +150,6 @@ void BuildPlayPage(Ubo::GameScreen& screen, Gridlo::GridloMgr& catalogue) {
   if (!catalogue.totalTexture) catalogue.totalTexture = LoadTotalPicture();
   catalogue.gameObject().AddComponent<Gridlo::StageLauncher>()->stageKey = StartStage();
 
-  auto* labels = page.AddComponent<PlayPageLabels>();
   eng::GameObject* poolHolder = PlacedChild(page, "PoolHolder", {0, 0}, {0, 0}, {0, 0});
 
   eng::GameObject* block = page.CreateChild("Board");
@@ -194,8 +181,8 @@ void BuildPlayPage(Ubo::GameScreen& screen, Gridlo::GridloMgr& catalogue) {
 
   BuildPause(page, screen, *board);
   BuildLives(page, *board);
-  BuildHint(page, *board, *labels);
-  BuildUndoPanel(page, *board, *labels);
+  BuildHint(page, *board);
+  BuildUndoPanel(page, *board);
   BuildToolButtons(page, *board);
   labelLayer->SetAsLastSibling();
 }
