@@ -15,6 +15,7 @@
 #include "game/sound/main_bgm_controller.h"
 #include "game/sound/sound_mgr.h"
 #include "game/sound/sound_play_list.h"
+#include "scenes/clear_list_popup_scene.h"
 #include "scenes/colors.h"
 #include "scenes/flow_scenes.h"
 #include "scenes/page_frames.h"
@@ -78,7 +79,7 @@ void BuildPopups(eng::Scene&, MainSceneParts& parts) {
       BuildFailPopup(*layer),
       BuildPausePopup(*layer),
       BuildGameListPopup(*layer),
-      BuildPopupFrame(*layer, PopupId::ClearList, {500, 760}),
+      BuildClearListPopup(*layer, Gridlo::GridloMgr::MAX_CHAPTER_COUNT),
       BuildHowToPopup(*layer),
   };
 }

@@ -1,6 +1,6 @@
 // The play page. Layout (reference 540 x 960): a top bar with the pause button, the lives
 // and the hint button; the board block (clue strips and board, scaled to fit the width);
-// the undo and redo panel and the tool buttons below it.
+// the undo and redo panel and the pad below it.
 #include "scenes/play_page.h"
 
 #include <utility>
@@ -27,6 +27,7 @@
 #include "game/support/localized_text.h"
 #include "scenes/board_area.h"
 #include "scenes/colors.h"
+#include "scenes/pad_builder.h"
 #include "scenes/play_page_parts.h"
 #include "scenes/ui_build.h"
 
@@ -123,23 +124,6 @@ void BuildUndoPanel(eng::GameObject& page, Gridlo::GridloController& board) {
   board.undoController = undo;
 }
 
-// The colour (O) and cross (X) tools; the pad builds on them.
-void BuildToolButtons(eng::GameObject& page, Gridlo::GridloController& board) {
-  eng::GameObject* tools = PlacedChild(page, "ToolButtons", {1, 0}, {-24, 236}, {140, 60});
-  eng::Button* o = AddLabelledButton(*tools, "PadO", "O", {0, 0.5f}, {0, 0}, {64, 56}, palette::kAccent, kButtonInk);
-  eng::Button* x = AddLabelledButton(*tools, "PadX", "X", {1, 0.5f}, {0, 0}, {64, 56}, kButtonPlate, kButtonInk);
-  auto* oPlate = o->gameObject().GetComponent<eng::ImageWidget>();
-  auto* xPlate = x->gameObject().GetComponent<eng::ImageWidget>();
-  auto choose = [&board, oPlate, xPlate](bool colour) {
-    board.GetGridloChecker()->SetColorFill(colour);
-    oPlate->SetColor(colour ? palette::kAccent : kButtonPlate);
-    xPlate->SetColor(colour ? kButtonPlate : palette::kAccent);
-    board.OnOXButtonDown();
-  };
-  o->onClick().AddListener([choose] { choose(true); });
-  x->onClick().AddListener([choose] { choose(false); });
-}
-
 }  // namespace
 
 void SetStartStage(std::string key) { StartStage() = std::move(key); }
@@ -183,7 +167,7 @@ void BuildPlayPage(Ubo::GameScreen& screen, Gridlo::GridloMgr& catalogue) {
   BuildLives(page, *board);
   BuildHint(page, *board);
   BuildUndoPanel(page, *board);
-  BuildToolButtons(page, *board);
+  BuildPad(page, *board, *area.cursorFrame);
   labelLayer->SetAsLastSibling();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -34,6 +35,9 @@ namespace eng {
 namespace {
 
 constexpr int kSetupFailed = 2;
+// The exit code of unusable content, as the game's own.
+constexpr int kContentFault = 3;
+constexpr const char* kShippedFont = "Fonts/NotoSansCJK-Regular.ttc";
 
 int Fail(const std::string& program, const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
@@ -53,13 +57,19 @@ std::filesystem::path DefaultResources() {
 }
 
 // Loads the fonts the widgets use: the collection shipped in the resources, else the
-// system's copy.
-bool RegisterFonts(FontRegistry& fonts) {
+// system's copy. A damaged shipped font is said so, never passed over in silence.
+bool RegisterFonts(FontRegistry& fonts, std::string& problem) {
   std::string error;
-  auto shipped = Resources::Shared().Resolve("Fonts/NotoSansCJK-Regular.ttc");
+  auto shipped = Resources::Shared().Resolve(kShippedFont);
   if (shipped && fonts.RegisterCjkCollection(shipped.value(), &error)) return true;
+  if (shipped) {
+    problem = error;
+    Log::Warning("Font " + shipped.value().string() + " cannot be used (" + error + "); the system's copy " +
+                 std::string(kSystemCjkFontPath) + " is used instead");
+  }
   if (fonts.RegisterCjkCollection(std::filesystem::path(kSystemCjkFontPath), &error)) return true;
-  Log::Error("No font could be loaded: " + error);
+  if (problem.empty()) problem = error;
+  Log::Error("No font could be loaded: " + problem);
   return false;
 }
 
@@ -139,7 +149,10 @@ int RunApp(const LaunchOptions& options, const GameDescription& game) {
     EngineTweens tweens(engine);
     EngineAudio audio(engine, {options.headless ? AudioBackend::Simulated : AudioBackend::OpenAl, {}});
     FontRegistry fonts;
-    if (!RegisterFonts(fonts)) return Fail(game.application, "no font could be loaded");
+    if (std::string problem; !RegisterFonts(fonts, problem)) {
+      std::fprintf(stderr, "%s: no font could be loaded: %s\n", game.application.c_str(), problem.c_str());
+      return kContentFault;
+    }
     Text::SetDefaultFont(fonts.Default());
     FontRegistry::SetCurrent(&fonts);
     EventSystem events(engine);
@@ -166,6 +179,7 @@ int RunApp(const LaunchOptions& options, const GameDescription& game) {
 
     engine.LoadScene(game.firstScene);
     EventPump pump;
+    bool reportFirstFrame = std::getenv("GRIDLO_REPORT_FIRST_FRAME") != nullptr;
     using Clock = std::chrono::steady_clock;
     const auto frameInterval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFixedStep));
     auto last = Clock::now();
@@ -184,6 +198,12 @@ int RunApp(const LaunchOptions& options, const GameDescription& game) {
       }
       if (runner && !runner->BeforeFrame(engine)) break;
       engine.Frame(step);
+      if (reportFirstFrame && draw.framesDrawn() > 0) {
+        // For the start-up benchmark, which times the program from outside.
+        std::fputs("first frame drawn\n", stdout);
+        std::fflush(stdout);
+        reportFirstFrame = false;
+      }
       if (window) {
         // Game time moves on at 60 frames a second; between frames the program sleeps
         // until the next frame is due or an event arrives. A still page draws nothing

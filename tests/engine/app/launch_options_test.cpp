@@ -32,8 +32,9 @@ TEST(LaunchOptionsTest, ReadsTheAdvertPlan) {
 TEST(LaunchOptionsTest, ReadsEveryOption) {
   LaunchOptions options = Parse({"--data-dir", "/tmp/data", "--resources", "res", "--lang", "ko", "--window",
                                  "720x1280", "--cloud-dir=/tmp/cloud", "--headless", "--script", "run.txt",
-                                 "--seed", "18446744073709551615", "--stage", "12"})
+                                 "--seed", "18446744073709551615", "--stage", "12", "--pictures-dir", "/tmp/pics"})
                               .value();
+  EXPECT_EQ(options.picturesDir, "/tmp/pics");
   EXPECT_EQ(options.dataDir, "/tmp/data");
   EXPECT_EQ(options.resourcesDir, "res");
   EXPECT_EQ(options.language, "ko");
