@@ -5,8 +5,8 @@
 #include "tools/content_builder/catalogue_writer.h"
 #include "tools/content_builder/chapter_art.h"
 #include "tools/content_builder/content_error.h"
+#include "tools/content_builder/content_rules_check.h"
 #include "tools/content_builder/content_sources.h"
-#include "tools/content_builder/gridify.h"
 #include "tools/content_builder/localization_texts.h"
 #include "tools/content_builder/note_recipe.h"
 #include "tools/content_builder/synthesizer.h"
@@ -50,29 +50,7 @@ int WriteSounds(const NamedRecipes& recipes, const std::string& outDir) {
   return static_cast<int>(recipes.size());
 }
 
-void RequireLineSolvable(const Image& picture, int x, int row, int width, int height, const std::string& where) {
-  const int undecided = SolveByLines(BoardOf(picture, x, row, width, height)).UnknownCount();
-  if (undecided > 0)
-    throw ContentError(where, "needs guessing: line logic leaves " + std::to_string(undecided) +
-                                  " cells undecided (touch the picture up)");
-}
-
 }  // namespace
-
-void CheckEveryStageLineSolvable(const std::vector<ChapterSource>& chapters) {
-  for (const ChapterSource& chapter : chapters) {
-    for (const StageSource& stage : chapter.normalStages)
-      RequireLineSolvable(stage.picture, 0, 0, stage.picture.Width(), stage.picture.Height(),
-                          chapter.file + " (" + stage.picturePath + ")");
-    for (const BigStageSource& big : chapter.bigStages)
-      for (int r = 0; r < big.yCount; ++r)
-        for (int c = 0; c < big.xCount; ++c)
-          RequireLineSolvable(big.picture, c * big.PanelWidth(), r * big.PanelHeight(), big.PanelWidth(),
-                              big.PanelHeight(),
-                              chapter.file + " (" + big.picturePath + " panel " + std::to_string(c) + ", " +
-                                  std::to_string(r) + ")");
-  }
-}
 
 std::vector<std::string> RequiredEffectNames() {
   return {"basic_button", "2button_click", "wrong", "4puzzle_fail", "3puzzle_success", "5image_get",
@@ -92,8 +70,8 @@ BuildSummary BuildResources(const BuildOptions& options) {
 
   // Read and check everything before writing anything.
   const auto themes = LoadThemes(Join(in, "themes.json"));
-  const auto chapters = LoadChapters(Join(in, "chapters"), Join(in, "pictures"), themes);
-  CheckEveryStageLineSolvable(chapters);
+  ContentRulesCheck rules;
+  const auto chapters = LoadChapters(Join(in, "chapters"), Join(in, "pictures"), themes, &rules);
   const LocalizedTexts texts = LoadLocalizedTexts(Join(in, "texts/localization.json"));
   const NamedRecipes effects = LoadSoundRecipes(Join(in, "sounds/efx"), RequiredEffectNames(), false);
   const NamedRecipes music = LoadSoundRecipes(Join(in, "sounds/bgm"), RequiredMusicNames(), true);

@@ -30,11 +30,6 @@ std::vector<std::string> RequiredMusicNames();
 inline constexpr double kMinLoopSeconds = 10.0;
 inline constexpr double kMaxLoopSeconds = 30.0;
 
-// Every stage, and every panel of a big stage on its own, must be solvable by line logic
-// alone: no guessing and a single answer. Throws ContentError naming the first that is not.
-struct ChapterSource;
-void CheckEveryStageLineSolvable(const std::vector<ChapterSource>& chapters);
-
 // Throws ContentError on the first fault, naming its file.
 BuildSummary BuildResources(const BuildOptions& options);
 

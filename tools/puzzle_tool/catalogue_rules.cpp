@@ -26,6 +26,14 @@ void CheckTexts(const std::vector<std::string>& texts, const std::string& subjec
   if (static_cast<int>(texts.size()) != kLanguageCount) {
     faults.push_back(subject + ": " + member + " has " + std::to_string(texts.size()) +
                      " texts; it needs 3 (English, Korean, Japanese)");
+    return;
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (texts[i].empty()) {
+      faults.push_back(subject + ": " + member + " text " + std::to_string(i + 1) +
+                       " is empty; every language needs its own text");
+      return;
+    }
   }
 }
 
