@@ -71,7 +71,8 @@ BuildSummary BuildResources(const BuildOptions& options) {
   // Read and check everything before writing anything.
   const auto themes = LoadThemes(Join(in, "themes.json"));
   ContentRulesCheck rules;
-  const auto chapters = LoadChapters(Join(in, "chapters"), Join(in, "pictures"), themes, &rules);
+  const auto chapters =
+      LoadChapters(Join(in, "chapters"), Join(in, "pictures"), themes, options.contentRules ? &rules : nullptr);
   const LocalizedTexts texts = LoadLocalizedTexts(Join(in, "texts/localization.json"));
   const NamedRecipes effects = LoadSoundRecipes(Join(in, "sounds/efx"), RequiredEffectNames(), false);
   const NamedRecipes music = LoadSoundRecipes(Join(in, "sounds/bgm"), RequiredMusicNames(), true);

@@ -13,6 +13,9 @@ struct BuildOptions {
   std::string contentDir;
   std::string outputDir;
   std::string fontFile;  // copied into Fonts/; empty to skip
+  // Off only for drafts: the pictures are built even when they break the content rules, so
+  // that `gridlo-puzzle check` and `sheet` can show every fault at once.
+  bool contentRules = true;
 };
 
 struct BuildSummary {
