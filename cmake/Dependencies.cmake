@@ -3,7 +3,12 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(OpenAL REQUIRED)
-find_package(OpenSSL REQUIRED)
+# mbed TLS serves the save file's cipher in the desktop and the browser builds alike.
+find_path(MBEDTLS_INCLUDE_DIR mbedtls/aes.h REQUIRED)
+find_library(MBEDCRYPTO_LIBRARY mbedcrypto REQUIRED)
+add_library(MbedTLS::crypto UNKNOWN IMPORTED)
+set_target_properties(MbedTLS::crypto PROPERTIES
+  IMPORTED_LOCATION "${MBEDCRYPTO_LIBRARY}" INTERFACE_INCLUDE_DIRECTORIES "${MBEDTLS_INCLUDE_DIR}")
 find_package(nlohmann_json 3 REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
@@ -11,9 +16,3 @@ pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 if(GRIDLO_BENCHMARKS)
   find_package(benchmark REQUIRED)
 endif()
-
-# Helper: all .cpp files below a folder, re-globbed when files appear.
-function(gridlo_sources out dir)
-  file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
-  set(${out} ${found} PARENT_SCOPE)
-endfunction()

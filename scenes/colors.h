@@ -14,5 +14,6 @@ inline constexpr eng::Color kNight = eng::Color::FromBytes(34, 38, 58);
 inline constexpr eng::Color kFader = eng::Color::FromBytes(20, 20, 28);
 inline constexpr eng::Color kDim = eng::Color::FromBytes(0, 0, 0);
 inline constexpr eng::Color kPanel = eng::Color::FromBytes(255, 255, 255);
+inline constexpr eng::Color kShadow = eng::Color::FromBytes(20, 16, 40, 70);
 
 }  // namespace scenes::palette

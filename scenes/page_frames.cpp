@@ -3,6 +3,7 @@
 #include "engine/widgets/image_widget.h"
 #include "engine/widgets/text.h"
 #include "scenes/colors.h"
+#include "scenes/kit.h"
 #include "scenes/ui_build.h"
 
 namespace scenes {
@@ -21,7 +22,10 @@ void BuildPopupParts(Popup& popup, eng::Vec2 windowSize) {
   eng::GameObject& root = popup.gameObject();
   popup.background = AddImage(*FullChild(root, "Dim"), palette::kDim);
   eng::GameObject* window = PlacedChild(root, "Window", {0.5f, 0.5f}, {0, 0}, windowSize);
-  AddImage(*window, palette::kPanel);
+  // The window's first children draw under its contents: a soft shadow, then its face.
+  eng::GameObject* shadow = PlacedChild(*window, "WindowShadow", {0.5f, 0.5f}, {0, -8}, windowSize + eng::Vec2{40, 40});
+  kit::AddSprite(*shadow, "glow", palette::kShadow)->SetRaycastTarget(false);
+  kit::AddSprite(*FullChild(*window, "WindowFace"), "window", palette::kPanel);
   AddText(*PlacedChild(*window, "PopupTitle", {0.5f, 1.0f}, {0, -50}, {windowSize.x - 40, 60}),
           PopupIdName(popup.ID()), 32, palette::kInk);
   popup.uiContainer = &window->transform();

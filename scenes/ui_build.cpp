@@ -1,5 +1,7 @@
 #include "scenes/ui_build.h"
 
+#include "scenes/kit.h"
+
 #include "engine/core/scene.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
@@ -51,10 +53,8 @@ eng::Text* AddText(eng::GameObject& object, const std::string& text, int size, e
 eng::Button* AddLabelledButton(eng::GameObject& parent, const std::string& name, const std::string& label,
                                eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size, eng::Color plate,
                                eng::Color ink) {
-  eng::GameObject* object = PlacedChild(parent, name, anchor, offset, size);
-  AddImage(*object, plate);
-  auto* button = object->AddComponent<eng::Button>();
-  AddText(*FullChild(*object, name + "Label"), label, 26, ink);
+  eng::Button* button = kit::AddKitButton(parent, name, anchor, offset, size, {.plate = plate, .ink = ink});
+  AddText(*FullChild(button->gameObject(), name + "Label"), label, 26, ink);
   return button;
 }
 

@@ -32,7 +32,7 @@ eng::GameObject* PlacedChild(eng::GameObject& parent, const std::string& name, e
 eng::ImageWidget* AddImage(eng::GameObject& object, eng::Color color);
 eng::Text* AddText(eng::GameObject& object, const std::string& text, int size, eng::Color color,
                    eng::TextAlignment alignment = eng::TextAlignment::MiddleCenter);
-// A rounded-looking plate with a centred label; returns the button.
+// A kit button (scenes/kit.h) with a fixed centred label; returns the button.
 eng::Button* AddLabelledButton(eng::GameObject& parent, const std::string& name, const std::string& label,
                                eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size, eng::Color plate,
                                eng::Color ink);

@@ -5,10 +5,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libopenal-dev libopenal1 nlohmann-json3-dev libstb-dev libssl-dev openssl
+  libsdl2-dev libopenal-dev libopenal1 nlohmann-json3-dev libstb-dev libmbedtls-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk fonts-dejavu-core
+  fonts-noto-cjk fonts-dejavu-core fonts-material-design-icons-iconfont
   vorbis-tools
+  xvfb xauth libgl1-mesa-dri
 )
 
 missing=()

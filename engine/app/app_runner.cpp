@@ -13,6 +13,7 @@
 #include "engine/gfx/sdl_renderer.h"
 #include "engine/platform/app_control.h"
 #include "engine/app/app_folders.h"
+#include "engine/app/flush_on_pause.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device_language.h"
@@ -33,6 +34,9 @@ namespace eng {
 namespace {
 
 constexpr int kSetupFailed = 2;
+// The exit code of unusable content, as the game's own.
+constexpr int kContentFault = 3;
+constexpr const char* kShippedFont = "Fonts/NotoSansCJK-Regular.ttc";
 
 int Fail(const std::string& program, const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
@@ -52,13 +56,19 @@ std::filesystem::path DefaultResources() {
 }
 
 // Loads the fonts the widgets use: the collection shipped in the resources, else the
-// system's copy.
-bool RegisterFonts(FontRegistry& fonts) {
+// system's copy. A damaged shipped font is said so, never passed over in silence.
+bool RegisterFonts(FontRegistry& fonts, std::string& problem) {
   std::string error;
-  auto shipped = Resources::Shared().Resolve("Fonts/NotoSansCJK-Regular.ttc");
+  auto shipped = Resources::Shared().Resolve(kShippedFont);
   if (shipped && fonts.RegisterCjkCollection(shipped.value(), &error)) return true;
+  if (shipped) {
+    problem = error;
+    Log::Warning("Font " + shipped.value().string() + " cannot be used (" + error + "); the system's copy " +
+                 std::string(kSystemCjkFontPath) + " is used instead");
+  }
   if (fonts.RegisterCjkCollection(std::filesystem::path(kSystemCjkFontPath), &error)) return true;
-  Log::Error("No font could be loaded: " + error);
+  if (problem.empty()) problem = error;
+  Log::Error("No font could be loaded: " + problem);
   return false;
 }
 
@@ -138,11 +148,15 @@ int RunApp(const LaunchOptions& options, const GameDescription& game) {
     EngineTweens tweens(engine);
     EngineAudio audio(engine, {options.headless ? AudioBackend::Simulated : AudioBackend::OpenAl, {}});
     FontRegistry fonts;
-    if (!RegisterFonts(fonts)) return Fail(game.application, "no font could be loaded");
+    if (std::string problem; !RegisterFonts(fonts, problem)) {
+      std::fprintf(stderr, "%s: no font could be loaded: %s\n", game.application.c_str(), problem.c_str());
+      return kContentFault;
+    }
     Text::SetDefaultFont(fonts.Default());
     FontRegistry::SetCurrent(&fonts);
     EventSystem events(engine);
     WidgetDrawPass draw(engine, *renderer);
+    FlushPreferencesOnPause flushOnPause(engine);
     if (game.configure) game.configure(engine, options);
     if (game.registerScenes) game.registerScenes(engine);
 
@@ -155,7 +169,7 @@ int RunApp(const LaunchOptions& options, const GameDescription& game) {
     hooks.state = [&engine, &game](const std::string& file) -> Status {
       nlohmann::ordered_json state = DescribeEngineState(engine);
       if (game.describeState) game.describeState(state);
-      return AtomicFile::Write(file, state.dump(2) + "\n");
+      return WriteStateDump(file, state);
     };
     hooks.findObject = [&engine](const std::string& name) { return ScreenRectOf(engine, name); };
     std::optional<ScriptRunner> runner;
@@ -164,20 +178,31 @@ int RunApp(const LaunchOptions& options, const GameDescription& game) {
 
     engine.LoadScene(game.firstScene);
     EventPump pump;
-    auto last = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const auto frameInterval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFixedStep));
+    auto last = Clock::now();
     while (!engine.quitRequested() && !IsQuitRequested()) {
       float step = kFixedStep;
+      const auto frameStart = Clock::now();
       if (window) {
-        for (const InputEvent& e : pump.Poll(*window)) engine.Post(e);
+        const std::vector<InputEvent> arrived = pump.Poll(*window);
+        for (const InputEvent& e : arrived) engine.Post(e);
+        if (pump.TakeRedrawRequest() || !arrived.empty()) draw.RequestRedraw();
         const PixelSize drawable = window->DrawableSize();
         engine.SetScreenSize({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
-        const auto now = std::chrono::steady_clock::now();
         // A long stall (a dragged window) must not jump the game ahead.
-        step = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.1f);
-        last = now;
+        step = std::clamp(std::chrono::duration<float>(frameStart - last).count(), 0.0f, 0.1f);
+        last = frameStart;
       }
       if (runner && !runner->BeforeFrame(engine)) break;
       engine.Frame(step);
+      if (window) {
+        // Game time moves on at 60 frames a second; between frames the program sleeps
+        // until the next frame is due or an event arrives. A still page draws nothing
+        // (the draw pass shows only changed pictures), so it costs almost no processor.
+        const auto wait = frameStart + frameInterval - Clock::now();
+        pump.WaitForEvent(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count()));
+      }
     }
     if (runner && !runner->error().empty()) {
       std::fprintf(stderr, "%s: %s: %s\n", game.application.c_str(), options.scriptFile.string().c_str(),

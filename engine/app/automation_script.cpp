@@ -1,6 +1,8 @@
 #include "engine/app/automation_script.h"
 
 #include <charconv>
+#include <locale>
+#include <sstream>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -11,6 +13,7 @@ namespace {
 // Bounds that catch typos (a drag of hours would be millions of events).
 constexpr double kMaxWaitSeconds = 86400;
 constexpr double kMaxDragSeconds = 600;
+constexpr double kMaxWheelSteps = 100;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -32,10 +35,15 @@ std::vector<std::string_view> Split(std::string_view text) {
   return words;
 }
 
+// A stream in the classic locale rather than from_chars: the browser build's standard
+// library has no floating-point from_chars yet.
 std::optional<double> ParseReal(std::string_view word) {
+  if (word.empty() || word.front() == '+') return std::nullopt;
+  std::istringstream in{std::string(word)};
+  in.imbue(std::locale::classic());
   double value = 0;
-  auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+  in >> std::noskipws >> value;
+  if (in.fail() || in.peek() != std::char_traits<char>::eof() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
@@ -57,6 +65,33 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
   return true;
 }
 
+std::string Lowered(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+// "Ctrl+Shift+Z": modifiers in front, then one key name (which may hold spaces).
+Result<KeyStroke> ParseKeyStroke(std::string_view command, std::string_view text, KeyAction action) {
+  if (text.empty()) return Error{Quoted(command) + " takes the name of a key"};
+  KeyStroke stroke{.key = Key::Back, .action = action, .modifiers = {}};
+  for (std::size_t plus = text.find('+'); plus != std::string_view::npos && plus > 0 && plus + 1 < text.size();
+       plus = text.find('+')) {
+    const std::string prefix = Lowered(text.substr(0, plus));
+    if (prefix == "ctrl" || prefix == "control") stroke.modifiers.ctrl = true;
+    else if (prefix == "shift") stroke.modifiers.shift = true;
+    else if (prefix == "alt") stroke.modifiers.alt = true;
+    else if (prefix == "gui" || prefix == "cmd") stroke.modifiers.gui = true;
+    else break;
+    text.remove_prefix(plus + 1);
+  }
+  std::optional<Key> key = KeyFromName(text);
+  if (!key) return Error{"unknown key " + Quoted(text) + " (SDL key names: Left, Return, Space, Z, Left Ctrl, ...)"};
+  stroke.key = *key;
+  return stroke;
+}
+
 // Reads the arguments of one line; the first problem wins.
 class LineReader {
  public:
@@ -64,13 +99,13 @@ class LineReader {
       : name_(name), arguments_(std::move(arguments)) {}
 
   bool Expect(std::size_t count, std::string_view usage) {
-    if (arguments_.size() != count) Fail("\"" + std::string(name_) + "\" takes " + std::string(usage));
+    if (arguments_.size() != count) Fail(Quoted(name_) + " takes " + std::string(usage));
     return ok();
   }
   double Real(std::size_t index, std::string_view what) {
     if (!ok()) return 0;
     std::optional<double> value = ParseReal(arguments_[index]);
-    if (!value) Fail(std::string(what) + " must be a number, not \"" + std::string(arguments_[index]) + "\"");
+    if (!value) Fail(std::string(what) + " must be a number, not " + Quoted(arguments_[index]));
     return value.value_or(0);
   }
   double Seconds(std::size_t index, double max) {
@@ -90,13 +125,13 @@ class LineReader {
     std::optional<int> value = ParseInteger(arguments_[index]);
     if (!value || *value < min || *value > max)
       Fail(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
-           std::to_string(max) + ", not \"" + std::string(arguments_[index]) + "\"");
+           std::to_string(max) + ", not " + Quoted(arguments_[index]));
     return value.value_or(0);
   }
   std::string File(std::string_view extension) {
     if (!Expect(1, "one file name ending in " + std::string(extension))) return {};
     if (!EndsWithNoCase(arguments_[0], extension) || arguments_[0].size() == extension.size())
-      Fail("the file name must end in " + std::string(extension) + ", not \"" + std::string(arguments_[0]) + "\"");
+      Fail("the file name must end in " + std::string(extension) + ", not " + Quoted(arguments_[0]));
     return std::string(arguments_[0]);
   }
   void Fail(std::string message) {
@@ -139,21 +174,35 @@ Result<Action> ParseLine(std::string_view line) {
     read.Expect(2, "X Y");
     return done(Tap{read.Position(0)});
   }
-  if (name == "drag") {
+  if (name == "drag" || name == "rdrag" || name == "mdrag") {
     read.Expect(5, "X1 Y1 X2 Y2 SECONDS");
     Vec2 from = read.Position(0);
     Vec2 to = read.Position(2);
-    return done(Drag{from, to, read.Seconds(4, kMaxDragSeconds)});
+    PointerButton button = name == "rdrag"   ? PointerButton::Secondary
+                           : name == "mdrag" ? PointerButton::Middle
+                                             : PointerButton::Primary;
+    return done(Drag{from, to, read.Seconds(4, kMaxDragSeconds), button});
+  }
+  if (name == "wheel") {
+    read.Expect(3, "X Y STEPS");
+    Vec2 at = read.Position(0);
+    double steps = read.Real(2, "steps");
+    if (read.ok() && (steps == 0 || std::abs(steps) > kMaxWheelSteps))
+      read.Fail("steps must be from -100 to 100 and not 0, not " + Quoted(arguments[2]));
+    return done(Wheel{at, static_cast<float>(steps)});
   }
   if (name == "tapobj") {
     std::string_view rest = Trim(Trim(line).substr(name.size()));
     if (rest.empty()) read.Fail("\"tapobj\" takes the name of an object");
     return done(TapObject{std::string(rest)});
   }
-  if (name == "key") {
-    if (read.Expect(1, "\"back\"") && arguments[0] != "back")
-      read.Fail("unknown key \"" + std::string(arguments[0]) + "\" (only \"back\" exists)");
-    return done(BackKey{});
+  if (name == "key" || name == "keydown" || name == "keyup") {
+    std::string_view rest = Trim(Trim(line).substr(name.size()));
+    if (name == "key" && rest == "back") return Action{BackKey{}};
+    KeyAction action = name == "key" ? KeyAction::Press : name == "keydown" ? KeyAction::Down : KeyAction::Up;
+    Result<KeyStroke> stroke = ParseKeyStroke(name, rest, action);
+    if (!stroke.ok()) return stroke.error();
+    return Action{std::move(stroke).value()};
   }
   if (name == "shot") return done(Shot{read.File(".png")});
   if (name == "state") return done(State{read.File(".json")});
@@ -164,12 +213,33 @@ Result<Action> ParseLine(std::string_view line) {
   if (name == "pause") return alone(Pause{});
   if (name == "resume") return alone(Resume{});
   if (name == "quit") return alone(Quit{});
-  return Error{"unknown command \"" + std::string(name) + "\""};
+  return Error{"unknown command " + Quoted(name)};
 }
 
 }  // namespace
 
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kMaxShown = 60;
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size() && i < kMaxShown; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte == 0x7F || byte == '"' || byte == '\\') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += static_cast<char>(byte);
+    }
+  }
+  out += "\"";
+  if (text.size() > kMaxShown) out += " (" + std::to_string(text.size()) + " bytes, cut)";
+  return out;
+}
+
 Result<std::vector<Command>> Parse(std::string_view text) {
+  // Editors on some systems start a text file with a byte-order mark.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::vector<Command> commands;
   int lineNumber = 0;
   std::size_t start = 0;
@@ -182,6 +252,9 @@ Result<std::vector<Command>> Parse(std::string_view text) {
 
     if (std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     if (Trim(line).empty()) continue;
+    // A NUL would silently cut names and file names where they reach the system.
+    if (line.find('\0') != std::string_view::npos)
+      return Error{"line " + std::to_string(lineNumber) + ": holds a NUL byte; a script is plain text"};
     Result<Action> action = ParseLine(line);
     if (!action.ok()) return Error{"line " + std::to_string(lineNumber) + ": " + action.error().message};
     commands.push_back({lineNumber, std::move(action).value()});

@@ -3,8 +3,12 @@
 // the top-left, as in a screenshot.
 //
 //   wait SECONDS | frames N | down F X Y | move F X Y | up F X Y (finger 0-9)
-//   tap X Y | drag X1 Y1 X2 Y2 SECONDS | tapobj NAME | key back | pause | resume
-//   shot FILE.png | state FILE.json | quit
+//   tap X Y | drag X1 Y1 X2 Y2 SECONDS | rdrag ... | mdrag ... (right, middle button)
+//   tapobj NAME | key back | key NAME | keydown NAME | keyup NAME | wheel X Y STEPS
+//   pause | resume | shot FILE.png | state FILE.json | quit
+//
+// Key names are SDL's ("Left", "Return", "Space", "Z", "Left Ctrl"), in any case, and may
+// carry modifiers in front: "key Ctrl+Shift+Z".
 #pragma once
 
 #include <string>
@@ -37,6 +41,7 @@ struct Drag {
   Vec2 from;
   Vec2 to;
   double seconds = 0;
+  PointerButton button = PointerButton::Primary;
 };
 // Taps the centre of the active object with this name (the rest of the line, so
 // names may hold spaces).
@@ -44,6 +49,18 @@ struct TapObject {
   std::string name;
 };
 struct BackKey {};
+// A key pressed (down, then up a frame later), or only put down or lifted.
+enum class KeyAction { Press, Down, Up };
+struct KeyStroke {
+  Key key = Key::Back;
+  KeyAction action = KeyAction::Press;
+  KeyModifiers modifiers = {};  // written in front of the name
+};
+// The wheel turned STEPS notches (positive away from the player) over a point.
+struct Wheel {
+  Vec2 position;
+  float steps = 0;
+};
 struct Pause {};
 struct Resume {};
 struct Shot {
@@ -54,7 +71,8 @@ struct State {
 };
 struct Quit {};
 
-using Action = std::variant<Wait, Frames, Pointer, Tap, Drag, TapObject, BackKey, Pause, Resume, Shot, State, Quit>;
+using Action = std::variant<Wait, Frames, Pointer, Tap, Drag, TapObject, BackKey, KeyStroke, Wheel, Pause, Resume, Shot,
+                            State, Quit>;
 
 struct Command {
   int line = 0;  // 1-based line of the script, for messages
@@ -63,7 +81,12 @@ struct Command {
 
 inline constexpr int kMaxFinger = 9;
 
-// The whole script, or the first bad line: "line 7: ...".
+// The whole script, or the first bad line: "line 7: ...". A byte-order mark at the start
+// is skipped; a line holding a NUL byte is refused.
 Result<std::vector<Command>> Parse(std::string_view text);
+
+// Text from a script as messages quote it: in double quotes, control bytes, quotes and
+// backslashes as \xNN, and cut after 60 bytes, so a junk line cannot flood the terminal.
+std::string Quoted(std::string_view text);
 
 }  // namespace eng::script

@@ -3,6 +3,7 @@
 // are taken of the frame drawn last.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -40,14 +41,23 @@ class ScriptRunner {
   bool Advance(Engine& engine);
   void Fail(const script::Command& command, const std::string& message);
   void Schedule(const std::vector<script::TimedPointerEvent>& events);
+  void ScheduleAt(int frame, InputEvent event);
+  // A key event with the modifiers written with it and those held by earlier keydowns.
+  void ScheduleKey(int frame, Key key, bool down, KeyModifiers written);
 
   std::vector<script::Command> commands_;
   std::size_t next_ = 0;
   float windowHeight_;
   Hooks hooks_;
   int framesToWait_ = 0;
-  // Pointer events still to post, by frames from now.
-  std::vector<std::vector<PointerEvent>> upcoming_;
+  // A `wait` under way ends once the engine's clock reaches waitUntil_.
+  bool waiting_ = false;
+  double waitUntil_ = 0;
+  // Frame steps are floats; this keeps a wait of 0.5 s at 30 steps of 1/60 s.
+  static constexpr double kTimeSlack = 1e-6;
+  // Events still to post, by frames from now.
+  std::vector<std::vector<InputEvent>> upcoming_;
+  std::array<bool, kKeyCount> heldKeys_{};
   bool finished_ = false;
   std::string error_;
 };

@@ -27,6 +27,8 @@ int SecondsToFrames(double seconds);
 std::vector<TimedPointerEvent> TapEvents(Vec2 position, float windowHeight);
 // Finger 0 down at `from` in frame 0, one move a frame along the straight line, the
 // last move reaching `to` after `seconds` (at least one frame), and up there in that frame.
-std::vector<TimedPointerEvent> DragEvents(Vec2 from, Vec2 to, double seconds, float windowHeight);
+// `button` says which mouse button drags (the left one, as a finger, by default).
+std::vector<TimedPointerEvent> DragEvents(Vec2 from, Vec2 to, double seconds, float windowHeight,
+                                          PointerButton button = PointerButton::Primary);
 
 }  // namespace eng::script

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene_changes.h"
 
 namespace eng {
 
@@ -15,6 +16,7 @@ bool Component::isActiveAndEnabled() const {
 
 void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
+  SceneChanges::Note();
   enabled_ = enabled;
   if (!owner_->scene().isLive() || !owner_->activeInHierarchy()) return;
   if (enabled && !enableNotified_) {

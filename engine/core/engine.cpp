@@ -5,6 +5,8 @@
 #include <type_traits>
 
 #include "engine/core/log.h"
+#include "engine/core/rect_transform.h"
+#include "engine/core/scene_changes.h"
 
 namespace eng {
 namespace {
@@ -14,6 +16,18 @@ Engine* g_current = nullptr;
 Engine::Engine() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")), previous_(g_current) {
   persistent_->live_ = true;
   g_current = this;
+  NoteScreenChange();
+}
+
+void Engine::SetScreenSize(Vec2 size) {
+  if (size == screenSize_) return;
+  screenSize_ = size;
+  NoteScreenChange();
+}
+
+void Engine::NoteScreenChange() {
+  RectTransform::ScreenChanged();
+  SceneChanges::Note();
 }
 
 Engine::~Engine() {
@@ -26,6 +40,7 @@ Engine::~Engine() {
   persistent_.reset();
   for (auto& reset : RunStateResets()) reset();
   g_current = previous_;
+  NoteScreenChange();
 }
 
 std::vector<void (*)()>& Engine::RunStateResets() {
@@ -51,6 +66,7 @@ Scene& Engine::ActiveScene() {
 }
 
 Scene& Engine::CreateScene(const std::string& name) {
+  SceneChanges::Note();
   scenes_.push_back(std::make_unique<Scene>(name));
   scenes_.back()->live_ = true;
   return *scenes_.back();
@@ -109,6 +125,7 @@ void Engine::ActivateScene(std::unique_ptr<Scene> scene) {
     for (auto& root : s->roots_) CallDestroyHooks(*root);
   old.clear();
 
+  SceneChanges::Note();
   scene->live_ = true;
   scenes_.push_back(std::move(scene));
   // A root may move to the surviving objects' scene while it wakes up: walk a copy.
@@ -123,6 +140,7 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
   while (root->parent()) root = root->parent();
   if (&root->scene() == persistent_.get()) return;
   const bool wasLive = root->scene().isLive();
+  SceneChanges::Note();
   std::unique_ptr<GameObject> owned = root->Detach();
   root->MoveToScene(*persistent_);
   persistent_->roots_.push_back(std::move(owned));
@@ -191,6 +209,16 @@ void Engine::RemovePointerListener(int id) {
   std::erase_if(pointerListeners_, [id](const auto& p) { return p.first == id; });
 }
 
+int Engine::AddWheelListener(WheelListener listener) {
+  const int id = nextListenerId_++;
+  wheelListeners_.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Engine::RemoveWheelListener(int id) {
+  std::erase_if(wheelListeners_, [id](const auto& p) { return p.first == id; });
+}
+
 int Engine::AddFrameHook(FramePhase phase, FrameHook hook) {
   const int id = nextListenerId_++;
   hooks_.push_back({id, phase, std::move(hook)});
@@ -230,6 +258,9 @@ void Engine::HandleInput() {
       for (auto& [id, listener] : listeners) listener(*p);
     } else if (auto* k = std::get_if<KeyEvent>(&event)) {
       input_.Apply(*k);
+    } else if (auto* w = std::get_if<WheelEvent>(&event)) {
+      auto listeners = wheelListeners_;
+      for (auto& [id, listener] : listeners) listener(*w);
     } else if (auto* a = std::get_if<AppEvent>(&event)) {
       switch (*a) {
         case AppEvent::Pause:

@@ -43,7 +43,7 @@ class Engine {
 
   // Screen size in pixels; a root object's parent rectangle.
   Vec2 ScreenSize() const { return screenSize_; }
-  void SetScreenSize(Vec2 size) { screenSize_ = size; }
+  void SetScreenSize(Vec2 size);
 
   // Scenes. The active scene receives new root objects; objects marked to survive scene
   // loads live in a scene of their own.
@@ -101,6 +101,9 @@ class Engine {
   using PointerListener = std::function<void(const PointerEvent&)>;
   int AddPointerListener(PointerListener listener);
   void RemovePointerListener(int id);
+  using WheelListener = std::function<void(const WheelEvent&)>;
+  int AddWheelListener(WheelListener listener);
+  void RemoveWheelListener(int id);
 
   // Frame hooks: systems above the core (tweens, audio, drawing) plug in here.
   using FrameHook = std::function<void(float deltaSeconds)>;
@@ -135,6 +138,8 @@ class Engine {
   void RunHooks(FramePhase phase, float dt);
   void EndOfFrame();
   void DestroyNow(GameObject* object);
+  // Every root's parent rectangle (the screen) changed.
+  static void NoteScreenChange();
   void ActivateScene(std::unique_ptr<Scene> scene);
   void AdvanceLoad();
   static void CallDestroyHooks(GameObject& object);
@@ -166,6 +171,7 @@ class Engine {
   InputState input_;
   std::vector<InputEvent> pending_;
   std::vector<std::pair<int, PointerListener>> pointerListeners_;
+  std::vector<std::pair<int, WheelListener>> wheelListeners_;
   struct Hook {
     int id;
     FramePhase phase;

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_changes.h"
 
 namespace eng {
 
@@ -11,6 +12,7 @@ GameObject::GameObject(std::string name, Scene& scene)
     : name_(std::move(name)), scene_(&scene), transform_(*this) {}
 
 GameObject::~GameObject() {
+  SceneChanges::Note();
   lifetime_.End();
   children_.clear();
   if (Engine::HasCurrent())
@@ -19,6 +21,7 @@ GameObject::~GameObject() {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
+  SceneChanges::Note();
   Component* c = component.get();
   c->owner_ = this;
   components_.push_back(std::move(component));
@@ -35,6 +38,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_) return;
+  SceneChanges::Note();
   activeSelf_ = active;
   const bool was = activeInHierarchy_;
   RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
@@ -78,6 +82,7 @@ void GameObject::NotifyDeactivated() {
 }
 
 GameObject* GameObject::CreateChild(std::string name) {
+  SceneChanges::Note();
   auto child = std::make_unique<GameObject>(std::move(name), *scene_);
   GameObject* raw = child.get();
   raw->parent_ = this;
@@ -87,6 +92,7 @@ GameObject* GameObject::CreateChild(std::string name) {
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
+  SceneChanges::Note();
   auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
   auto it = std::find_if(siblings.begin(), siblings.end(),
                          [this](const auto& p) { return p.get() == this; });
@@ -117,6 +123,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     scene_->roots_.push_back(std::move(self));
   }
   RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+  transform_.Invalidate();
 
   if (keepWorldPosition) {
     const Vec2 parentScale = parent_ ? parent_->transform_.lossyScale() : Vec2{1, 1};
@@ -143,6 +150,8 @@ void GameObject::SetSiblingIndex(std::size_t index) {
   auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
   const std::size_t from = siblingIndex();
   index = std::min(index, siblings.size() - 1);
+  if (index == from) return;
+  SceneChanges::Note();
   auto self = std::move(siblings[from]);
   siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene_changes.h"
 
 namespace eng {
 
@@ -14,11 +15,36 @@ RectTransform* RectTransform::parent() const {
 
 void RectTransform::Place(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition,
                           Vec2 sizeDelta) {
-  anchorMin_ = anchorMin;
-  anchorMax_ = anchorMax;
-  pivot_ = pivot;
-  anchoredPosition_ = anchoredPosition;
-  sizeDelta_ = sizeDelta;
+  Change(anchorMin_, anchorMin);
+  Change(anchorMax_, anchorMax);
+  Change(pivot_, pivot);
+  Change(anchoredPosition_, anchoredPosition);
+  Change(sizeDelta_, sizeDelta);
+}
+
+void RectTransform::Invalidate() {
+  SceneChanges::Note();
+  MarkStale();
+}
+
+void RectTransform::MarkStale() const {
+  // Whatever is already marked has everything below it marked too.
+  if (stale_) return;
+  stale_ = true;
+  for (const auto& child : owner_->children()) child->transform().MarkStale();
+}
+
+void RectTransform::Refresh() const {
+  const std::uint64_t epoch = screenEpoch_.load(std::memory_order_relaxed);
+  if (!stale_ && epoch_ == epoch) return;
+  const RectTransform* p = parent();
+  rect_ = ComputeRect();
+  const Affine2 local = ComputeLocalToParent();
+  const Vec2 scale{localScale_.x, localScale_.y};
+  localToWorld_ = p ? p->LocalToWorld() * local : local;
+  lossyScale_ = p ? Vec2::Scale(scale, p->lossyScale()) : scale;
+  stale_ = false;
+  epoch_ = epoch;
 }
 
 void RectTransform::Stretch() { Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}); }
@@ -30,19 +56,25 @@ Rect RectTransform::ParentRect() const {
 }
 
 Vec2 RectTransform::size() const {
-  const Rect pr = ParentRect();
-  return {(anchorMax_.x - anchorMin_.x) * pr.width + sizeDelta_.x,
-          (anchorMax_.y - anchorMin_.y) * pr.height + sizeDelta_.y};
+  const Rect r = rect();
+  return {r.width, r.height};
 }
 
 void RectTransform::SetSize(Vec2 s) {
   const Rect pr = ParentRect();
-  sizeDelta_ = {s.x - (anchorMax_.x - anchorMin_.x) * pr.width,
-                s.y - (anchorMax_.y - anchorMin_.y) * pr.height};
+  Change(sizeDelta_, Vec2{s.x - (anchorMax_.x - anchorMin_.x) * pr.width,
+                          s.y - (anchorMax_.y - anchorMin_.y) * pr.height});
 }
 
 Rect RectTransform::rect() const {
-  const Vec2 s = size();
+  Refresh();
+  return rect_;
+}
+
+Rect RectTransform::ComputeRect() const {
+  const Rect pr = ParentRect();
+  const Vec2 s{(anchorMax_.x - anchorMin_.x) * pr.width + sizeDelta_.x,
+               (anchorMax_.y - anchorMin_.y) * pr.height + sizeDelta_.y};
   return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
@@ -61,20 +93,21 @@ Vec3 RectTransform::localPosition() const {
 
 void RectTransform::SetLocalPosition(Vec3 p) {
   const Vec2 ref = AnchorReference(ParentRect(), anchorMin_, anchorMax_, pivot_);
-  anchoredPosition_ = {p.x - ref.x, p.y - ref.y};
-  positionZ_ = p.z;
+  Change(anchoredPosition_, Vec2{p.x - ref.x, p.y - ref.y});
+  positionZ_ = p.z;  // kept for callers; it moves nothing on screen
 }
 
-Affine2 RectTransform::LocalToParent() const {
+Affine2 RectTransform::ComputeLocalToParent() const {
   const Vec3 lp = localPosition();
   return Affine2::Translation(lp.xy()) * Affine2::Rotation(rotationDegrees_) *
          Affine2::Scaling({localScale_.x, localScale_.y});
 }
 
+Affine2 RectTransform::LocalToParent() const { return ComputeLocalToParent(); }
+
 Affine2 RectTransform::LocalToWorld() const {
-  const Affine2 local = LocalToParent();
-  if (RectTransform* p = parent()) return p->LocalToWorld() * local;
-  return local;
+  Refresh();
+  return localToWorld_;
 }
 
 Vec2 RectTransform::position() const { return LocalToWorld().Apply({0, 0}); }
@@ -90,9 +123,8 @@ void RectTransform::SetPosition(Vec2 screenPosition) {
 }
 
 Vec2 RectTransform::lossyScale() const {
-  Vec2 s{localScale_.x, localScale_.y};
-  if (RectTransform* p = parent()) s = Vec2::Scale(s, p->lossyScale());
-  return s;
+  Refresh();
+  return lossyScale_;
 }
 
 std::array<Vec2, 4> RectTransform::WorldCorners() const {

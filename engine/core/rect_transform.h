@@ -5,9 +5,15 @@
 // the anchor reference point (the anchors interpolated by the pivot). The size is the
 // anchors' span of the parent plus the size delta. World positions are screen pixels with
 // the origin at the bottom-left; a root object's parent rectangle is the screen.
+//
+// The rectangle, the matrix to the screen and the scale to the screen are kept once worked
+// out, and worked out again only after this object, a parent or the screen changed: a
+// change marks the object and everything below it (stopping at parts already marked).
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 
 #include "engine/core/affine.h"
 #include "engine/core/math.h"
@@ -31,14 +37,17 @@ class RectTransform {
   Vec3 localScale() const { return localScale_; }
   float localRotation() const { return rotationDegrees_; }  // about the screen's normal
 
-  void SetAnchorMin(Vec2 v) { anchorMin_ = v; }
-  void SetAnchorMax(Vec2 v) { anchorMax_ = v; }
-  void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
-  void SetPivot(Vec2 v) { pivot_ = v; }
-  void SetAnchoredPosition(Vec2 v) { anchoredPosition_ = v; }
-  void SetSizeDelta(Vec2 v) { sizeDelta_ = v; }
-  void SetLocalScale(Vec3 v) { localScale_ = v; }
-  void SetLocalRotation(float degrees) { rotationDegrees_ = degrees; }
+  void SetAnchorMin(Vec2 v) { Change(anchorMin_, v); }
+  void SetAnchorMax(Vec2 v) { Change(anchorMax_, v); }
+  void SetAnchors(Vec2 min, Vec2 max) {
+    Change(anchorMin_, min);
+    Change(anchorMax_, max);
+  }
+  void SetPivot(Vec2 v) { Change(pivot_, v); }
+  void SetAnchoredPosition(Vec2 v) { Change(anchoredPosition_, v); }
+  void SetSizeDelta(Vec2 v) { Change(sizeDelta_, v); }
+  void SetLocalScale(Vec3 v) { Change(localScale_, v); }
+  void SetLocalRotation(float degrees) { Change(rotationDegrees_, degrees); }
 
   // Anchors, pivot, position and size in one go; for building scenes.
   void Place(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition, Vec2 sizeDelta);
@@ -75,8 +84,27 @@ class RectTransform {
   // False when the rectangle is squashed to nothing.
   bool ScreenPointToLocal(Vec2 screenPoint, Vec2& local) const;
 
+  // Marks this object's placement and everything below it to be worked out again; the
+  // object tree calls it when the object moves to another parent.
+  void Invalidate();
+  // The screen (the parent rectangle of every root) changed size, or another engine runs.
+  static void ScreenChanged() { screenEpoch_.fetch_add(1, std::memory_order_relaxed); }
+
  private:
   Rect ParentRect() const;
+  template <class T>
+  void Change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    Invalidate();
+  }
+  void MarkStale() const;
+  // Works out what is kept, parents first, unless it still holds.
+  void Refresh() const;
+  Rect ComputeRect() const;
+  Affine2 ComputeLocalToParent() const;
+
+  static inline std::atomic<std::uint64_t> screenEpoch_{0};
 
   GameObject* owner_;
   Vec2 anchorMin_{0.5f, 0.5f};
@@ -87,6 +115,12 @@ class RectTransform {
   Vec3 localScale_{1.0f, 1.0f, 1.0f};
   float positionZ_ = 0.0f;
   float rotationDegrees_ = 0.0f;
+
+  mutable bool stale_ = true;
+  mutable std::uint64_t epoch_ = 0;  // the screen epoch the kept values were worked out in
+  mutable Rect rect_;
+  mutable Affine2 localToWorld_;
+  mutable Vec2 lossyScale_;
 };
 
 }  // namespace eng

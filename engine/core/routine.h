@@ -10,7 +10,7 @@
 // a lambda's captures die with the lambda object, before the routine ends.
 #pragma once
 
-#include <coroutine>
+#include "engine/core/coroutine.h"
 #include <cstdint>
 #include <functional>
 #include <utility>

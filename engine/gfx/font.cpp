@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/gfx/font_file_check.h"
 #include "engine/gfx/read_file.h"
 
 namespace eng {
@@ -65,24 +66,21 @@ std::string FaceName(const stbtt_fontinfo& info, int nameId) {
   return name ? Utf16BeToUtf8(name, length) : std::string();
 }
 
-// stb_truetype reads the header without bounds checks, so look before it does.
+// stb_truetype reads fonts without bounds checks, so every face is checked before it is
+// handed over (font_file_check.h).
 int CountFaces(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < 12) return 0;
-  return std::max(0, stbtt_GetNumberOfFonts(bytes.data()));
+  const Result<int> faces = CheckFontCollection(bytes);
+  return faces ? faces.value() : 0;
 }
 
 bool InitFace(std::span<const std::uint8_t> bytes, int faceIndex, stbtt_fontinfo& info,
               std::string* error) {
-  const int faces = CountFaces(bytes);
-  if (faces == 0) {
-    if (error) *error = "not a TrueType or OpenType font";
+  if (const Result<int> faces = CheckFontCollection(bytes); !faces) {
+    if (error) *error = faces.error().message;
     return false;
   }
-  if (faceIndex < 0 || faceIndex >= faces) {
-    if (error) {
-      *error = "face " + std::to_string(faceIndex) + " does not exist; the file has " +
-               std::to_string(faces);
-    }
+  if (const Status sound = CheckFontFace(bytes, faceIndex); !sound) {
+    if (error) *error = sound.error().message;
     return false;
   }
   const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), faceIndex);

@@ -1,20 +1,20 @@
 #include "engine/platform/base64.h"
 
-#include <openssl/evp.h>
-
-#include <algorithm>
-#include <cctype>
+#include <array>
 
 namespace eng {
 namespace {
 
-// OpenSSL's block functions take int lengths; work in pieces that stay well inside.
-constexpr std::size_t kEncodeChunk = 3 * 1024 * 256;  // a multiple of 3
-constexpr std::size_t kDecodeChunk = 4 * 1024 * 256;  // a multiple of 4
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr int kNotALetter = -1;
 
-bool IsBase64Letter(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '/';
+constexpr std::array<int, 256> MakeLetterValues() {
+  std::array<int, 256> values{};
+  values.fill(kNotALetter);
+  for (std::size_t i = 0; i < kAlphabet.size(); ++i) values[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int>(i);
+  return values;
 }
+constexpr std::array<int, 256> kLetterValues = MakeLetterValues();
 
 bool IsSkippedSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -23,11 +23,15 @@ bool IsSkippedSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == 
 std::string Base64Encode(std::span<const std::uint8_t> bytes) {
   std::string out;
   out.reserve((bytes.size() + 2) / 3 * 4);
-  std::vector<unsigned char> buffer(kEncodeChunk / 3 * 4 + 1);
-  for (std::size_t at = 0; at < bytes.size(); at += kEncodeChunk) {
-    std::size_t length = std::min(kEncodeChunk, bytes.size() - at);
-    int written = EVP_EncodeBlock(buffer.data(), bytes.data() + at, static_cast<int>(length));
-    out.append(reinterpret_cast<const char*>(buffer.data()), static_cast<std::size_t>(written));
+  for (std::size_t at = 0; at < bytes.size(); at += 3) {
+    const std::size_t left = bytes.size() - at;
+    std::uint32_t group = static_cast<std::uint32_t>(bytes[at]) << 16;
+    if (left > 1) group |= static_cast<std::uint32_t>(bytes[at + 1]) << 8;
+    if (left > 2) group |= bytes[at + 2];
+    out.push_back(kAlphabet[(group >> 18) & 63]);
+    out.push_back(kAlphabet[(group >> 12) & 63]);
+    out.push_back(left > 1 ? kAlphabet[(group >> 6) & 63] : '=');
+    out.push_back(left > 2 ? kAlphabet[group & 63] : '=');
   }
   return out;
 }
@@ -43,22 +47,23 @@ Result<std::vector<std::uint8_t>> Base64Decode(std::string_view text) {
   std::size_t fill = 0;
   if (!compact.empty() && compact.back() == '=') fill = compact[compact.size() - 2] == '=' ? 2 : 1;
   for (std::size_t i = 0; i < compact.size() - fill; ++i) {
-    if (!IsBase64Letter(compact[i]))
+    if (kLetterValues[static_cast<unsigned char>(compact[i])] == kNotALetter)
       return Error{"not Base64: unexpected character at position " + std::to_string(i)};
   }
 
-  std::vector<std::uint8_t> out(compact.size() / 4 * 3);
-  std::size_t produced = 0;
-  for (std::size_t at = 0; at < compact.size(); at += kDecodeChunk) {
-    std::size_t length = std::min(kDecodeChunk, compact.size() - at);
-    int written = EVP_DecodeBlock(out.data() + produced,
-                                  reinterpret_cast<const unsigned char*>(compact.data() + at),
-                                  static_cast<int>(length));
-    if (written < 0) return Error{"not Base64"};
-    produced += static_cast<std::size_t>(written);
+  std::vector<std::uint8_t> out;
+  out.reserve(compact.size() / 4 * 3);
+  for (std::size_t at = 0; at < compact.size(); at += 4) {
+    std::uint32_t group = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const int value = kLetterValues[static_cast<unsigned char>(compact[at + i])];
+      group = (group << 6) | static_cast<std::uint32_t>(value == kNotALetter ? 0 : value);
+    }
+    out.push_back(static_cast<std::uint8_t>(group >> 16));
+    out.push_back(static_cast<std::uint8_t>(group >> 8));
+    out.push_back(static_cast<std::uint8_t>(group));
   }
-  // The block decoder writes zero bytes for the fill characters.
-  out.resize(produced - fill);
+  out.resize(out.size() - fill);
   return out;
 }
 

@@ -1,32 +1,18 @@
 #include "engine/platform/cipher.h"
 
-#include <openssl/err.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <mbedtls/aes.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <memory>
+#include <cerrno>
+#include <cstring>
 
 namespace eng {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// EVP takes int lengths; feed long input in pieces.
-constexpr std::size_t kUpdateChunk = 1 << 20;
-
-struct ContextDeleter {
-  void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-};
-using Context = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
-
-std::string OpenSslReason() {
-  unsigned long code = ERR_get_error();
-  ERR_clear_error();
-  if (code == 0) return "unknown OpenSSL failure";
-  char text[256];
-  ERR_error_string_n(code, text, sizeof text);
-  return text;
-}
+// The most getentropy() hands out per call.
+constexpr std::size_t kEntropyChunk = 256;
 
 Status CheckSizes(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv) {
   if (key.size() != Cipher::kKeySize)
@@ -36,57 +22,73 @@ Status CheckSizes(std::span<const std::uint8_t> key, std::span<const std::uint8_
   return Status::Ok();
 }
 
-enum class Direction { Encrypt, Decrypt };
+// mbed TLS keeps the key schedule in a context that must be freed on every path.
+class AesContext {
+ public:
+  AesContext() { mbedtls_aes_init(&context_); }
+  ~AesContext() { mbedtls_aes_free(&context_); }
+  AesContext(const AesContext&) = delete;
+  AesContext& operator=(const AesContext&) = delete;
+  mbedtls_aes_context* get() { return &context_; }
 
-Result<Cipher::Bytes> RunCbc(Direction direction, std::span<const std::uint8_t> key,
-                             std::span<const std::uint8_t> iv, std::span<const std::uint8_t> input) {
-  if (Status sizes = CheckSizes(key, iv); !sizes.ok()) return sizes.error();
-  Context context(EVP_CIPHER_CTX_new());
-  if (!context) return Error{"cannot create a cipher context: " + OpenSslReason()};
-  int encrypt = direction == Direction::Encrypt ? 1 : 0;
-  // Padding is on by default: PKCS #7.
-  if (EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), iv.data(), encrypt) != 1)
-    return Error{"cannot start the cipher: " + OpenSslReason()};
+ private:
+  mbedtls_aes_context context_;
+};
 
-  Cipher::Bytes output(input.size() + Cipher::kBlockSize);
-  std::size_t produced = 0;
-  for (std::size_t at = 0; at < input.size(); at += kUpdateChunk) {
-    int length = static_cast<int>(std::min(kUpdateChunk, input.size() - at));
-    int written = 0;
-    if (EVP_CipherUpdate(context.get(), output.data() + produced, &written, input.data() + at, length) != 1)
-      return Error{"cipher failed: " + OpenSslReason()};
-    produced += static_cast<std::size_t>(written);
-  }
-  int written = 0;
-  if (EVP_CipherFinal_ex(context.get(), output.data() + produced, &written) != 1) {
-    ERR_clear_error();
-    if (direction == Direction::Decrypt) return Error{"bad padding: the data is damaged or the key is wrong"};
-    return Error{"cipher failed to finish"};
-  }
-  produced += static_cast<std::size_t>(written);
-  output.resize(produced);
-  return output;
-}
+constexpr unsigned kKeyBits = Cipher::kKeySize * 8;
 
 }  // namespace
 
 Result<Cipher::Bytes> Cipher::RandomBytes(std::size_t count) {
   Bytes bytes(count);
-  if (count > 0 && RAND_bytes(bytes.data(), static_cast<int>(count)) != 1)
-    return Error{"no secure random bytes: " + OpenSslReason()};
+  for (std::size_t at = 0; at < count; at += kEntropyChunk) {
+    std::size_t length = std::min(kEntropyChunk, count - at);
+    if (getentropy(bytes.data() + at, length) != 0)
+      return Error{std::string("no secure random bytes: ") + std::strerror(errno)};
+  }
   return bytes;
 }
 
 Result<Cipher::Bytes> Cipher::EncryptCbc(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
                                          std::span<const std::uint8_t> plaintext) {
-  return RunCbc(Direction::Encrypt, key, iv, plaintext);
+  if (Status sizes = CheckSizes(key, iv); !sizes.ok()) return sizes.error();
+  // PKCS #7: always at least one byte of fill, up to a whole block.
+  const std::size_t fill = kBlockSize - plaintext.size() % kBlockSize;
+  Bytes padded(plaintext.begin(), plaintext.end());
+  padded.insert(padded.end(), fill, static_cast<std::uint8_t>(fill));
+
+  AesContext context;
+  if (mbedtls_aes_setkey_enc(context.get(), key.data(), kKeyBits) != 0) return Error{"cannot set the cipher key"};
+  std::uint8_t chain[kBlockSize];
+  std::copy(iv.begin(), iv.end(), chain);
+  Bytes output(padded.size());
+  if (mbedtls_aes_crypt_cbc(context.get(), MBEDTLS_AES_ENCRYPT, padded.size(), chain, padded.data(),
+                            output.data()) != 0)
+    return Error{"cipher failed"};
+  return output;
 }
 
 Result<Cipher::Bytes> Cipher::DecryptCbc(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
                                          std::span<const std::uint8_t> ciphertext) {
   if (ciphertext.empty() || ciphertext.size() % kBlockSize != 0)
     return Error{"ciphertext of " + std::to_string(ciphertext.size()) + " bytes is not a whole number of blocks"};
-  return RunCbc(Direction::Decrypt, key, iv, ciphertext);
+  if (Status sizes = CheckSizes(key, iv); !sizes.ok()) return sizes.error();
+
+  AesContext context;
+  if (mbedtls_aes_setkey_dec(context.get(), key.data(), kKeyBits) != 0) return Error{"cannot set the cipher key"};
+  std::uint8_t chain[kBlockSize];
+  std::copy(iv.begin(), iv.end(), chain);
+  Bytes output(ciphertext.size());
+  if (mbedtls_aes_crypt_cbc(context.get(), MBEDTLS_AES_DECRYPT, ciphertext.size(), chain, ciphertext.data(),
+                            output.data()) != 0)
+    return Error{"cipher failed"};
+
+  const std::uint8_t fill = output.back();
+  const bool fillFits = fill >= 1 && fill <= kBlockSize;
+  if (!fillFits || !std::all_of(output.end() - fill, output.end(), [fill](std::uint8_t b) { return b == fill; }))
+    return Error{"bad padding: the data is damaged or the key is wrong"};
+  output.resize(output.size() - fill);
+  return output;
 }
 
 Result<std::string> Cipher::EncryptText(std::string_view key, std::string_view text) {

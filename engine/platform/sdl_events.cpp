@@ -5,6 +5,7 @@
 #include <SDL2/SDL_touch.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace eng {
 namespace {
@@ -19,7 +20,59 @@ Vec2 TouchToDrawable(float x, float y, const ViewMetrics& view) {
   return {x * static_cast<float>(view.drawableSize.width), (1.0f - y) * static_cast<float>(view.drawableSize.height)};
 }
 
-bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
+std::optional<Key> KeyOf(SDL_Keycode code) {
+  if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+  if (code >= SDLK_0 && code <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (code - SDLK_0));
+  if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return Key::Back;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_RETURN: return Key::Return;
+    case SDLK_KP_ENTER: return Key::KeypadEnter;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_INSERT: return Key::Insert;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
+    case SDLK_MINUS: return Key::Minus;
+    case SDLK_EQUALS: return Key::Equals;
+    case SDLK_COMMA: return Key::Comma;
+    case SDLK_PERIOD: return Key::Period;
+    case SDLK_SLASH: return Key::Slash;
+    case SDLK_LSHIFT: return Key::LeftShift;
+    case SDLK_RSHIFT: return Key::RightShift;
+    case SDLK_LCTRL: return Key::LeftCtrl;
+    case SDLK_RCTRL: return Key::RightCtrl;
+    case SDLK_LALT: return Key::LeftAlt;
+    case SDLK_RALT: return Key::RightAlt;
+    case SDLK_LGUI: return Key::LeftGui;
+    case SDLK_RGUI: return Key::RightGui;
+    default: return std::nullopt;
+  }
+}
+
+KeyModifiers ModifiersOf(Uint16 mod) {
+  return {.shift = (mod & KMOD_SHIFT) != 0, .ctrl = (mod & KMOD_CTRL) != 0, .alt = (mod & KMOD_ALT) != 0,
+          .gui = (mod & KMOD_GUI) != 0};
+}
+
+std::optional<PointerButton> PointerButtonOf(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return PointerButton::Primary;
+    case SDL_BUTTON_RIGHT: return PointerButton::Secondary;
+    case SDL_BUTTON_MIDDLE: return PointerButton::Middle;
+    default: return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -46,8 +99,12 @@ std::vector<InputEvent> SdlEventTranslator::Translate(const SDL_Event& event, co
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (IsBackKey(event.key.keysym.sym) && event.key.repeat == 0)
-        out.push_back(KeyEvent{Key::Back, event.type == SDL_KEYDOWN});
+      if (std::optional<Key> key = KeyOf(event.key.keysym.sym))
+        out.push_back(KeyEvent{*key, event.type == SDL_KEYDOWN, event.key.repeat != 0,
+                               ModifiersOf(event.key.keysym.mod)});
+      break;
+    case SDL_MOUSEWHEEL:
+      TranslateWheel(event.wheel, out);
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -119,37 +176,56 @@ void SdlEventTranslator::TranslateTouch(const SDL_TouchFingerEvent& touch, const
 
 void SdlEventTranslator::TranslateMouseButton(const SDL_MouseButtonEvent& button, const ViewMetrics& view,
                                               std::vector<InputEvent>& out) {
-  if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return;
+  std::optional<PointerButton> kind = PointerButtonOf(button.button);
+  if (button.which == SDL_TOUCH_MOUSEID || !kind) return;
   Vec2 position = WindowToDrawable(static_cast<float>(button.x), static_cast<float>(button.y), view);
+  hoverPosition_ = position;
+  // One button drags at a time; the others wait until it is released.
   if (button.type == SDL_MOUSEBUTTONDOWN) {
     if (mouseDown_ || !touches_.empty()) return;
     mouseDown_ = true;
+    mouseButton_ = *kind;
     mousePosition_ = position;
-    out.push_back(PointerEvent{kMouseFinger, PointerPhase::Down, position});
-  } else if (mouseDown_) {
+    out.push_back(PointerEvent{kMouseFinger, PointerPhase::Down, position, mouseButton_});
+  } else if (mouseDown_ && *kind == mouseButton_) {
     mouseDown_ = false;
-    out.push_back(PointerEvent{kMouseFinger, PointerPhase::Up, position});
+    out.push_back(PointerEvent{kMouseFinger, PointerPhase::Up, position, mouseButton_});
   }
 }
 
 void SdlEventTranslator::TranslateMouseMotion(const SDL_MouseMotionEvent& motion, const ViewMetrics& view,
                                               std::vector<InputEvent>& out) {
-  if (motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return;
-  mousePosition_ = WindowToDrawable(static_cast<float>(motion.x), static_cast<float>(motion.y), view);
-  out.push_back(PointerEvent{kMouseFinger, PointerPhase::Move, mousePosition_});
+  if (motion.which == SDL_TOUCH_MOUSEID) return;
+  hoverPosition_ = WindowToDrawable(static_cast<float>(motion.x), static_cast<float>(motion.y), view);
+  if (!mouseDown_) return;
+  mousePosition_ = hoverPosition_;
+  out.push_back(PointerEvent{kMouseFinger, PointerPhase::Move, mousePosition_, mouseButton_});
+}
+
+void SdlEventTranslator::TranslateWheel(const SDL_MouseWheelEvent& wheel, std::vector<InputEvent>& out) {
+  if (wheel.which == SDL_TOUCH_MOUSEID) return;
+  float steps = wheel.preciseY;
+  if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+  if (steps != 0) out.push_back(WheelEvent{hoverPosition_, steps});
 }
 
 void SdlEventTranslator::Pause(std::vector<InputEvent>& out) {
+  // Lifts that happen while the window is away never arrive, and a stroke cut short must
+  // not count as finished: the held fingers are cancelled. A later pause-like event (the
+  // window minimised after losing focus) cancels fingers that came down in between.
+  CancelFingers(out);
   if (paused_) return;
   paused_ = true;
-  // Lifts that happen while the window is away never arrive; end the touches here.
+  out.push_back(AppEvent::Pause);
+}
+
+void SdlEventTranslator::CancelFingers(std::vector<InputEvent>& out) {
   if (mouseDown_) {
     mouseDown_ = false;
-    out.push_back(PointerEvent{kMouseFinger, PointerPhase::Up, mousePosition_});
+    out.push_back(PointerEvent{kMouseFinger, PointerPhase::Cancel, mousePosition_, mouseButton_});
   }
-  for (const Touch& touch : touches_) out.push_back(PointerEvent{touch.finger, PointerPhase::Up, touch.position});
+  for (const Touch& touch : touches_) out.push_back(PointerEvent{touch.finger, PointerPhase::Cancel, touch.position});
   touches_.clear();
-  out.push_back(AppEvent::Pause);
 }
 
 void SdlEventTranslator::Resume(std::vector<InputEvent>& out) {

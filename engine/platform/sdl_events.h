@@ -21,10 +21,13 @@ struct ViewMetrics {
 };
 
 // Fingers are numbered from 0 in the order they touch down (a lifted finger's number
-// is reused). The mouse's left button is finger 0 while no finger touches; SDL's
-// mouse events made up from touches, and touches made up from the mouse, are dropped.
-// Minimising or losing focus pauses (fingers still down are lifted first), restoring
-// or regaining focus resumes; each is reported once per change. Closing quits once.
+// is reused). A mouse button (left, right or middle, one at a time) is finger 0 while no
+// finger touches, with its button in the event; SDL's mouse events made up from
+// touches, and touches made up from the mouse, are dropped. The wheel turns where the
+// mouse was last seen. Keys the engine knows come with their modifiers and repeat flag.
+// Minimising or losing focus pauses, restoring or regaining focus resumes; each is
+// reported once per change. Fingers still down when the window goes away are cancelled
+// (never lifted), at every such event. Closing quits once.
 class SdlEventTranslator {
  public:
   static constexpr int kMaxFingers = 10;
@@ -43,14 +46,18 @@ class SdlEventTranslator {
                             std::vector<InputEvent>& out);
   void TranslateMouseMotion(const SDL_MouseMotionEvent& motion, const ViewMetrics& view,
                             std::vector<InputEvent>& out);
+  void TranslateWheel(const SDL_MouseWheelEvent& wheel, std::vector<InputEvent>& out);
   void Pause(std::vector<InputEvent>& out);
+  void CancelFingers(std::vector<InputEvent>& out);
   void Resume(std::vector<InputEvent>& out);
   void Quit(std::vector<InputEvent>& out);
   int FreeFinger() const;
 
   std::vector<Touch> touches_;
   bool mouseDown_ = false;
+  PointerButton mouseButton_ = PointerButton::Primary;
   Vec2 mousePosition_;
+  Vec2 hoverPosition_;
   bool paused_ = false;
   bool quitSent_ = false;
 };

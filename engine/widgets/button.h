@@ -15,7 +15,8 @@ class Graphic;
 class Button : public Component,
                public IPointerDownHandler,
                public IPointerUpHandler,
-               public IPointerClickHandler {
+               public IPointerClickHandler,
+               public IPointerCancelHandler {
  public:
   EventList<>& onClick() { return onClick_; }
 
@@ -42,6 +43,8 @@ class Button : public Component,
   void OnPointerDown(PointerEventData& eventData) override;
   void OnPointerUp(PointerEventData& eventData) override;
   void OnPointerClick(PointerEventData& eventData) override;
+  // A cancelled press lets the button go without a click.
+  void OnPointerCancel(PointerEventData& eventData) override { OnPointerUp(eventData); }
   void OnEnable() override { RefreshTint(); }
   void LateUpdate() override { RefreshTint(); }
   void OnDisable() override;

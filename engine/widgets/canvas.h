@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/scene_changes.h"
 #include "engine/core/math.h"
 
 namespace eng {
@@ -14,7 +15,7 @@ namespace eng {
 class Canvas : public Component {
  public:
   int sortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  void SetSortingOrder(int order) { ChangeField(sortingOrder_, order); }
 
   // Screen pixels per canvas unit, as last applied.
   float scaleFactor() const { return scaleFactor_; }
@@ -36,16 +37,16 @@ class CanvasScaler : public Component {
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
   ScaleMode uiScaleMode() const { return mode_; }
-  void SetUiScaleMode(ScaleMode mode) { mode_ = mode; }
+  void SetUiScaleMode(ScaleMode mode) { ChangeField(mode_, mode); }
   // ConstantPixelSize: this many pixels per unit.
   float scaleFactor() const { return constantScale_; }
-  void SetScaleFactor(float factor) { constantScale_ = factor; }
+  void SetScaleFactor(float factor) { ChangeField(constantScale_, factor); }
   // ScaleWithScreenSize: the layout is made for this resolution...
   Vec2 referenceResolution() const { return referenceResolution_; }
-  void SetReferenceResolution(Vec2 resolution) { referenceResolution_ = resolution; }
+  void SetReferenceResolution(Vec2 resolution) { ChangeField(referenceResolution_, resolution); }
   // ...and scaled to the screen's width (0), height (1) or a blend between them.
   float matchWidthOrHeight() const { return match_; }
-  void SetMatchWidthOrHeight(float match) { match_ = Clamp01(match); }
+  void SetMatchWidthOrHeight(float match) { ChangeField(match_, Clamp01(match)); }
 
   float ScaleFactorFor(Vec2 screenSize) const;
 

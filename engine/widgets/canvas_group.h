@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/scene_changes.h"
 #include "engine/core/math.h"
 
 namespace eng {
@@ -14,11 +15,11 @@ class GameObject;
 class CanvasGroup : public Component {
  public:
   float alpha() const { return alpha_; }
-  void SetAlpha(float alpha) { alpha_ = Clamp01(alpha); }
+  void SetAlpha(float alpha) { ChangeField(alpha_, Clamp01(alpha)); }
   bool interactable() const { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }
   bool blocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+  void SetBlocksRaycasts(bool blocks) { ChangeField(blocksRaycasts_, blocks); }
 
  private:
   float alpha_ = 1.0f;

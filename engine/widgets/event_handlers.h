@@ -7,7 +7,7 @@
 
 namespace eng {
 
-enum class PointerEventType { PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag };
+enum class PointerEventType { PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag, PointerCancel, Scroll };
 
 class IPointerDownHandler {
  public:
@@ -43,6 +43,22 @@ class IEndDragHandler {
  public:
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+
+// The finger was cancelled (the game was paused or lost focus while it was down): the
+// objects that took its press and its drag hear this instead of an up, a click and an end
+// of drag, and should drop what the gesture was doing.
+class IPointerCancelHandler {
+ public:
+  virtual ~IPointerCancelHandler() = default;
+  virtual void OnPointerCancel(PointerEventData& eventData) = 0;
+};
+
+// The mouse wheel turned over the object: `scrollSteps` and `position` say how much and where.
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& eventData) = 0;
 };
 
 // A component that implements every handler but only wants some kinds (an event trigger

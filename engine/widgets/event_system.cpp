@@ -50,11 +50,13 @@ void Deliver(GameObject* object, PointerEventType type, Call&& call) {
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {
   listenerId_ = engine_.AddPointerListener([this](const PointerEvent& e) { Process(e); });
+  wheelListenerId_ = engine_.AddWheelListener([this](const WheelEvent& e) { Process(e); });
   hookId_ = engine_.AddFrameHook(FramePhase::Input, [this](float) { ForgetStaleDeltas(); });
 }
 
 EventSystem::~EventSystem() {
   engine_.RemovePointerListener(listenerId_);
+  engine_.RemoveWheelListener(wheelListenerId_);
   engine_.RemoveFrameHook(hookId_);
 }
 
@@ -88,7 +90,9 @@ void EventSystem::Process(const PointerEvent& event) {
   PointerEventData& pointer = *slot;
   switch (event.phase) {
     case PointerPhase::Down:
-      if (!pointer.down) Press(pointer, event.position);
+      if (pointer.down) break;
+      pointer.button = event.button;
+      Press(pointer, event.position);
       break;
     case PointerPhase::Move:
       if (pointer.down) Move(pointer, event.position);
@@ -96,7 +100,21 @@ void EventSystem::Process(const PointerEvent& event) {
     case PointerPhase::Up:
       if (pointer.down) Release(pointer, event.position);
       break;
+    case PointerPhase::Cancel:
+      if (pointer.down) Cancel(pointer);
+      break;
   }
+}
+
+void EventSystem::Process(const WheelEvent& event) {
+  GameObject* hit = HitObject(event.position);
+  wheel_.pointerId = -1;
+  wheel_.position = wheel_.pressPosition = event.position;
+  wheel_.delta = {};
+  wheel_.scrollSteps = event.steps;
+  wheel_.currentHit_ = wheel_.pressHit_ = ObjectRef(hit);
+  Deliver<IScrollHandler>(FindHandlerObject<IScrollHandler>(hit, PointerEventType::Scroll), PointerEventType::Scroll,
+                          [&](IScrollHandler& h) { h.OnScroll(wheel_); });
 }
 
 void EventSystem::Press(PointerEventData& pointer, Vec2 position) {
@@ -162,13 +180,31 @@ void EventSystem::Release(PointerEventData& pointer, Vec2 position) {
 
   Deliver<IPointerUpHandler>(pointer.press_.get(), PointerEventType::PointerUp,
                              [&](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
-  if (pointer.eligibleForClick && pointer.click_ && releaseClick == pointer.click_.get())
+  if (pointer.eligibleForClick && pointer.button == PointerButton::Primary && pointer.click_ &&
+      releaseClick == pointer.click_.get())
     Deliver<IPointerClickHandler>(releaseClick, PointerEventType::PointerClick,
                                   [&](IPointerClickHandler& h) { h.OnPointerClick(pointer); });
   if (pointer.dragging)
     Deliver<IEndDragHandler>(pointer.drag_.get(), PointerEventType::EndDrag,
                              [&](IEndDragHandler& h) { h.OnEndDrag(pointer); });
+  Forget(pointer);
+}
 
+void EventSystem::Cancel(PointerEventData& pointer) {
+  // Marked as lifted first, so a handler asking about the finger sees it gone.
+  GameObject* press = pointer.press_.get();
+  pointer.down = false;
+  pointer.eligibleForClick = false;
+  const auto notify = [&](GameObject* object) {
+    Deliver<IPointerCancelHandler>(object, PointerEventType::PointerCancel,
+                                   [&](IPointerCancelHandler& h) { h.OnPointerCancel(pointer); });
+  };
+  notify(press);
+  if (GameObject* drag = pointer.drag_.get(); drag != press) notify(drag);  // null once destroyed
+  Forget(pointer);
+}
+
+void EventSystem::Forget(PointerEventData& pointer) {
   pointer.down = false;
   pointer.dragging = false;
   pointer.eligibleForClick = false;

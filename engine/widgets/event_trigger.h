@@ -18,6 +18,8 @@ class EventTrigger : public Component,
                      public IBeginDragHandler,
                      public IDragHandler,
                      public IEndDragHandler,
+                     public IScrollHandler,
+                     public IPointerCancelHandler,
                      public IPointerEventFilter {
  public:
   struct Entry {
@@ -36,6 +38,8 @@ class EventTrigger : public Component,
   void OnBeginDrag(PointerEventData& e) override { Raise(PointerEventType::BeginDrag, e); }
   void OnDrag(PointerEventData& e) override { Raise(PointerEventType::Drag, e); }
   void OnEndDrag(PointerEventData& e) override { Raise(PointerEventType::EndDrag, e); }
+  void OnScroll(PointerEventData& e) override { Raise(PointerEventType::Scroll, e); }
+  void OnPointerCancel(PointerEventData& e) override { Raise(PointerEventType::PointerCancel, e); }
   bool AcceptsPointerEvent(PointerEventType type) const override;
 
  private:

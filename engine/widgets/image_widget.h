@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/core/scene_changes.h"
 #include "engine/gfx/sprite.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/image_geometry.h"
@@ -16,8 +17,14 @@ class ImageWidget : public Graphic {
   enum class Type { Simple, Sliced, Filled };
 
   const Sprite* sprite() const { return sprite_ ? &*sprite_ : nullptr; }
-  void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
-  void ClearSprite() { sprite_.reset(); }
+  void SetSprite(Sprite sprite) {
+    sprite_ = std::move(sprite);
+    SceneChanges::Note();  // its preferred size may differ
+  }
+  void ClearSprite() {
+    sprite_.reset();
+    SceneChanges::Note();
+  }
 
   Type type() const { return type_; }
   void SetType(Type type) { type_ = type; }
@@ -27,7 +34,7 @@ class ImageWidget : public Graphic {
   void SetFillCenter(bool fill) { fillCenter_ = fill; }
   // Sprite pixels per canvas unit for the 9-slice corners.
   float pixelsPerUnitMultiplier() const { return pixelsPerUnit_; }
-  void SetPixelsPerUnitMultiplier(float v) { pixelsPerUnit_ = v > 0 ? v : 1.0f; }
+  void SetPixelsPerUnitMultiplier(float v) { ChangeField(pixelsPerUnit_, v > 0 ? v : 1.0f); }
 
   FillMethod fillMethod() const { return fill_.method; }
   void SetFillMethod(FillMethod method) { fill_.method = method; }

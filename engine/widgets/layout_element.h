@@ -3,13 +3,14 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/scene_changes.h"
 
 namespace eng {
 
 class LayoutElement : public Component {
  public:
   bool ignoreLayout() const { return ignoreLayout_; }
-  void SetIgnoreLayout(bool ignore) { ignoreLayout_ = ignore; }
+  void SetIgnoreLayout(bool ignore) { ChangeField(ignoreLayout_, ignore); }
 
   float minWidth() const { return minWidth_; }
   float minHeight() const { return minHeight_; }
@@ -17,12 +18,12 @@ class LayoutElement : public Component {
   float preferredHeight() const { return preferredHeight_; }
   float flexibleWidth() const { return flexibleWidth_; }
   float flexibleHeight() const { return flexibleHeight_; }
-  void SetMinWidth(float v) { minWidth_ = v; }
-  void SetMinHeight(float v) { minHeight_ = v; }
-  void SetPreferredWidth(float v) { preferredWidth_ = v; }
-  void SetPreferredHeight(float v) { preferredHeight_ = v; }
-  void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
-  void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
+  void SetMinWidth(float v) { ChangeField(minWidth_, v); }
+  void SetMinHeight(float v) { ChangeField(minHeight_, v); }
+  void SetPreferredWidth(float v) { ChangeField(preferredWidth_, v); }
+  void SetPreferredHeight(float v) { ChangeField(preferredHeight_, v); }
+  void SetFlexibleWidth(float v) { ChangeField(flexibleWidth_, v); }
+  void SetFlexibleHeight(float v) { ChangeField(flexibleHeight_, v); }
 
  private:
   bool ignoreLayout_ = false;

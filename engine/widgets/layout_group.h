@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/scene_changes.h"
 #include "engine/widgets/layout_math.h"
 
 namespace eng {
@@ -22,9 +23,9 @@ class RectTransform;
 class LayoutGroup : public Component {
  public:
   Padding padding() const { return padding_; }
-  void SetPadding(Padding padding) { padding_ = padding; }
+  void SetPadding(Padding padding) { ChangeField(padding_, padding); }
   ChildAlignment childAlignment() const { return alignment_; }
-  void SetChildAlignment(ChildAlignment alignment) { alignment_ = alignment; }
+  void SetChildAlignment(ChildAlignment alignment) { ChangeField(alignment_, alignment); }
 
   // The group's own sizes as the last pass worked them out (0 = width, 1 = height).
   LayoutSizes totals(int axis) const { return totals_.at(static_cast<std::size_t>(axis)); }
@@ -49,15 +50,15 @@ class LayoutGroup : public Component {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   float spacing() const { return spacing_; }
-  void SetSpacing(float spacing) { spacing_ = spacing; }
+  void SetSpacing(float spacing) { ChangeField(spacing_, spacing); }
   bool childControlWidth() const { return control_[0]; }
   bool childControlHeight() const { return control_[1]; }
-  void SetChildControlWidth(bool v) { control_[0] = v; }
-  void SetChildControlHeight(bool v) { control_[1] = v; }
+  void SetChildControlWidth(bool v) { ChangeField(control_[0], v); }
+  void SetChildControlHeight(bool v) { ChangeField(control_[1], v); }
   bool childForceExpandWidth() const { return expand_[0]; }
   bool childForceExpandHeight() const { return expand_[1]; }
-  void SetChildForceExpandWidth(bool v) { expand_[0] = v; }
-  void SetChildForceExpandHeight(bool v) { expand_[1] = v; }
+  void SetChildForceExpandWidth(bool v) { ChangeField(expand_[0], v); }
+  void SetChildForceExpandHeight(bool v) { ChangeField(expand_[1], v); }
 
   void CalculateLayout(int axis) override;
   void ApplyLayout(int axis) override;
@@ -92,17 +93,17 @@ class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
 class GridLayoutGroup final : public LayoutGroup {
  public:
   Vec2 cellSize() const { return settings_.cellSize; }
-  void SetCellSize(Vec2 size) { settings_.cellSize = size; }
+  void SetCellSize(Vec2 size) { ChangeField(settings_.cellSize, size); }
   Vec2 spacing() const { return settings_.spacing; }
-  void SetSpacing(Vec2 spacing) { settings_.spacing = spacing; }
+  void SetSpacing(Vec2 spacing) { ChangeField(settings_.spacing, spacing); }
   GridCorner startCorner() const { return settings_.startCorner; }
-  void SetStartCorner(GridCorner corner) { settings_.startCorner = corner; }
+  void SetStartCorner(GridCorner corner) { ChangeField(settings_.startCorner, corner); }
   GridAxis startAxis() const { return settings_.startAxis; }
-  void SetStartAxis(GridAxis axis) { settings_.startAxis = axis; }
+  void SetStartAxis(GridAxis axis) { ChangeField(settings_.startAxis, axis); }
   GridConstraint constraint() const { return settings_.constraint; }
-  void SetConstraint(GridConstraint constraint) { settings_.constraint = constraint; }
+  void SetConstraint(GridConstraint constraint) { ChangeField(settings_.constraint, constraint); }
   int constraintCount() const { return settings_.constraintCount; }
-  void SetConstraintCount(int count) { settings_.constraintCount = count < 1 ? 1 : count; }
+  void SetConstraintCount(int count) { ChangeField(settings_.constraintCount, count < 1 ? 1 : count); }
 
   void CalculateLayout(int axis) override;
   void ApplyLayout(int axis) override;

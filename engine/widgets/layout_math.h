@@ -28,6 +28,7 @@ struct Padding {
   float right = 0.0f;
   float top = 0.0f;
   float bottom = 0.0f;
+  constexpr bool operator==(const Padding&) const = default;
   constexpr float horizontal() const { return left + right; }
   constexpr float vertical() const { return top + bottom; }
   // Along an axis: the start side (left or top) and both sides together.

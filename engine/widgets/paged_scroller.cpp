@@ -108,6 +108,12 @@ void PagedScroller::OnEndDrag(PointerEventData& eventData) {
   onRelease_.Invoke(currentPage_);
 }
 
+void PagedScroller::OnPointerCancel(PointerEventData& eventData) {
+  if (eventData.pointerId != dragFinger_) return;
+  dragFinger_ = -1;
+  GoToPage(currentPage_, true);
+}
+
 void PagedScroller::Update() {
   if (!sliding_) return;
   slideTime_ += Time::deltaTime();

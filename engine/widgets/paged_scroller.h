@@ -22,6 +22,7 @@ class PagedScroller : public Component,
                       public IBeginDragHandler,
                       public IDragHandler,
                       public IEndDragHandler,
+                      public IPointerCancelHandler,
                       public IPostLayout {
  public:
   // Takes `content`'s pages and shows `startPage` (clamped) at once.
@@ -46,6 +47,8 @@ class PagedScroller : public Component,
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData& eventData) override;
+  // A swipe cut short by a pause slides back to the page it left.
+  void OnPointerCancel(PointerEventData& eventData) override;
   void Update() override;
   // Between gestures the content stays on the current page even when sizes change.
   void AfterLayout() override;

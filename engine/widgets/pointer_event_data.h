@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "engine/core/input.h"
 #include "engine/core/math.h"
 #include "engine/widgets/object_ref.h"
 
@@ -17,6 +18,8 @@ struct PointerEventData {
   Vec2 position;       // screen pixels, origin bottom-left
   Vec2 pressPosition;  // where the finger went down
   Vec2 delta;          // movement since this finger's previous event; 0 in a frame it stays still
+  PointerButton button = PointerButton::Primary;  // the mouse button, Primary for fingers
+  float scrollSteps = 0;  // wheel steps of a scroll event, positive away from the player
 
   // The object whose raycast target the finger is over now, and the one it went down on.
   GameObject* currentHit() const { return currentHit_.get(); }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/scene_changes.h"
 #include "engine/gfx/texture.h"
 #include "engine/widgets/graphic.h"
 
@@ -12,9 +13,12 @@ namespace eng {
 class RawImage : public Graphic {
  public:
   const std::shared_ptr<Texture>& texture() const { return texture_; }
-  void SetTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+  void SetTexture(std::shared_ptr<Texture> texture) {
+    if (texture != texture_) SceneChanges::Note();  // its preferred size may differ
+    texture_ = std::move(texture);
+  }
   Rect uvRect() const { return uvRect_; }
-  void SetUvRect(Rect uv) { uvRect_ = uv; }
+  void SetUvRect(Rect uv) { ChangeField(uvRect_, uv); }
 
   // Resizes the rectangle to the shown part of the texture in pixels.
   void SetNativeSize();

@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene_changes.h"
 #include "engine/gfx/font.h"
 #include "engine/widgets/canvas.h"
 
@@ -22,35 +23,45 @@ void Text::SetDefaultFont(Font* font) {
 
 Font* Text::DefaultFont() { return g_defaultFont; }
 
+void Text::Changed() {
+  dirty_ = true;
+  SceneChanges::Note();  // its preferred size may differ
+}
+
 void Text::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
-  dirty_ = true;
+  Changed();
 }
 
 void Text::SetFont(Font* font) {
+  if (font_ == font) return;
   font_ = font;
-  dirty_ = true;
+  Changed();
 }
 
 void Text::SetFontSize(int size) {
+  if (fontSize_ == std::max(size, 1)) return;
   fontSize_ = std::max(size, 1);
-  dirty_ = true;
+  Changed();
 }
 
 void Text::SetAlignment(TextAlignment alignment) {
+  if (alignment_ == alignment) return;
   alignment_ = alignment;
-  dirty_ = true;
+  Changed();
 }
 
 void Text::SetLineSpacing(float spacing) {
+  if (lineSpacing_ == spacing) return;
   lineSpacing_ = spacing;
-  dirty_ = true;
+  Changed();
 }
 
 void Text::SetWrap(bool wrap) {
+  if (wrap_ == wrap) return;
   wrap_ = wrap;
-  dirty_ = true;
+  Changed();
 }
 
 float Text::KnownPixelsPerUnit() const {

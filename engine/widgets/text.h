@@ -50,6 +50,7 @@ class Text : public Graphic {
   // nothing to lay out.
   const TextLayout* Layout(float pixelsPerUnit) const;
   float KnownPixelsPerUnit() const;
+  void Changed();
 
   std::string text_;
   Font* font_ = nullptr;

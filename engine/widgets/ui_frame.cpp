@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_changes.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/component_kinds.h"
@@ -95,7 +96,44 @@ void UiFrame::Finish() {
   }
 }
 
-UiFrame UiFrame::Prepare(Engine& engine) {
+namespace {
+
+struct FrameCache {
+  const Engine* engine = nullptr;
+  std::uint64_t changes = 0;
+  std::uint64_t builds = 0;
+  UiFrame frame;
+};
+
+FrameCache& Cache() {
+  static FrameCache cache;
+  return cache;
+}
+
+// The cached frame points at widgets of the engine that ends.
+void ForgetCachedFrame() {
+  FrameCache& cache = Cache();
+  cache.engine = nullptr;
+  cache.frame = {};
+}
+
+}  // namespace
+
+const UiFrame& UiFrame::Prepare(Engine& engine) {
+  FrameCache& cache = Cache();
+  if (cache.engine == &engine && cache.changes == SceneChanges::Count()) return cache.frame;
+  if (!cache.engine) Engine::AddRunStateReset(&ForgetCachedFrame);
+  cache.frame = Build(engine);
+  // Counted after the layout, whose own placements are part of this frame.
+  cache.changes = SceneChanges::Count();
+  cache.engine = &engine;
+  ++cache.builds;
+  return cache.frame;
+}
+
+std::uint64_t UiFrame::BuildCount() { return Cache().builds; }
+
+UiFrame UiFrame::Build(Engine& engine) {
   UiFrame frame;
   for (Canvas* canvas : RootCanvases(engine)) {
     canvas->FitScreen(engine.ScreenSize());

@@ -1,9 +1,11 @@
-// One consistent view of every widget on screen, made before drawing and before each
-// pointer event: the root canvases fitted to the screen, layout applied, and every
-// visible graphic in draw order with the alpha, pointer blocking and clipping that the
-// canvas groups and masks above it give.
+// One consistent view of every widget on screen, used for drawing and for every pointer
+// event: the root canvases fitted to the screen, layout applied, and every visible graphic
+// in draw order with the alpha, pointer blocking and clipping that the canvas groups and
+// masks above it give. It is made again only after something it is built from changed
+// (see SceneChanges), so all the pointer events of a frame and its drawing share one.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -42,8 +44,11 @@ struct UiEntry {
 class UiFrame {
  public:
   // The live scenes' root canvases in draw order, fitted to the engine's screen and laid
-  // out, with every visible graphic collected.
-  static UiFrame Prepare(Engine& engine);
+  // out, with every visible graphic collected: the frame made last while nothing changed
+  // since, else a new one. The reference holds until the next call.
+  static const UiFrame& Prepare(Engine& engine);
+  // How many frames Prepare has made so far (not reused).
+  static std::uint64_t BuildCount();
 
   const std::vector<UiEntry>& entries() const { return entries_; }
   const std::vector<UiClip>& clips() const { return clips_; }
@@ -54,6 +59,7 @@ class UiFrame {
   Graphic* Raycast(Vec2 point) const;
 
  private:
+  static UiFrame Build(Engine& engine);
   void Scan(GameObject& object, float alpha, bool blocks, int clip);
   void Finish();
 

@@ -5,18 +5,28 @@
 // (table and save file) · completion flags (start-up, completing a stage, cloud merge).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+#include "engine/gfx/texture.h"
 #include "game/app/mono_singleton.h"
 #include "game/app/page_interfaces.h"
 #include "game/catalogue/chapter_file.h"
 #include "game/catalogue/json_class.h"
 #include "game/catalogue/save_data.h"
+#include "game/support/game_facts.h"
+
+namespace eng {
+class Texture;
+}
 
 namespace Gridlo {
 
@@ -30,9 +40,12 @@ struct RectInt {
   bool operator==(const RectInt&) const = default;
 };
 
+// A solution grid: `height` rows of `width` colours, indexed [y][x], row 0 the bottom.
+using ColorGrid = std::vector<std::vector<eng::Color>>;
+
 class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
  public:
-  static constexpr int MAX_CHAPTER_COUNT = 11;
+  static constexpr int MAX_CHAPTER_COUNT = GameFacts::kChapterCount;
   static constexpr int MAP_SIZE = 480;
 
   // --- catalogue ---
@@ -61,6 +74,24 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   RectInt GetRectInt() const;
   bool IsPlayingHowTo() const { return activeStageInfo_ && activeStageInfo_->uniqueKey == "0"; }
 
+  // --- chapter pictures (loaded on each call, not cached; none, with a warning, when missing) ---
+  // The cover: the chapter's theme, icon and number, safe to show before it is played.
+  std::shared_ptr<eng::Texture> GetSmallBGTexture(int index) const;
+  // The collage of the chapter's solutions, for completed chapters only: gallery size
+  // and the full-size picture that is saved to the phone's photos.
+  std::shared_ptr<eng::Texture> GetClearedBGTexture(int index) const;
+  std::shared_ptr<eng::Texture> GetDownloadBGTexture(int index) const;
+  static constexpr const char* SMALL_BG_PATH = "SmallBGImages";
+  static constexpr const char* CLEARED_BG_PATH = "ClearedBGImages";
+  static constexpr const char* DOWNLOAD_BG_PATH = "DownloadBGImages";
+  // --- pictures (cut from the total picture, cached for the run) ---
+  std::shared_ptr<eng::Texture> GetStageTexture(const JsonClass::StageInfo& stageInfo);
+  std::shared_ptr<eng::Texture> GetStageTexture(const JsonClass::BigStage& bigStage);
+  // A new point-filtered picture of the rectangle's size; with `setColor` it holds the
+  // total picture's pixels of the rectangle, else transparent black.
+  std::shared_ptr<eng::Texture> CreateTexture(RectInt rect, bool setColor) const;
+  void GetActiveStageColor(ColorGrid& output) const;
+
   // --- saved progress ---
   // The stored record itself (callers only read it), or null.
   bool GetSaveData(const JsonClass::StageInfo* stageInfo, SaveData*& saveData);
@@ -75,6 +106,10 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
 
   // Set in the scene.
   GridloController* gridloController = nullptr;
+  // Holds every stage's solution; never changed.
+  std::shared_ptr<eng::Texture> totalTexture;
+  // Stage pictures by key, big-stage pictures by English name.
+  std::map<std::string, std::shared_ptr<eng::Texture>> cachingedStageTextures;
 
   // The cloud copy of the flags: asked for at start-up, sent after each solved stage.
   // Wired to the games service at start-up; unset, the game keeps its flags on the device.
@@ -83,20 +118,27 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   std::function<void(const std::vector<std::uint8_t>&)> cloudSaver;
 
   // Where chapter files live in the resource folder.
-  static std::string ChapterPathInResourcesFolder() { return "JsonFiles/Chapter"; }
+  static std::string ChapterPathInResourcesFolder() { return std::string(GameFacts::kChapterFolder); }
+  // The total picture every stage's rectangle lies in.
+  static constexpr const char* kTotalPictureFile = "TotalPicture.png";
 
  private:
   void LoadChapterData();
+  static std::optional<PictureSize> TotalPictureSize();
   void LoadSaveDatasAtLocal();
   void SaveDataAtLocal();
+  void KeepDamagedSaveFile(const std::string& reason);
   void InitializedCompleteData();
   void SetCompleteStage(const std::vector<std::uint8_t>& data);
   std::filesystem::path SaveFilePath() const;
+  std::shared_ptr<eng::Texture> CachedPicture(const std::string& key, RectInt rect);
 
   Catalogue catalogue_;
   JsonClass::Chapter* activeChapter_ = nullptr;
   JsonClass::StageInfo* activeStageInfo_ = nullptr;
   std::optional<SaveDataTable> saveDatas_;
+  // False while a damaged save file that could not be moved aside is in the way.
+  bool saveFileWritable_ = true;
   std::string contentError_;
 };
 

@@ -182,7 +182,46 @@ void PlaceGrid(Image& image, const std::vector<const Image*>& pictures, Box band
   }
 }
 
+// Draws a white coverage picture (rows bottom first, as engine pictures are addressed)
+// in `color`, its bottom-left corner at (x, row of its bottom edge).
+void Stamp(Image& image, const eng::Image& mask, int left, int bottomRow, Rgba color) {
+  for (int y = 0; y < mask.Height(); ++y)
+    for (int x = 0; x < mask.Width(); ++x) {
+      const std::uint8_t a = mask.GetPixel(x, y).a;
+      if (a != 0) Blend(image, left + x, bottomRow - y, color, static_cast<float>(a) / 255.0f);
+    }
+}
+
+float Luminance(Rgba c) {
+  return (0.299f * static_cast<float>(c.r) + 0.587f * static_cast<float>(c.g) + 0.114f * static_cast<float>(c.b)) / 255.0f;
+}
+
+Rgba Darker(Rgba c, float keep) {
+  const auto k = [keep](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(static_cast<float>(v) * keep)); };
+  return {k(c.r), k(c.g), k(c.b), 255};
+}
+
 }  // namespace
+
+Image ComposeChapterCover(const Theme& theme, const eng::Image& icon, const eng::Image& number, int side) {
+  Image image(side, side);
+  FillGradient(image, theme.top, theme.bottom);
+  const float unit = static_cast<float>(side) / 9.0f;
+  DrawPattern(image, theme, unit);
+  // Ink that stands out on the theme: dark on light themes, the accent on dark ones.
+  const bool light = Luminance(theme.top) + Luminance(theme.bottom) > 1.0f;
+  const Rgba ink = light ? Darker(theme.bottom, 0.55f) : theme.accent;
+  const float centre = static_cast<float>(side) * 0.5f;
+  Disc(image, centre, centre, static_cast<float>(side) * 0.34f, kCardColor, light ? 0.55f : 0.14f);
+  Stamp(image, icon, (side - icon.Width()) / 2, (side + icon.Height()) / 2 - 1, ink);
+  // The number on a badge in the upper left corner.
+  const float badge = static_cast<float>(side) * 0.11f;
+  const float bx = badge * 1.45f, by = badge * 1.45f;
+  Disc(image, bx, by, badge, ink, 1.0f);
+  const Rgba paper = light ? kCardColor : theme.top;
+  Stamp(image, number, static_cast<int>(bx) - number.Width() / 2, static_cast<int>(by) + number.Height() / 2, paper);
+  return image;
+}
 
 int FitScale(int pictureWidth, int pictureHeight, int cellWidth, int cellHeight) {
   if (pictureWidth <= 0 || pictureHeight <= 0) return 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tools/content_builder/content_sources.h"
+#include "engine/gfx/image.h"
 #include "tools/content_builder/image.h"
 
 namespace content {
@@ -12,7 +13,13 @@ inline constexpr int kSmallPictureSide = 512;
 inline constexpr int kDownloadPictureWidth = 1080;
 inline constexpr int kDownloadPictureHeight = 1920;
 
+// The collage of the chapter's solutions: shown and saved only once the chapter is done.
 Image ComposeChapterPicture(const ChapterSource& chapter, const Theme& theme, int width, int height);
+
+// The cover of a chapter: its theme's colours and pattern, its large icon and its number,
+// and none of its pictures, so it can be shown before the chapter is played. `icon` and
+// `number` are white coverage pictures (the icon font's glyph, the number's digits).
+Image ComposeChapterCover(const Theme& theme, const eng::Image& icon, const eng::Image& number, int side);
 
 // Exposed for tests: the largest whole scale at which a w x h picture fits a cell.
 int FitScale(int pictureWidth, int pictureHeight, int cellWidth, int cellHeight);

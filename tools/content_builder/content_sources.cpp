@@ -153,12 +153,13 @@ std::map<std::string, Theme> LoadThemes(const std::string& path) {
   std::map<std::string, Theme> themes;
   for (const auto& item : root.items()) {
     const std::string where = path + " theme \"" + item.key() + "\"";
-    RequireOnlyMembers(item.value(), {"top", "bottom", "accent", "pattern"}, where);
+    RequireOnlyMembers(item.value(), {"top", "bottom", "accent", "pattern", "icon"}, where);
     Theme theme;
     theme.top = ParseHexColor(ReadString(item.value(), "top", where), where);
     theme.bottom = ParseHexColor(ReadString(item.value(), "bottom", where), where);
     theme.accent = ParseHexColor(ReadString(item.value(), "accent", where), where);
     theme.pattern = ParsePattern(ReadString(item.value(), "pattern", where), where);
+    if (item.value().contains("icon")) theme.icon = ReadString(item.value(), "icon", where);
     themes[item.key()] = theme;
   }
   return themes;

@@ -45,6 +45,8 @@ enum class Pattern { Dots, Stripes, Checks, Waves, Stars, Snow, Hearts };
 struct Theme {
   Rgba top, bottom, accent;
   Pattern pattern = Pattern::Dots;
+  // The icon font's name of the large icon on the chapter's cover.
+  std::string icon = "image";
 };
 
 // Allowed stage sides: the board's clue layout and its thick fifth grid lines assume

@@ -1,12 +1,18 @@
 #include "tools/content_builder/resource_builder.h"
 
 #include <filesystem>
+#include <map>
+#include <memory>
 
+#include "game/support/game_facts.h"
 #include "tools/content_builder/catalogue_writer.h"
 #include "tools/content_builder/chapter_art.h"
 #include "tools/content_builder/content_error.h"
 #include "tools/content_builder/content_rules_check.h"
 #include "tools/content_builder/content_sources.h"
+#include "tools/content_builder/kit/glyph_pictures.h"
+#include "tools/content_builder/kit/icon_font.h"
+#include "tools/content_builder/kit/interface_kit.h"
 #include "tools/content_builder/localization_texts.h"
 #include "tools/content_builder/note_recipe.h"
 #include "tools/content_builder/synthesizer.h"
@@ -50,11 +56,28 @@ int WriteSounds(const NamedRecipes& recipes, const std::string& outDir) {
   return static_cast<int>(recipes.size());
 }
 
+// Covers for every chapter, and the collage of its solutions at gallery and wallpaper size.
+void WriteChapterPictures(const std::vector<ChapterSource>& chapters, const std::map<std::string, Theme>& themes,
+                          const kit::IconFont& icons, eng::Font& numberFont, const std::string& out) {
+  const std::string coverDir = Join(out, "SmallBGImages"), clearedDir = Join(out, "ClearedBGImages");
+  const std::string downloadDir = Join(out, "DownloadBGImages");
+  for (const std::string& dir : {coverDir, clearedDir, downloadDir}) ResetFolder(dir);
+  for (const ChapterSource& chapter : chapters) {
+    const Theme& theme = themes.at(chapter.theme);
+    const std::string file = std::to_string(chapter.index) + ".png";
+    const eng::Image icon = icons.Icon(theme.icon, kSmallPictureSide / 2);
+    const eng::Image number = kit::RenderLine(numberFont, std::to_string(chapter.index + 1), kSmallPictureSide / 9);
+    SavePng(ComposeChapterCover(theme, icon, number, kSmallPictureSide), Join(coverDir, file));
+    SavePng(ComposeChapterPicture(chapter, theme, kSmallPictureSide, kSmallPictureSide), Join(clearedDir, file));
+    SavePng(ComposeChapterPicture(chapter, theme, kDownloadPictureWidth, kDownloadPictureHeight),
+            Join(downloadDir, file));
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> RequiredEffectNames() {
-  return {"basic_button", "2button_click", "wrong", "4puzzle_fail", "3puzzle_success", "5image_get",
-          "A2",           "A4",            "A5",    "A6",           "A7"};
+  return {GameFacts::kEffectNames.begin(), GameFacts::kEffectNames.end()};
 }
 
 std::vector<std::string> RequiredMusicNames() {
@@ -78,6 +101,13 @@ BuildSummary BuildResources(const BuildOptions& options) {
   const NamedRecipes music = LoadSoundRecipes(Join(in, "sounds/bgm"), RequiredMusicNames(), true);
   if (!options.fontFile.empty() && !fs::exists(options.fontFile))
     throw ContentError(options.fontFile, "font file not found");
+  const kit::IconFont icons = kit::IconFont::Load();
+  for (const auto& [name, theme] : themes)
+    if (!icons.Has(theme.icon)) throw ContentError(Join(in, "themes.json"), "theme \"" + name + "\": no icon named \"" + theme.icon + "\"");
+  std::string fontError;
+  const std::unique_ptr<eng::Font> numberFont = eng::Font::Load(kit::kArtFontFile, 0, &fontError);
+  if (!numberFont) throw ContentError(kit::kArtFontFile, "cannot read the font (" + fontError + ")");
+  const std::vector<kit::NamedSprite> interfaceKit = kit::BuildInterfaceKit(icons);
 
   fs::create_directories(out);
   const BuiltCatalogue catalogue = BuildCatalogue(chapters);
@@ -94,16 +124,8 @@ BuildSummary BuildResources(const BuildOptions& options) {
   WriteLocalizationFiles(texts, localizationDir);
   summary.texts = static_cast<int>(texts.size());
 
-  const std::string smallDir = Join(out, "SmallBGImages"), downloadDir = Join(out, "DownloadBGImages");
-  ResetFolder(smallDir);
-  ResetFolder(downloadDir);
-  for (const ChapterSource& chapter : chapters) {
-    const Theme& theme = themes.at(chapter.theme);
-    const std::string file = std::to_string(chapter.index) + ".png";
-    SavePng(ComposeChapterPicture(chapter, theme, kSmallPictureSide, kSmallPictureSide), Join(smallDir, file));
-    SavePng(ComposeChapterPicture(chapter, theme, kDownloadPictureWidth, kDownloadPictureHeight),
-            Join(downloadDir, file));
-  }
+  WriteChapterPictures(chapters, themes, icons, *numberFont, out);
+  kit::WriteInterfaceKit(interfaceKit, out);
 
   summary.sounds += WriteSounds(effects, Join(out, "Sounds/Efx"));
   summary.sounds += WriteSounds(music, Join(out, "Sounds/Bgm"));

@@ -49,7 +49,7 @@ struct Section {
   std::vector<Entry> entries;
 };
 
-std::string Names(const std::vector<std::string>& name) {
+std::string Names(const JsonClass::LocalizedTexts& name) {
   std::string text;
   for (const std::string& part : name) text += (text.empty() ? "" : " / ") + part;
   return text;
@@ -63,17 +63,17 @@ std::string Range(const std::string& low, const std::string& high) {
   return low == high ? low : low + "-" + high;
 }
 
-nonogram::StageRating Rate(const nonogram::Picture& total, const StageRecord& stage) {
+nonogram::StageRating Rate(const nonogram::Picture& total, const JsonClass::StageInfo& stage) {
   return nonogram::RateByLines(
       nonogram::PuzzleFromPicture(total, {stage.x, stage.y, stage.width, stage.height}));
 }
 
-bool Inside(const nonogram::Picture& total, const StageRecord& stage) {
+bool Inside(const nonogram::Picture& total, const JsonClass::StageInfo& stage) {
   return stage.width >= 1 && stage.height >= 1 &&
          total.Contains({stage.x, stage.y, stage.width, stage.height});
 }
 
-Entry NormalEntry(const nonogram::Picture& total, const StageRecord& stage) {
+Entry NormalEntry(const nonogram::Picture& total, const JsonClass::StageInfo& stage) {
   const nonogram::StageRating rating = Rate(total, stage);
   Entry entry;
   entry.title = stage.uniqueKey + "  " + Names(stage.name);
@@ -87,14 +87,14 @@ Entry NormalEntry(const nonogram::Picture& total, const StageRecord& stage) {
 
 // The panels lie side by side in the total picture; the top-left one starts the joined
 // rectangle and the bottom row ends it.
-Entry BigEntry(const nonogram::Picture& total, const BigStageRecord& big) {
+Entry BigEntry(const nonogram::Picture& total, const JsonClass::BigStage& big) {
   Entry entry;
   entry.big = true;
   entry.xPanels = big.xCount;
   entry.yPanels = big.yCount;
   double minFill = 1.0, maxFill = 0.0, minDifficulty = 1e9, maxDifficulty = 0.0;
   int minPasses = 1 << 30, maxPasses = 0;
-  for (const StageRecord& panel : big.stageInfos) {
+  for (const JsonClass::StageInfo& panel : big.stageInfos) {
     const nonogram::StageRating rating = Rate(total, panel);
     minFill = std::min(minFill, rating.FillShare());
     maxFill = std::max(maxFill, rating.FillShare());
@@ -103,8 +103,8 @@ Entry BigEntry(const nonogram::Picture& total, const BigStageRecord& big) {
     minDifficulty = std::min(minDifficulty, rating.difficulty);
     maxDifficulty = std::max(maxDifficulty, rating.difficulty);
   }
-  const StageRecord& first = big.stageInfos.front();
-  const StageRecord& last = big.stageInfos.back();
+  const JsonClass::StageInfo& first = big.stageInfos.front();
+  const JsonClass::StageInfo& last = big.stageInfos.back();
   entry.rect = {first.x, last.y, last.x + last.width - first.x, first.y + first.height - last.y};
   entry.title = first.uniqueKey + "-" + last.uniqueKey + "  " + Names(big.name);
   entry.details = Size(entry.rect.width, entry.rect.height) + " in " +
@@ -116,14 +116,14 @@ Entry BigEntry(const nonogram::Picture& total, const BigStageRecord& big) {
   return entry;
 }
 
-bool BigStageFits(const nonogram::Picture& total, const BigStageRecord& big) {
+bool BigStageFits(const nonogram::Picture& total, const JsonClass::BigStage& big) {
   if (big.xCount < 1 || big.yCount < 1 ||
       static_cast<long long>(big.stageInfos.size()) !=
           static_cast<long long>(big.xCount) * big.yCount) {
     return false;
   }
   return std::all_of(big.stageInfos.begin(), big.stageInfos.end(),
-                     [&total](const StageRecord& panel) { return Inside(total, panel); });
+                     [&total](const JsonClass::StageInfo& panel) { return Inside(total, panel); });
 }
 
 // Top-down layout on a sheet of known height, drawn bottom-up as the renderer wants.
@@ -262,13 +262,13 @@ nonogram::Result<eng::Image> DrawContactSheet(const std::filesystem::path& resou
   std::vector<Section> sections;
   for (std::size_t c = 0; c < catalogue.chapters.size(); ++c) {
     if (chapter && static_cast<int>(c) != *chapter) continue;
-    const ChapterRecord& record = catalogue.chapters[c];
+    const JsonClass::Chapter& record = catalogue.chapters[c];
     Section section;
     section.title = "Chapter " + std::to_string(c) + "  " + Names(record.name);
-    for (const StageRecord& stage : record.normalStages) {
+    for (const JsonClass::StageInfo& stage : record.normalStages) {
       if (Inside(cells.value(), stage)) section.entries.push_back(NormalEntry(cells.value(), stage));
     }
-    for (const BigStageRecord& big : record.bigStages) {
+    for (const JsonClass::BigStage& big : record.bigStages) {
       if (BigStageFits(cells.value(), big)) section.entries.push_back(BigEntry(cells.value(), big));
     }
     sections.push_back(std::move(section));

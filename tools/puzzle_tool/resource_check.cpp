@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "game/catalogue/chapter_file.h"
 #include "tools/nonogram/picture.h"
 #include "tools/puzzle_tool/catalogue.h"
 #include "tools/puzzle_tool/catalogue_rules.h"
@@ -11,15 +12,15 @@
 namespace puzzle_tool {
 namespace {
 
-std::string English(const std::vector<std::string>& name) {
-  return name.empty() ? std::string() : name.front();
-}
+using Gridlo::DescribeStage;
+
+std::string English(const JsonClass::LocalizedTexts& name) { return name[0]; }
 
 // Solves one stage's picture and holds it to the content rules.
 StageRow JudgeStage(const FlatStage& flat, const std::string& file,
                     const std::optional<nonogram::Picture>& total, nonogram::ContentRules& rules,
                     std::vector<std::string>& faults) {
-  const StageRecord& stage = *flat.stage;
+  const JsonClass::StageInfo& stage = *flat.stage;
   StageRow row;
   row.key = stage.uniqueKey;
   row.name = English(stage.name);

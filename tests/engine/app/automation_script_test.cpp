@@ -54,6 +54,37 @@ TEST(AutomationScriptTest, ParsesEveryCommand) {
   EXPECT_EQ(commands[13].line, 16);
 }
 
+TEST(AutomationScriptTest, KeysByNameWithModifiersWheelAndOtherButtons) {
+  Result<std::vector<Command>> parsed = Parse(
+      "key back\nkey Escape\nkeydown left ctrl\nkeyup Left Ctrl\nkey Ctrl+Shift+z\nkey Return\n"
+      "wheel 270 480 -1.5\nrdrag 1 2 3 4 0.5\nmdrag 1 2 3 4 0\n");
+  ASSERT_TRUE(parsed.ok()) << parsed.error().message;
+  const std::vector<Command>& c = parsed.value();
+  ASSERT_EQ(c.size(), 9u);
+  EXPECT_TRUE(std::holds_alternative<BackKey>(c[0].action));
+  struct Expected {
+    Key key;
+    KeyAction action;
+    KeyModifiers modifiers;
+  };
+  const Expected keys[] = {{Key::Back, KeyAction::Press, {}},
+                           {Key::LeftCtrl, KeyAction::Down, {}},
+                           {Key::LeftCtrl, KeyAction::Up, {}},
+                           {Key::Z, KeyAction::Press, {.shift = true, .ctrl = true}},
+                           {Key::Return, KeyAction::Press, {}}};
+  for (std::size_t i = 0; i < std::size(keys); ++i) {
+    const auto& k = std::get<KeyStroke>(c[i + 1].action);
+    EXPECT_EQ(k.key, keys[i].key) << i;
+    EXPECT_EQ(k.action, keys[i].action) << i;
+    EXPECT_EQ(k.modifiers, keys[i].modifiers) << i;
+  }
+  const auto& wheel = std::get<Wheel>(c[6].action);
+  EXPECT_EQ(wheel.position, (Vec2{270, 480}));
+  EXPECT_EQ(wheel.steps, -1.5f);
+  EXPECT_EQ(std::get<Drag>(c[7].action).button, PointerButton::Secondary);
+  EXPECT_EQ(std::get<Drag>(c[8].action).button, PointerButton::Middle);
+}
+
 TEST(AutomationScriptTest, BadLinesNameTheirLineNumber) {
   struct Case {
     std::string_view line;
@@ -75,8 +106,14 @@ TEST(AutomationScriptTest, BadLinesNameTheirLineNumber) {
       {"drag 1 2 3 4", "X1 Y1 X2 Y2 SECONDS"},
       {"drag 1 2 3 4 601", "seconds must be from 0 to 600"},
       {"tapobj", "name of an object"},
-      {"key home", "unknown key \"home\""},
-      {"key", "takes \"back\""},
+      {"key hyper", "unknown key \"hyper\""},
+      {"key", "\"key\" takes the name of a key"},
+      {"keydown Ctrl+", "unknown key \"Ctrl+\""},
+      {"keyup Meta+Z", "unknown key \"Meta+Z\""},
+      {"wheel 1 2", "\"wheel\" takes X Y STEPS"},
+      {"wheel 1 2 0", "steps must be from -100 to 100 and not 0"},
+      {"wheel 1 2 500", "steps must be from -100 to 100"},
+      {"rdrag 1 2 3", "X1 Y1 X2 Y2 SECONDS"},
       {"shot picture.jpg", "must end in .png"},
       {"shot .png", "must end in .png"},
       {"shot a.png b.png", "one file name"},
@@ -91,6 +128,24 @@ TEST(AutomationScriptTest, BadLinesNameTheirLineNumber) {
     EXPECT_TRUE(parsed.error().message.starts_with("line 3: ")) << parsed.error().message;
     EXPECT_NE(parsed.error().message.find(c.messagePart), std::string::npos) << parsed.error().message;
   }
+}
+
+TEST(AutomationScriptTest, AByteOrderMarkNulAndJunkAreHandled) {
+  Result<std::vector<Command>> marked = Parse("\xEF\xBB\xBFwait 3\nquit\n");
+  ASSERT_TRUE(marked.ok()) << marked.error().message;
+  EXPECT_EQ(marked.value().size(), 2u);
+
+  Result<std::vector<Command>> nul = Parse(std::string("wait 1\ntapobj Play\0Button\n", 24));
+  ASSERT_FALSE(nul.ok());
+  EXPECT_EQ(nul.error().message, "line 2: holds a NUL byte; a script is plain text");
+
+  const std::string junk(65536, 'x');
+  Result<std::vector<Command>> flood = Parse(junk + "\n");
+  ASSERT_FALSE(flood.ok());
+  EXPECT_LT(flood.error().message.size(), 200u);
+  EXPECT_NE(flood.error().message.find("(65536 bytes, cut)"), std::string::npos) << flood.error().message;
+
+  EXPECT_EQ(Quoted("a\x1B[2J\"b"), "\"a\\x1B[2J\\x22b\"");
 }
 
 TEST(ScriptedGesturesTest, TapIsDownThenUpOnTheNextFrame) {

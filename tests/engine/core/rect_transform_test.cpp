@@ -95,3 +95,39 @@ TEST(RectTransformScreen, ScreenPointToLocalUndoesScaleAndRotation) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// Placements are kept once worked out; every kind of change above an object must reach it.
+TEST(RectTransformKept, ChangesAboveAnObjectReachItsKeptPlacement) {
+  Engine engine;
+  engine.SetScreenSize({1000, 1000});
+  Scene& scene = engine.CreateScene("Test");
+  GameObject* root = scene.CreateObject("root");
+  root->transform().Stretch();
+  GameObject* middle = root->CreateChild("middle");
+  middle->transform().Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-200, -200});  // inset 100
+  GameObject* leaf = middle->CreateChild("leaf");
+  leaf->transform().Place({1, 1}, {1, 1}, {1, 1}, {0, 0}, {10, 10});  // top-right corner
+  GameObject* other = scene.CreateObject("other");
+  other->transform().Place({0, 0}, {0, 0}, {0, 0}, {0, 0}, {50, 50});
+
+  const auto corner = [&] { return leaf->transform().WorldCorners()[2]; };
+  ExpectNear(corner(), {900, 900});
+  engine.SetScreenSize({600, 1000});
+  ExpectNear(corner(), {500, 900});
+  middle->transform().SetSizeDelta({-100, -100});
+  ExpectNear(corner(), {550, 950});
+  root->transform().SetLocalScale({0.5f, 0.5f, 1});
+  ExpectNear(corner(), {425, 725});  // about the screen's centre (300, 500)
+  ExpectNear(leaf->transform().lossyScale(), {0.5f, 0.5f});
+  middle->SetParent(other);
+  ExpectNear(corner(), {0, 0});  // `other` is only 50 across: the inset rectangle turns inside out
+  other->transform().SetAnchoredPosition({20, 30});
+  ExpectNear(leaf->transform().position(), {20, 30});
+  ExpectNear(leaf->transform().lossyScale(), {1, 1});
+}
+
+}  // namespace
+}  // namespace eng

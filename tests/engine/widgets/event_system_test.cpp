@@ -12,6 +12,7 @@
 #include "engine/widgets/event_handlers.h"
 #include "engine/widgets/event_trigger.h"
 #include "engine/widgets/rect_mask.h"
+#include "engine/widgets/ui_frame.h"
 #include "tests/engine/widgets/widget_fixture.h"
 
 namespace eng::testing {
@@ -251,6 +252,73 @@ TEST_F(EventSystemTest, AHandlerMayDestroyItsObjectMidGesture) {
   Tap({50, 50});
   EXPECT_EQ(ups, 0);
   EXPECT_EQ(events.Pointer(0)->pointerPress(), nullptr);
+}
+
+// The pointer events of a frame share one prepared frame, until a handler changes
+// something the frame is built from.
+TEST_F(EventSystemTest, PointerEventsReuseThePreparedFrameUntilSomethingChanges) {
+  GameObject* a = Target("a", {0, 0, 100, 100});
+  Target("b", {200, 0, 100, 100});
+  UiFrame::Prepare(engine);  // as the draw pass does at the end of each frame
+  const auto builds = UiFrame::BuildCount();
+  Down(0, {50, 50});
+  Up(0, {50, 50});
+  Down(1, {250, 50});
+  MoveTo(1, {290, 50});
+  Up(1, {290, 50});
+  Frame();
+  EXPECT_EQ(UiFrame::BuildCount(), builds) << "nothing changed since the last frame";
+
+  GameObject* lid = Target("lid", {0, 0, 100, 100});  // drawn over a, shown by a's press
+  lid->SetActive(false);
+  a->AddComponent<EventTrigger>()->Add(PointerEventType::PointerDown,
+                                       [&](PointerEventData&) { lid->SetActive(true); });
+  lines.clear();
+  Down(0, {50, 50});
+  Up(0, {50, 50});
+  Frame();
+  EXPECT_EQ(lines, (Lines{"a.down#0", "a.up#0"})) << "no click: the release lands on the lid";
+  lid->SetActive(false);
+  Down(0, {50, 50});
+  lid->transform().SetAnchoredPosition({400, 0});
+  Up(0, {50, 50});
+  Frame();
+  EXPECT_EQ(lines.back(), "a.click#0");
+}
+
+// The desktop's right and middle buttons press and drag like a finger but never click:
+// a right drag over the board must not also press a button under it.
+TEST_F(EventSystemTest, OnlyThePrimaryButtonClicksAndEveryEventKnowsItsButton) {
+  Target("a", {0, 0, 100, 100});
+  std::vector<PointerButton> buttons;
+  GameObject* b = Box("b", {200, 0, 100, 100});
+  b->AddComponent<EventTrigger>()->Add(PointerEventType::PointerDown,
+                                       [&](PointerEventData& e) { buttons.push_back(e.button); });
+  for (PointerButton button : {PointerButton::Secondary, PointerButton::Middle, PointerButton::Primary}) {
+    engine.Post(PointerEvent{0, PointerPhase::Down, {50, 50}, button});
+    engine.Post(PointerEvent{0, PointerPhase::Up, {50, 50}, button});
+    engine.Post(PointerEvent{0, PointerPhase::Down, {250, 50}, button});
+    engine.Post(PointerEvent{0, PointerPhase::Up, {250, 50}, button});
+    Frame();
+  }
+  EXPECT_EQ(lines, (Lines{"a.down#0", "a.up#0", "a.down#0", "a.up#0", "a.down#0", "a.up#0", "a.click#0"}));
+  EXPECT_EQ(buttons, (std::vector<PointerButton>{PointerButton::Secondary, PointerButton::Middle,
+                                                 PointerButton::Primary}));
+}
+
+TEST_F(EventSystemTest, TheWheelScrollsTheNearestScrollHandlerUnderThePoint) {
+  GameObject* area = Box("area", {0, 0, 300, 300});
+  Box("cell", {10, 10, 50, 50}, area);  // hit first; the scroll goes on to its parent
+  Box("elsewhere", {400, 400, 50, 50});
+  std::vector<std::pair<Vec2, float>> scrolls;
+  area->AddComponent<EventTrigger>()->Add(PointerEventType::Scroll, [&](PointerEventData& e) {
+    scrolls.emplace_back(e.position, e.scrollSteps);
+  });
+  engine.Post(WheelEvent{{20, 30}, 1.5f});
+  engine.Post(WheelEvent{{420, 420}, 1});  // over another object: nobody scrolls
+  engine.Post(WheelEvent{{200, 100}, -2});
+  Frame();
+  EXPECT_EQ(scrolls, (std::vector<std::pair<Vec2, float>>{{{20, 30}, 1.5f}, {{200, 100}, -2.0f}}));
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+#include "scenes/kit.h"
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/gfx/image.h"
+#include "engine/gfx/sprite_atlas.h"
+#include "engine/platform/resources.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image_widget.h"
+#include "engine/widgets/text.h"
+#include "game/support/localized_text.h"
+#include "scenes/ui_build.h"
+
+namespace scenes::kit {
+namespace {
+
+constexpr const char* kKitIndex = "Atlases/kit.json";
+
+// The kit of this run, read on first use.
+struct KitCache {
+  bool loaded = false;
+  std::optional<eng::SpriteAtlas> atlas;
+  std::map<std::string, std::shared_ptr<eng::Texture>> loneTextures;
+  std::set<std::string> warned;
+};
+
+KitCache& Cache() {
+  static KitCache cache;
+  static const bool registered = [] {
+    eng::Engine::AddRunStateReset([] { Cache() = KitCache{}; });
+    return true;
+  }();
+  (void)registered;
+  return cache;
+}
+
+const eng::SpriteAtlas* Atlas() {
+  KitCache& cache = Cache();
+  if (!cache.loaded) {
+    cache.loaded = true;
+    auto atlas = eng::SpriteAtlas::Load(kKitIndex, [](const std::string& path) {
+      return eng::Resources::Shared().ReadBytes(path);
+    });
+    if (atlas) cache.atlas = std::move(atlas.value());
+    else eng::Log::Warning("The interface kit cannot be read (" + atlas.error().message + "); pages draw plain shapes");
+  }
+  return cache.atlas ? &*cache.atlas : nullptr;
+}
+
+}  // namespace
+
+eng::Sprite Sprite(const std::string& name) {
+  if (const eng::SpriteAtlas* atlas = Atlas())
+    if (std::optional<eng::Sprite> sprite = atlas->Find(name)) return *sprite;
+  if (Cache().warned.insert(name).second) eng::Log::Warning("The interface kit has no sprite \"" + name + "\"");
+  return {};
+}
+
+std::shared_ptr<eng::Texture> Texture(const std::string& name) {
+  KitCache& cache = Cache();
+  if (auto found = cache.loneTextures.find(name); found != cache.loneTextures.end()) return found->second;
+  const eng::Sprite sprite = Sprite(name);
+  if (!sprite.texture) return nullptr;
+  // The sprite's pixels cut out of its page, for widgets that show whole textures.
+  const eng::Image& page = sprite.texture->Pixels();
+  const int x0 = static_cast<int>(sprite.rect.x), y0 = static_cast<int>(sprite.rect.y);
+  eng::Image alone(static_cast<int>(sprite.rect.width), static_cast<int>(sprite.rect.height));
+  for (int y = 0; y < alone.Height(); ++y)
+    for (int x = 0; x < alone.Width(); ++x) alone.SetPixel(x, y, page.GetPixel(x0 + x, y0 + y));
+  return cache.loneTextures[name] = std::make_shared<eng::Texture>(std::move(alone));
+}
+
+float PixelsPerUnit() {
+  const eng::SpriteAtlas* atlas = Atlas();
+  return atlas ? atlas->pixelsPerUnit() : 1.0f;
+}
+
+eng::ImageWidget* AddSprite(eng::GameObject& object, const std::string& name, eng::Color color) {
+  auto* image = AddImage(object, color);
+  eng::Sprite sprite = Sprite(name);
+  const bool sliced = !sprite.border.IsZero();
+  if (sprite.texture) image->SetSprite(std::move(sprite));
+  image->SetType(sliced ? eng::ImageWidget::Type::Sliced : eng::ImageWidget::Type::Simple);
+  image->SetPixelsPerUnitMultiplier(PixelsPerUnit());
+  return image;
+}
+
+eng::ImageWidget* AddIcon(eng::GameObject& object, const std::string& icon, eng::Color ink, float sizeUnits) {
+  eng::GameObject* child = PlacedChild(object, object.name() + "Icon", {0.5f, 0.5f}, {0, 0}, {sizeUnits, sizeUnits});
+  auto* image = AddSprite(*child, "icon_" + icon, ink);
+  image->SetPreserveAspect(true);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+eng::Button* AddKitButton(eng::GameObject& parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 offset,
+                          eng::Vec2 size, const ButtonLook& look) {
+  eng::GameObject* object = PlacedChild(parent, name, anchor, offset, size);
+  auto* face = AddSprite(*object, look.face, look.plate);
+  auto* button = object->AddComponent<eng::Button>();
+  button->SetTargetGraphic(face);
+  button->SetPressedColor(eng::Color::FromBytes(214, 210, 222));
+  button->SetDisabledColor(eng::Color::FromBytes(200, 200, 206, 140));
+  // The face's lip takes the bottom few units; content sits on the face above it.
+  const float lift = 2.0f;
+  const bool hasLabel = !look.labelKey.empty();
+  if (!look.icon.empty()) {
+    eng::ImageWidget* icon = AddIcon(*object, look.icon, look.ink, look.iconUnits);
+    const float iconX = hasLabel ? -size.x * 0.5f + look.iconUnits * 0.5f + 16.0f : 0.0f;
+    icon->gameObject().transform().SetAnchoredPosition({iconX, lift});
+  }
+  if (hasLabel) {
+    eng::GameObject* labelObject = FullChild(*object, name + "Label");
+    const float left = look.icon.empty() ? 12.0f : look.iconUnits + 22.0f;
+    // Inset from the face's edges: offsets of the lower-left and upper-right corners.
+    const eng::Vec2 lowerLeft{left, 4.0f + lift}, upperRight{-12.0f, -4.0f + lift};
+    labelObject->transform().SetSizeDelta(upperRight - lowerLeft);
+    labelObject->transform().SetAnchoredPosition((lowerLeft + upperRight) * 0.5f);
+    AddText(*labelObject, "", look.fontSize, look.ink);
+    labelObject->AddComponent<LocalizedText>()->key = look.labelKey;
+  }
+  return button;
+}
+
+}  // namespace scenes::kit

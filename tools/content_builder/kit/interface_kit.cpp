@@ -1,0 +1,47 @@
+#include "tools/content_builder/kit/interface_kit.h"
+
+#include "tools/content_builder/atlas_builder.h"
+
+namespace content::kit {
+
+const std::vector<std::string>& InterfaceIconNames() {
+  static const std::vector<std::string> names = {
+      "play_arrow", "pause",        "close",      "settings",     "lightbulb",  "undo",
+      "redo",       "photo_library", "save_alt",  "arrow_back",   "arrow_forward", "chevron_left",
+      "chevron_right", "check",     "replay",     "grid_view",    "home",       "logout",
+      "star",       "lock",         "favorite",   "help",         "volume_up",  "music_note",
+      "zoom_in",    "touch_app",    "smart_display", "emoji_events", "rate_review", "near_me",
+      "info",       "image",        "menu",       "collections",  "storefront",
+  };
+  return names;
+}
+
+std::vector<NamedSprite> BuildInterfaceKit(const IconFont& icons) {
+  constexpr int kIconSide = static_cast<int>(kIconUnits) * kArtScale;
+  std::vector<NamedSprite> kit = {
+      {"face", ButtonFace(16, 4)},
+      {"face_round", ButtonFace(30, 4)},
+      {"window", WindowFace(28)},
+      {"frame", OutlineFrame(16, 3)},
+      {"glow", SoftGlow(24)},
+      {"dot_on", PageDot(true, 18)},
+      {"dot_off", PageDot(false, 18)},
+      {"heart_full", Heart(true, 44)},
+      {"heart_empty", Heart(false, 44)},
+      {"spark", StarSpark(64)},
+      {"ring", BurstRing(160, 5)},
+      {"stage_face", StageFace(12)},
+      {"locked_card", LockedCard(160, icons.Icon("lock", 64 * kArtScale))},
+  };
+  for (const std::string& name : InterfaceIconNames())
+    kit.push_back({kIconPrefix + name, {icons.Icon(name, kIconSide), {}}});
+  return kit;
+}
+
+void WriteInterfaceKit(const std::vector<NamedSprite>& sprites, const std::string& resourceFolder) {
+  AtlasBuilder atlas(kKitAtlasName, static_cast<float>(kArtScale));
+  for (const NamedSprite& sprite : sprites) atlas.Add(sprite.name, sprite.art.image, sprite.art.border);
+  atlas.Write(resourceFolder);
+}
+
+}  // namespace content::kit
