@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -178,6 +179,7 @@ int RunApp(const LaunchOptions& options, const GameDescription& game) {
 
     engine.LoadScene(game.firstScene);
     EventPump pump;
+    bool reportFirstFrame = std::getenv("GRIDLO_REPORT_FIRST_FRAME") != nullptr;
     using Clock = std::chrono::steady_clock;
     const auto frameInterval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFixedStep));
     auto last = Clock::now();
@@ -196,6 +198,12 @@ int RunApp(const LaunchOptions& options, const GameDescription& game) {
       }
       if (runner && !runner->BeforeFrame(engine)) break;
       engine.Frame(step);
+      if (reportFirstFrame && draw.framesDrawn() > 0) {
+        // For the start-up benchmark, which times the program from outside.
+        std::fputs("first frame drawn\n", stdout);
+        std::fflush(stdout);
+        reportFirstFrame = false;
+      }
       if (window) {
         // Game time moves on at 60 frames a second; between frames the program sleeps
         // until the next frame is due or an event arrives. A still page draws nothing

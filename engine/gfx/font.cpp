@@ -9,7 +9,6 @@
 
 #include "engine/core/log.h"
 #include "engine/gfx/font_file_check.h"
-#include "engine/gfx/read_file.h"
 
 namespace eng {
 namespace {
@@ -141,7 +140,7 @@ std::vector<FontFaceInfo> ListFontFaces(std::span<const std::uint8_t> bytes) {
 }
 
 struct Font::Impl {
-  FontBytes bytes;
+  std::shared_ptr<const FontData> data;
   stbtt_fontinfo info{};
   int faceIndex = 0;
   std::string family;
@@ -229,13 +228,17 @@ Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::FromBytes(FontBytes bytes, int faceIndex, std::string* error) {
-  if (!bytes || bytes->empty()) {
+  return FromData(FontData::Own(std::move(bytes)), faceIndex, error);
+}
+
+std::unique_ptr<Font> Font::FromData(std::shared_ptr<const FontData> data, int faceIndex, std::string* error) {
+  if (!data || data->bytes().empty()) {
     if (error) *error = "font data is empty";
     return nullptr;
   }
   auto impl = std::make_unique<Impl>();
-  if (!InitFace(*bytes, faceIndex, impl->info, error)) return nullptr;
-  impl->bytes = std::move(bytes);
+  if (!InitFace(data->bytes(), faceIndex, impl->info, error)) return nullptr;
+  impl->data = std::move(data);
   impl->faceIndex = faceIndex;
   impl->family = FaceName(impl->info, kNameFamily);
   return std::unique_ptr<Font>(new Font(std::move(impl)));
@@ -243,11 +246,10 @@ std::unique_ptr<Font> Font::FromBytes(FontBytes bytes, int faceIndex, std::strin
 
 std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, int faceIndex,
                                  std::string* error) {
-  auto bytes = ReadFileBytes(path, error);
-  if (!bytes) return nullptr;
+  auto data = FontData::Map(path, error);
+  if (!data) return nullptr;
   std::string reason;
-  auto font = FromBytes(std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes)),
-                        faceIndex, &reason);
+  auto font = FromData(std::move(data), faceIndex, &reason);
   if (!font && error) *error = path.string() + ": " + reason;
   return font;
 }

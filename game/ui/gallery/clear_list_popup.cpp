@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/widgets/paged_scroller.h"
+#include "game/app/popup_mgr.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/sound/sound_mgr.h"
 #include "game/ui/page_icon_group.h"
@@ -38,7 +39,7 @@ void ClearListPopup::OnInitialized() {
   }
   if (clearListPopupSecondPage) {
     clearListPopupSecondPage->Initialize();
-    clearListPopupSecondPage->onMoved = [this] { Hide(false, Values{std::string("move")}); };
+    clearListPopupSecondPage->onMoved = [this] { PopupMgr::Instance()->Hide(ID(), false, Values{std::string("move")}); };
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/widgets/paged_scroller.h"
 #include "engine/widgets/raw_image.h"
 #include "engine/widgets/toast.h"
+#include "game/app/popup_mgr.h"
 #include "game/catalogue/storage_controller.h"
 #include "game/ui/gallery/clear_list_popup.h"
 #include "game/ui/page_icon_group.h"
@@ -42,10 +43,13 @@ class GalleryTest : public Gridlo::testing::CatalogueFixture {
     scenes::SetPhotoGallery(photos);
     eng::GameObject* canvas = scenes::MakeCanvas(scene, "Canvas");
     popup = static_cast<ClearListPopup*>(scenes::BuildClearListPopup(*canvas, 11));
-    popup->Initialize();
+    popups = scene.CreateObject("PopupMgr")->AddComponent<PopupMgr>();
+    popups->popups = {popup};
+    popups->Initialize();
   }
   void Open() {
-    popup->Show(nullptr, [this](bool, const MaybeValues& out) { result = ResultString(out); }, std::nullopt);
+    popups->Show(PopupId::ClearList, nullptr, [this](bool, const MaybeValues& out) { result = ResultString(out); },
+                 std::nullopt);
     eng::RunSeconds(engine, 0.5f);
   }
   ClearListItem* Item(int i) { return popup->clearListItems.at(static_cast<std::size_t>(i)); }
@@ -60,6 +64,7 @@ class GalleryTest : public Gridlo::testing::CatalogueFixture {
   eng::testing::TempFolder pictures;
   std::shared_ptr<eng::PhotoGallery> photos = std::make_shared<eng::PhotoGallery>(pictures.path());
   Gridlo::GridloMgr* mgr = nullptr;
+  PopupMgr* popups = nullptr;
   ClearListPopup* popup = nullptr;
   std::string result;
 };
@@ -139,6 +144,7 @@ TEST_F(GalleryTest, MovingMakesTheChapterActiveStoresItAndClosesWithMove) {
   EXPECT_EQ(mgr->ActiveChapter(), &mgr->GetChapter(0));
   EXPECT_EQ(StorageController::ActiveChapterIndex(), 0);
   EXPECT_EQ(result, "move");
+  EXPECT_EQ(popups->GetOpenPopupCount(), 0);
   // Reopened, the list is shown again, not the chapter page.
   Open();
   EXPECT_FALSE(popup->ShowsChapter());
