@@ -111,14 +111,14 @@ void BuildSecondPage(ClearListPopup& popup, eng::GameObject& window) {
   auto* page = second->AddComponent<ClearListPopupSecondPage>();
   popup.clearListPopupSecondPage = page;
   page->photoGallery = RunPhotoGallery();
-  page->nameText = AddText(*PlacedChild(*second, "GalleryNameText", {0.5f, 0.5f}, {0, 272}, {420, 44}), "", 30,
+  page->nameText = AddText(*PlacedChild(*second, "GalleryNameText", {0.5f, 0.5f}, {0, 330}, {340, 44}), "", 30,
                            palette::kInk);
-  eng::GameObject* frame = PlacedChild(*second, "GalleryPictureFrame", {0.5f, 0.5f}, {0, 50}, {420, 340});
+  eng::GameObject* frame = PlacedChild(*second, "GalleryPictureFrame", {0.5f, 0.5f}, {0, 70}, {420, 400});
   page->pictureFrame = &frame->transform();
   eng::GameObject* picture = PlacedChild(*frame, "GalleryPicture", {0.5f, 0.5f}, {0, 0}, {340, 340});
   page->bgImage = picture->AddComponent<eng::RawImage>();
   page->bgImage->SetRaycastTarget(false);
-  page->infoText = AddText(*PlacedChild(*second, "GalleryInfoText", {0.5f, 0.5f}, {0, -182}, {430, 96}), "", 20,
+  page->infoText = AddText(*PlacedChild(*second, "GalleryInfoText", {0.5f, 0.5f}, {0, -190}, {430, 96}), "", 20,
                            palette::kInk, eng::TextAlignment::UpperCenter);
 
   kit::ButtonLook back{.plate = kFace, .ink = palette::kInk, .icon = "arrow_back", .face = "face_round"};
@@ -143,8 +143,12 @@ std::shared_ptr<eng::PhotoGallery> RunPhotoGallery() { return GallerySlot(); }
 Popup* BuildClearListPopup(eng::GameObject& layer, int chapterCount) {
   auto* popup = BuildPopupFrame<ClearListPopup>(layer, PopupId::ClearList, kWindow);
   eng::GameObject& window = popup->uiContainer->gameObject();
-  if (eng::GameObject* title = window.FindChild("PopupTitle")) title->AddComponent<LocalizedText>()->key = "gallery_title";
   BuildFirstPage(*popup, window, chapterCount);
+  // The list's title; the chapter page has the chapter's name in its place.
+  if (eng::GameObject* title = window.FindChild("PopupTitle")) {
+    title->AddComponent<LocalizedText>()->key = "gallery_title";
+    title->SetParent(popup->firstPage);
+  }
   BuildSecondPage(*popup, window);
   kit::ButtonLook close{.plate = kFace, .ink = palette::kInk, .icon = "close", .face = "face_round", .iconUnits = 30};
   OnClick(kit::AddKitButton(window, "ClearListCloseButton", {1, 1}, {-42, -42}, {56, 56}, close),

@@ -36,7 +36,8 @@ T* BuildStageButtonParts(eng::GameObject& object) {
   button->sizeText = AddText(*FullChild(object, "SizeText"), "", 28, palette::kInk);
   eng::GameObject* mark = PlacedChild(object, "SaveMark", {0.5f, 0.5f}, {0, 0}, {48, 48});
   kit::AddSprite(*mark, "face_round", kMark)->SetRaycastTarget(false);
-  kit::AddIcon(*mark, "save_alt", palette::kAccentInk, 30)->SetRaycastTarget(false);
+  // "In progress": the stage has a saved board.
+  AddText(*FullChild(*mark, "SaveMarkText"), "…", 30, palette::kAccentInk);
   mark->SetActive(false);
   button->saveMark = mark;
   button->button = object.AddComponent<eng::Button>();

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "game/board/cell_index.h"
+#include "game/support/game_facts.h"
 
 namespace HowToLines {
 
 using PageLines = std::vector<Gridlo::CellIndex>;
 
-inline constexpr int PAGE_COUNT = 10;
+inline constexpr int PAGE_COUNT = GameFacts::kHowToPages;
 
 // One list per page, in page order.
 const std::vector<PageLines>& Table();

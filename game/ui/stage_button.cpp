@@ -15,7 +15,10 @@ void StageButton::SetUp(JsonClass::StageInfo* stageInfo_, BigStageButton* bigSta
   bigStageButton = bigStageButton_;
   if (!stageInfo) return;
   gameObject().SetName("Stage_" + stageInfo->uniqueKey);
-  if (saveMark) saveMark->SetName("SaveMark_" + stageInfo->uniqueKey);
+  // The mark's text carries the name, so that the state dump lists it while it shows.
+  if (saveMark)
+    if (auto* markText = saveMark->GetComponentInChildren<eng::Text>(true))
+      markText->gameObject().SetName("SaveMark_" + stageInfo->uniqueKey);
 
   if (stageInfo->completed) {
     stageImage->SetTexture(Gridlo::GridloMgr::Instance()->GetStageTexture(*stageInfo));

@@ -33,7 +33,7 @@ class StageButton : public eng::Component {
 
   OnButtonClicked ButtonClickHandler;
 
-  // Names the button "Stage_<key>" and its mark "SaveMark_<key>".
+  // Names the button "Stage_<key>" and the mark's text "SaveMark_<key>".
   virtual void SetUp(JsonClass::StageInfo* stageInfo, BigStageButton* bigStageButton);
   // Adds the reveal of the solved picture to `sequence`.
   void FadeImage(eng::Sequence& sequence);
