@@ -19,10 +19,8 @@ int Usage() {
   std::cerr << "usage: gridlo-content build CONTENT_DIR OUTPUT_DIR [--font FILE] [--draft]\n"
                "       (--draft: build even when pictures break the content rules)\n"
                "       gridlo-content gridify SOURCE.png OUTPUT.png WIDTH HEIGHT [--colors N]\n"
-               "                      [--threshold A] [--panels CxR] [--keep-lines] [--clear-dark L]
-"
-               "       gridlo-content icon OUTPUT.png [SIDE]
-";
+               "                      [--threshold A] [--panels CxR] [--keep-lines] [--clear-dark L]\n"
+               "       gridlo-content icon OUTPUT.png [SIDE]\n";
   return 2;
 }
 
