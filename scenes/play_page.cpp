@@ -115,14 +115,14 @@ void BuildPause(eng::GameObject& page, Ubo::GameScreen& screen, Gridlo::GridloCo
 }
 
 void BuildUndoPanel(eng::GameObject& page, Gridlo::GridloController& board) {
-  eng::GameObject* panel = PlacedChild(page, "UndoPanel", {0, 0}, {24, 236}, {260, 60});
+  eng::GameObject* panel = PlacedChild(page, "UndoPanel", {0, 0}, {24, 236}, {296, 60});
   auto* undo = panel->AddComponent<Gridlo::UndoController>();
   undo->undoButton =
-      AddLabelledButton(*panel, "UndoButton", "Undo", {0, 0.5f}, {0, 0}, {124, 56}, kButtonPlate, kButtonInk, "undo");
+      AddLabelledButton(*panel, "UndoButton", "Undo", {0, 0.5f}, {0, 0}, {142, 56}, kButtonPlate, kButtonInk, "undo");
   undo->redoButton =
-      AddLabelledButton(*panel, "RedoButton", "Redo", {1, 0.5f}, {0, 0}, {124, 56}, kButtonPlate, kButtonInk, "redo");
-  AddLabel(*undo->undoButton, "undo", 22);
-  AddLabel(*undo->redoButton, "redo", 22);
+      AddLabelledButton(*panel, "RedoButton", "Redo", {1, 0.5f}, {0, 0}, {142, 56}, kButtonPlate, kButtonInk, "redo");
+  AddLabel(*undo->undoButton, "undo", 20);
+  AddLabel(*undo->redoButton, "redo", 20);
   board.undoController = undo;
 }
 
