@@ -13,6 +13,7 @@
 #include "engine/gfx/sdl_renderer.h"
 #include "engine/platform/app_control.h"
 #include "engine/app/app_folders.h"
+#include "engine/app/flush_on_pause.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device_language.h"
@@ -143,6 +144,7 @@ int RunApp(const LaunchOptions& options, const GameDescription& game) {
     FontRegistry::SetCurrent(&fonts);
     EventSystem events(engine);
     WidgetDrawPass draw(engine, *renderer);
+    FlushPreferencesOnPause flushOnPause(engine);
     if (game.configure) game.configure(engine, options);
     if (game.registerScenes) game.registerScenes(engine);
 

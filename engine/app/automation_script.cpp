@@ -74,7 +74,7 @@ std::string Lowered(std::string_view text) {
 
 // "Ctrl+Shift+Z": modifiers in front, then one key name (which may hold spaces).
 Result<KeyStroke> ParseKeyStroke(std::string_view command, std::string_view text, KeyAction action) {
-  if (text.empty()) return Error{"\"" + std::string(command) + "\" takes the name of a key"};
+  if (text.empty()) return Error{Quoted(command) + " takes the name of a key"};
   KeyStroke stroke{.key = Key::Back, .action = action, .modifiers = {}};
   for (std::size_t plus = text.find('+'); plus != std::string_view::npos && plus > 0 && plus + 1 < text.size();
        plus = text.find('+')) {
@@ -87,7 +87,7 @@ Result<KeyStroke> ParseKeyStroke(std::string_view command, std::string_view text
     text.remove_prefix(plus + 1);
   }
   std::optional<Key> key = KeyFromName(text);
-  if (!key) return Error{"unknown key \"" + std::string(text) + "\" (SDL key names: Left, Return, Space, Z, Left Ctrl, ...)"};
+  if (!key) return Error{"unknown key " + Quoted(text) + " (SDL key names: Left, Return, Space, Z, Left Ctrl, ...)"};
   stroke.key = *key;
   return stroke;
 }
@@ -99,13 +99,13 @@ class LineReader {
       : name_(name), arguments_(std::move(arguments)) {}
 
   bool Expect(std::size_t count, std::string_view usage) {
-    if (arguments_.size() != count) Fail("\"" + std::string(name_) + "\" takes " + std::string(usage));
+    if (arguments_.size() != count) Fail(Quoted(name_) + " takes " + std::string(usage));
     return ok();
   }
   double Real(std::size_t index, std::string_view what) {
     if (!ok()) return 0;
     std::optional<double> value = ParseReal(arguments_[index]);
-    if (!value) Fail(std::string(what) + " must be a number, not \"" + std::string(arguments_[index]) + "\"");
+    if (!value) Fail(std::string(what) + " must be a number, not " + Quoted(arguments_[index]));
     return value.value_or(0);
   }
   double Seconds(std::size_t index, double max) {
@@ -125,13 +125,13 @@ class LineReader {
     std::optional<int> value = ParseInteger(arguments_[index]);
     if (!value || *value < min || *value > max)
       Fail(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
-           std::to_string(max) + ", not \"" + std::string(arguments_[index]) + "\"");
+           std::to_string(max) + ", not " + Quoted(arguments_[index]));
     return value.value_or(0);
   }
   std::string File(std::string_view extension) {
     if (!Expect(1, "one file name ending in " + std::string(extension))) return {};
     if (!EndsWithNoCase(arguments_[0], extension) || arguments_[0].size() == extension.size())
-      Fail("the file name must end in " + std::string(extension) + ", not \"" + std::string(arguments_[0]) + "\"");
+      Fail("the file name must end in " + std::string(extension) + ", not " + Quoted(arguments_[0]));
     return std::string(arguments_[0]);
   }
   void Fail(std::string message) {
@@ -188,7 +188,7 @@ Result<Action> ParseLine(std::string_view line) {
     Vec2 at = read.Position(0);
     double steps = read.Real(2, "steps");
     if (read.ok() && (steps == 0 || std::abs(steps) > kMaxWheelSteps))
-      read.Fail("steps must be from -100 to 100 and not 0, not \"" + std::string(arguments[2]) + "\"");
+      read.Fail("steps must be from -100 to 100 and not 0, not " + Quoted(arguments[2]));
     return done(Wheel{at, static_cast<float>(steps)});
   }
   if (name == "tapobj") {
@@ -213,12 +213,33 @@ Result<Action> ParseLine(std::string_view line) {
   if (name == "pause") return alone(Pause{});
   if (name == "resume") return alone(Resume{});
   if (name == "quit") return alone(Quit{});
-  return Error{"unknown command \"" + std::string(name) + "\""};
+  return Error{"unknown command " + Quoted(name)};
 }
 
 }  // namespace
 
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kMaxShown = 60;
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size() && i < kMaxShown; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte == 0x7F || byte == '"' || byte == '\\') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += static_cast<char>(byte);
+    }
+  }
+  out += "\"";
+  if (text.size() > kMaxShown) out += " (" + std::to_string(text.size()) + " bytes, cut)";
+  return out;
+}
+
 Result<std::vector<Command>> Parse(std::string_view text) {
+  // Editors on some systems start a text file with a byte-order mark.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::vector<Command> commands;
   int lineNumber = 0;
   std::size_t start = 0;
@@ -231,6 +252,9 @@ Result<std::vector<Command>> Parse(std::string_view text) {
 
     if (std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     if (Trim(line).empty()) continue;
+    // A NUL would silently cut names and file names where they reach the system.
+    if (line.find('\0') != std::string_view::npos)
+      return Error{"line " + std::to_string(lineNumber) + ": holds a NUL byte; a script is plain text"};
     Result<Action> action = ParseLine(line);
     if (!action.ok()) return Error{"line " + std::to_string(lineNumber) + ": " + action.error().message};
     commands.push_back({lineNumber, std::move(action).value()});

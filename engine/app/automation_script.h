@@ -81,7 +81,12 @@ struct Command {
 
 inline constexpr int kMaxFinger = 9;
 
-// The whole script, or the first bad line: "line 7: ...".
+// The whole script, or the first bad line: "line 7: ...". A byte-order mark at the start
+// is skipped; a line holding a NUL byte is refused.
 Result<std::vector<Command>> Parse(std::string_view text);
+
+// Text from a script as messages quote it: in double quotes, control bytes, quotes and
+// backslashes as \xNN, and cut after 60 bytes, so a junk line cannot flood the terminal.
+std::string Quoted(std::string_view text);
 
 }  // namespace eng::script

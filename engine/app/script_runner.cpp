@@ -38,7 +38,8 @@ void ScriptRunner::ScheduleKey(int frame, Key key, bool down, KeyModifiers writt
 
 bool ScriptRunner::BeforeFrame(Engine& engine) {
   if (finished_) return false;
-  if (upcoming_.empty() && framesToWait_ == 0 && !Advance(engine)) return false;
+  if (waiting_ && engine.Time() + kTimeSlack >= waitUntil_) waiting_ = false;
+  if (upcoming_.empty() && framesToWait_ == 0 && !waiting_ && !Advance(engine)) return false;
   if (!upcoming_.empty()) {
     for (const auto& e : upcoming_.front()) engine.Post(e);
     upcoming_.erase(upcoming_.begin());
@@ -53,8 +54,12 @@ bool ScriptRunner::Advance(Engine& engine) {
     const script::Command& command = commands_[next_++];
     const auto& a = command.action;
     if (const auto* w = std::get_if<script::Wait>(&a)) {
-      framesToWait_ = script::SecondsToFrames(w->seconds);
-      if (framesToWait_ > 0) return true;
+      // Game time, not frames: a window's frames are as long as the screen makes them.
+      if (w->seconds > 0) {
+        waiting_ = true;
+        waitUntil_ = engine.Time() + w->seconds;
+        return true;
+      }
     } else if (const auto* f = std::get_if<script::Frames>(&a)) {
       framesToWait_ = f->count;
       if (framesToWait_ > 0) return true;
@@ -70,7 +75,7 @@ bool ScriptRunner::Advance(Engine& engine) {
     } else if (const auto* o = std::get_if<script::TapObject>(&a)) {
       auto rect = hooks_.findObject ? hooks_.findObject(o->name) : std::nullopt;
       if (!rect) {
-        Fail(command, "no active object named \"" + o->name + "\"");
+        Fail(command, "no active object named " + script::Quoted(o->name));
         return false;
       }
       const Vec2 centre = rect->center();

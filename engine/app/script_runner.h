@@ -50,6 +50,11 @@ class ScriptRunner {
   float windowHeight_;
   Hooks hooks_;
   int framesToWait_ = 0;
+  // A `wait` under way ends once the engine's clock reaches waitUntil_.
+  bool waiting_ = false;
+  double waitUntil_ = 0;
+  // Frame steps are floats; this keeps a wait of 0.5 s at 30 steps of 1/60 s.
+  static constexpr double kTimeSlack = 1e-6;
   // Events still to post, by frames from now.
   std::vector<std::vector<InputEvent>> upcoming_;
   std::array<bool, kKeyCount> heldKeys_{};

@@ -12,6 +12,21 @@
 namespace eng {
 namespace {
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporarySuffixLength = 6;  // the XXXXXX of mkostemp
+
+std::string TemporaryPrefix(const std::filesystem::path& path) {
+  return "." + path.filename().string() + std::string(kTemporaryMark);
+}
+
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a regular file";
+}
+
 std::string Describe(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 Error FileError(std::string_view what, const std::filesystem::path& path, int error) {
@@ -48,7 +63,7 @@ Status AtomicFile::Write(const std::filesystem::path& path, std::string_view con
   std::filesystem::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
 
-  std::string pattern = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+  std::string pattern = (folder / (TemporaryPrefix(path) + "XXXXXX")).string();
   std::vector<char> tempName(pattern.begin(), pattern.end());
   tempName.push_back('\0');
   int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
@@ -76,7 +91,8 @@ Status AtomicFile::Write(const std::filesystem::path& path, std::string_view con
 }
 
 Result<std::string> AtomicFile::Read(const std::filesystem::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opening a FIFO for reading waits for a writer unless it is opened non-blocking.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return FileError("Cannot read", path, errno);
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
@@ -86,8 +102,9 @@ Result<std::string> AtomicFile::Read(const std::filesystem::path& path) {
   }
   if (!S_ISREG(info.st_mode)) {
     ::close(fd);
-    return FileError("Cannot read", path, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+    return Error{"Cannot read " + path.string() + ": it is " + KindOf(info.st_mode) + ", not a file"};
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::string content;
   content.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[16384];
@@ -104,6 +121,35 @@ Result<std::string> AtomicFile::Read(const std::filesystem::path& path) {
   }
   ::close(fd);
   return content;
+}
+
+int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& path) {
+  std::filesystem::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  const std::string prefix = TemporaryPrefix(path);
+  int removed = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + kTemporarySuffixLength || !name.starts_with(prefix)) continue;
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    if (std::filesystem::remove(it->path(), typeError)) ++removed;
+  }
+  return removed;
+}
+
+Result<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem::path& path) {
+  for (int attempt = 1; attempt <= 1000; ++attempt) {
+    std::filesystem::path aside = path;
+    aside += attempt == 1 ? ".damaged" : ".damaged-" + std::to_string(attempt);
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) return Error{ec.message()};
+    return aside;
+  }
+  return Error{"too many damaged copies already exist"};
 }
 
 }  // namespace eng

@@ -18,8 +18,17 @@ class AtomicFile {
   // On failure the old file is untouched and no temporary file is left behind.
   static Status Write(const std::filesystem::path& path, std::string_view content);
 
-  // The whole content of a regular file.
+  // The whole content of a regular file. Anything else (a folder, a FIFO, a device) is
+  // refused without reading, so a FIFO in place of a file cannot hang the caller.
   static Result<std::string> Read(const std::filesystem::path& path);
+
+  // Removes the temporaries that writes of `path` left behind when the process was killed
+  // before its rename; gives how many were removed. Call it before the first write.
+  static int RemoveStaleTemporaries(const std::filesystem::path& path);
+
+  // Renames a damaged file to the first free name "<file>.damaged", "<file>.damaged-2", ...
+  // so that the next write does not destroy it; gives the new name.
+  static Result<std::filesystem::path> MoveAside(const std::filesystem::path& path);
 };
 
 }  // namespace eng

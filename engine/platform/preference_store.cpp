@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
@@ -33,7 +34,13 @@ std::optional<std::int32_t> AsInt32(const Json& item) {
   return std::nullopt;
 }
 
-Result<PreferenceStore::Values> ParsePreferences(const std::string& text) {
+struct ParsedPreferences {
+  PreferenceStore::Values values;
+  std::vector<std::string> wrongTypeKeys;  // values read as absent
+};
+
+// One value of the wrong type costs only that value, not every other setting and flag.
+Result<ParsedPreferences> ParsePreferences(const std::string& text) {
   Json document;
   try {
     document = Json::parse(text);
@@ -42,17 +49,17 @@ Result<PreferenceStore::Values> ParsePreferences(const std::string& text) {
   }
   if (!document.is_object()) return Error{"the file does not hold a JSON object"};
 
-  PreferenceStore::Values values;
+  ParsedPreferences parsed;
   for (const auto& [key, item] : document.items()) {
     if (item.is_string()) {
-      values.emplace(key, item.get<std::string>());
+      parsed.values.emplace(key, item.get<std::string>());
     } else if (std::optional<std::int32_t> number = AsInt32(item)) {
-      values.emplace(key, *number);
+      parsed.values.emplace(key, *number);
     } else {
-      return Error{"the value of \"" + key + "\" is neither a 32-bit integer nor a text"};
+      parsed.wrongTypeKeys.push_back(key);
     }
   }
-  return values;
+  return parsed;
 }
 
 Result<std::string> SerializePreferences(const PreferenceStore::Values& values) {
@@ -70,40 +77,31 @@ Result<std::string> SerializePreferences(const PreferenceStore::Values& values) 
   }
 }
 
-// Renames the damaged file to the first free name "<file>.damaged", "<file>.damaged-2", ...
-Result<std::filesystem::path> MoveAside(const std::filesystem::path& path) {
-  for (int attempt = 1; attempt <= 1000; ++attempt) {
-    std::filesystem::path aside = path;
-    aside += attempt == 1 ? ".damaged" : ".damaged-" + std::to_string(attempt);
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
-    std::filesystem::rename(path, aside, ec);
-    if (ec) return Error{ec.message()};
-    return aside;
-  }
-  return Error{"too many damaged copies already exist"};
-}
-
 }  // namespace
 
 PreferenceStore PreferenceStore::Open(const std::filesystem::path& folder) {
   PreferenceStore store;
   store.filePath_ = folder / kFileName;
 
+  AtomicFile::RemoveStaleTemporaries(store.filePath_);
   std::error_code ec;
   auto status = std::filesystem::symlink_status(store.filePath_, ec);
   if (status.type() == std::filesystem::file_type::not_found) return store;
 
   Result<std::string> text = AtomicFile::Read(store.filePath_);
-  Result<Values> values = text.ok() ? ParsePreferences(text.value()) : Result<Values>(text.error());
+  Result<ParsedPreferences> values =
+      text.ok() ? ParsePreferences(text.value()) : Result<ParsedPreferences>(text.error());
   if (values.ok()) {
-    store.values_ = std::move(values).value();
+    for (const std::string& key : values.value().wrongTypeKeys)
+      Log::Warning("Preference \"" + key + "\" in " + store.filePath_.string() +
+                   " is neither a 32-bit integer nor a text; it is read as absent");
+    store.values_ = std::move(values.value().values);
     return store;
   }
 
   std::string message = "Preferences file " + store.filePath_.string() + " is damaged (" +
                         values.error().message + "); ";
-  Result<std::filesystem::path> aside = MoveAside(store.filePath_);
+  Result<std::filesystem::path> aside = AtomicFile::MoveAside(store.filePath_);
   if (aside.ok()) {
     message += "kept as " + aside.value().string() + "; starting with empty preferences";
   } else {

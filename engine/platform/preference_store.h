@@ -27,7 +27,9 @@ class PreferenceStore {
 
   // The store saved in `folder`. No file yet gives an empty store. A damaged or
   // unreadable file gives one warning and an empty store; the file is renamed with a
-  // ".damaged" suffix so that the next flush does not overwrite it.
+  // ".damaged" suffix so that the next flush does not overwrite it. A value that is
+  // neither a 32-bit integer nor a text is read as absent, with a warning naming its key;
+  // the others are kept. Temporaries left by a write that was killed are removed.
   static PreferenceStore Open(const std::filesystem::path& folder);
 
   // The engine-wide store that game code reads and writes; the launcher assigns the

@@ -45,13 +45,13 @@ void StripByteOrderMark(std::string& text) {
   if (std::string_view(text).starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
 }
 
-// The regular files directly in a folder, in no particular order.
-Result<std::vector<std::filesystem::path>> FilesIn(const std::filesystem::path& folder) {
+// The entries directly in a folder (regular files only, unless told), in no particular order.
+Result<std::vector<std::filesystem::path>> FilesIn(const std::filesystem::path& folder, bool regularOnly = true) {
   std::error_code ec;
   std::filesystem::directory_iterator it(folder, ec);
   std::vector<std::filesystem::path> files;
   for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-    if (IsRegularFile(it->path())) files.push_back(it->path());
+    if (!regularOnly || IsRegularFile(it->path())) files.push_back(it->path());
   }
   if (ec) return Error{"Cannot list " + folder.string() + ": " + ec.message()};
   return files;
@@ -146,14 +146,14 @@ Result<std::vector<std::uint8_t>> Resources::ReadBytes(std::string_view path) co
 
 bool Resources::Exists(std::string_view path) const { return Resolve(path).ok(); }
 
-Result<std::vector<std::filesystem::path>> Resources::ListFiles(std::string_view folder) const {
+Result<std::vector<std::filesystem::path>> Resources::ListEntries(std::string_view folder, bool regularOnly) const {
   Result<std::filesystem::path> full = Inside(folder);
   if (!full.ok()) return full.error();
   std::error_code ec;
   if (!std::filesystem::is_directory(full.value(), ec))
     return Error{"No resource folder \"" + std::string(folder) + "\" in " + root_.string()};
 
-  Result<std::vector<std::filesystem::path>> listed = FilesIn(full.value());
+  Result<std::vector<std::filesystem::path>> listed = FilesIn(full.value(), regularOnly);
   if (!listed.ok()) return listed.error();
   std::vector<std::filesystem::path> files = std::move(listed).value();
   std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
@@ -164,8 +164,13 @@ Result<std::vector<std::filesystem::path>> Resources::ListFiles(std::string_view
   return files;
 }
 
+Result<std::vector<std::filesystem::path>> Resources::ListFiles(std::string_view folder) const {
+  return ListEntries(folder, true);
+}
+
+// A folder or FIFO under a text's name is read, and so refused, rather than skipped.
 Result<std::vector<TextResource>> Resources::ListTexts(std::string_view folder) const {
-  Result<std::vector<std::filesystem::path>> listed = ListFiles(folder);
+  Result<std::vector<std::filesystem::path>> listed = ListEntries(folder, false);
   if (!listed.ok()) return listed.error();
   std::vector<std::filesystem::path> files;
   for (const auto& file : listed.value())

@@ -38,11 +38,14 @@ class Resources {
   Result<std::vector<std::filesystem::path>> ListFiles(std::string_view folder) const;
   // Every text file (.json, .txt, .xml, .csv) directly in the folder, in name order:
   // names compare number by number where they hold digits, so "2" comes before "10".
+  // An entry with a text's name that is not a regular file (a folder, a FIFO) fails the
+  // whole listing.
   Result<std::vector<TextResource>> ListTexts(std::string_view folder) const;
 
   const std::filesystem::path& Root() const { return root_; }
 
  private:
+  Result<std::vector<std::filesystem::path>> ListEntries(std::string_view folder, bool regularOnly) const;
   Result<std::filesystem::path> Inside(std::string_view path) const;
 
   std::filesystem::path root_;

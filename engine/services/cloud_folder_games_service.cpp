@@ -29,16 +29,30 @@ void Report(const Outcome& outcome) {
   if (!outcome.problem.empty()) Log::Warning("Cloud folder: " + outcome.problem);
 }
 
-bool IsWritableFolder(const fs::path& folder) {
-  std::error_code ec;
-  return fs::is_directory(folder, ec) && ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
+std::string Reason(int error) { return std::error_code(error, std::generic_category()).message(); }
 
-bool PrepareFolder(const fs::path& folder) {
-  if (folder.empty()) return false;
+// Whether the player can be signed in with this folder, and what is wrong with it. A
+// folder that can be read but not written still brings the cloud copy down.
+struct FolderCheck {
+  bool usable = false;
+  std::string problem;
+};
+
+FolderCheck PrepareFolder(const fs::path& folder) {
+  if (folder.empty()) return {};
+  std::error_code made;
+  fs::create_directories(folder, made);
   std::error_code ec;
-  fs::create_directories(folder, ec);
-  return IsWritableFolder(folder);
+  const fs::file_status status = fs::status(folder, ec);
+  if (status.type() == fs::file_type::not_found)
+    return {false, "cannot make the folder " + folder.string() + ": " + made.message()};
+  if (!fs::is_directory(status)) return {false, folder.string() + " is not a folder"};
+  if (::access(folder.c_str(), R_OK | X_OK) != 0)
+    return {false, "the folder " + folder.string() + " cannot be read: " + Reason(errno)};
+  if (::access(folder.c_str(), W_OK) != 0)
+    return {true, "the folder " + folder.string() + " cannot be written (" + Reason(errno) +
+                      "): the cloud copy is read, but progress is not uploaded"};
+  return {true, {}};
 }
 
 Outcome CheckFolder(const fs::path& folder) {
@@ -83,10 +97,11 @@ CloudFolderGamesService::CloudFolderGamesService(std::filesystem::path folder)
 
 void CloudFolderGamesService::Authenticate(SignInAnswer answer) {
   worker_.Post([this, answer = std::move(answer)]() mutable {
-    const bool ready = PrepareFolder(folder_);
-    answers_.Post([this, ready, answer = std::move(answer)] {
-      if (ready) signedIn_.store(true);
-      if (answer) answer(ready);
+    FolderCheck check = PrepareFolder(folder_);
+    answers_.Post([this, check = std::move(check), answer = std::move(answer)] {
+      Report({check.usable ? SavedGameStatus::Success : SavedGameStatus::InternalError, check.problem});
+      if (check.usable) signedIn_.store(true);
+      if (answer) answer(check.usable);
     });
   });
 }

@@ -28,4 +28,26 @@ std::optional<std::vector<std::uint8_t>> ByteArrayOrCalculation(
   return result;
 }
 
+std::vector<std::uint8_t> MergeCompletionFlags(const std::vector<std::uint8_t>& local,
+                                               const std::vector<std::uint8_t>& other) {
+  std::vector<std::uint8_t> merged(std::max(local.size(), other.size()), 0);
+  for (std::size_t i = 0; i < merged.size(); ++i) {
+    const bool completed = (i < local.size() && local[i] == 1) || (i < other.size() && other[i] == 1);
+    merged[i] = completed ? 1 : 0;
+  }
+  return merged;
+}
+
+std::optional<std::size_t> FirstDamagedFlag(const std::vector<std::uint8_t>& flags) {
+  for (std::size_t i = 0; i < flags.size(); ++i)
+    if (flags[i] > 1) return i;
+  return std::nullopt;
+}
+
+bool MergeLosesNothing(const std::vector<std::uint8_t>& cloud, const std::vector<std::uint8_t>& merged) {
+  for (std::size_t i = 0; i < cloud.size(); ++i)
+    if (cloud[i] > 1 && (i >= merged.size() || merged[i] != 1)) return false;
+  return true;
+}
+
 }  // namespace Utility

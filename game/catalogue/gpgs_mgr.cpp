@@ -118,7 +118,7 @@ void GPGSMgr::SavedGameLoaded(SavedGameStatus status, const std::optional<Bytes>
 }
 
 // Writing the local flags alone would wipe stages solved on another device that this one
-// has not merged yet (its start-up download failed, say); the OR keeps both.
+// has not merged yet (its start-up download failed, say); the merge keeps both.
 void GPGSMgr::CloudCopyReadForSave(SavedGameStatus status, const std::optional<Bytes>& data,
                                    const SavedGameMetadata& game) {
   if (status != SavedGameStatus::Success) {
@@ -126,7 +126,16 @@ void GPGSMgr::CloudCopyReadForSave(SavedGameStatus status, const std::optional<B
     Finish();
     return;
   }
-  Bytes merged = Utility::ByteArrayOrCalculation(saveData, data).value_or(Bytes{});
+  const Bytes cloud = data.value_or(Bytes{});
+  Bytes merged = Utility::MergeCompletionFlags(saveData, cloud);
+  // A damaged byte may hide a stage solved on another device: it is only written over once
+  // this device has that stage completed too.
+  if (!Utility::MergeLosesNothing(cloud, merged)) {
+    Log::Warning("The cloud copy of the completion flags is damaged (byte " +
+                 std::to_string(*Utility::FirstDamagedFlag(cloud)) + " is neither 0 nor 1); it is not written over");
+    Finish();
+    return;
+  }
   service_->CommitSavedGame(game, std::move(merged), Answer(&GPGSMgr::SavedGameWritten));
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/base64.h"
 #include "engine/platform/resources.h"
 #include "game/catalogue/encrypt_utils.h"
 #include "game/catalogue/flag_bytes.h"
@@ -80,38 +81,56 @@ std::filesystem::path GridloMgr::SaveFilePath() const {
   return Utility::ApplicationPath() / "SaveData.json";
 }
 
+// A damaged save file is moved aside before anything can replace it, so that the progress
+// in it can still be recovered by hand.
 void GridloMgr::LoadSaveDatasAtLocal() {
   saveDatas_ = SaveDataTable{};
+  saveFileWritable_ = true;
+  const std::filesystem::path file = SaveFilePath();
+  eng::AtomicFile::RemoveStaleTemporaries(file);
   std::error_code ec;
-  if (!std::filesystem::exists(SaveFilePath(), ec)) return;
-  auto text = eng::AtomicFile::Read(SaveFilePath());
-  if (!text) {
-    eng::Log::Warning(text.error().message);
-    return;
-  }
+  if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) return;
+  auto text = eng::AtomicFile::Read(file);
+  if (!text) return KeepDamagedSaveFile(text.error().message);
+  if (!eng::Base64Decode(text.value())) return KeepDamagedSaveFile("it is not Base64 text");
   auto plain = EncryptUtils::Decrypt(text.value());
-  if (!plain) {
-    eng::Log::Warning(plain.error().message);
-    return;
-  }
+  if (!plain) return KeepDamagedSaveFile(plain.error().message);
   try {
     saveDatas_ = SaveTableFromJson(plain.value());
   } catch (const std::exception& e) {
-    eng::Log::Warning(e.what());
     saveDatas_ = SaveDataTable{};
+    KeepDamagedSaveFile(e.what());
   }
+}
+
+void GridloMgr::KeepDamagedSaveFile(const std::string& reason) {
+  std::string message = "Save file " + SaveFilePath().string() + " is damaged (" + reason + "); ";
+  auto aside = eng::AtomicFile::MoveAside(SaveFilePath());
+  if (aside) {
+    message += "kept as " + aside.value().string() + "; starting with no saved progress";
+  } else {
+    saveFileWritable_ = false;
+    message += "it could not be moved aside (" + aside.error().message +
+               "), so progress will not be saved this run";
+  }
+  eng::Log::Warning(message);
 }
 
 void GridloMgr::SaveDataAtLocal() {
   if (!saveDatas_) return;
+  const std::string file = SaveFilePath().string();
+  if (!saveFileWritable_) {
+    eng::Log::Warning("Save file " + file + " not written: the damaged file is still in the way");
+    return;
+  }
   auto cipher = EncryptUtils::Encrypt(SaveTableToJson(*saveDatas_));
   if (!cipher) {
-    eng::Log::Warning(cipher.error().message);
+    eng::Log::Warning("Save file " + file + " not written: " + cipher.error().message);
     return;
   }
   // Replaced atomically: a crash mid-write keeps the progress saved before.
   auto written = eng::AtomicFile::Write(SaveFilePath(), cipher.value());
-  if (!written) eng::Log::Warning(written.error().message);
+  if (!written) eng::Log::Warning("Save file " + file + " not written: " + written.error().message);
 }
 
 bool GridloMgr::GetSaveData(const StageInfo* stageInfo, SaveData*& saveData) {
@@ -191,10 +210,17 @@ void GridloMgr::ProcessCloudData(const std::optional<std::vector<std::uint8_t>>&
     eng::Log::Info("No data saved to the cloud yet...");
     return;
   }
-  auto merged = Utility::ByteArrayOrCalculation(StorageController::CompleteData(), cloudData);
-  StorageController::SetCompleteData(*merged);
+  // A damaged copy could un-complete stages or mark unsolved ones: it is not merged.
+  if (auto damaged = Utility::FirstDamagedFlag(*cloudData)) {
+    eng::Log::Warning("The cloud copy of the completion flags is damaged (byte " + std::to_string(*damaged) +
+                      " is " + std::to_string((*cloudData)[*damaged]) + "); it is not merged");
+    return;
+  }
+  const auto merged =
+      Utility::MergeCompletionFlags(StorageController::CompleteData().value_or(std::vector<std::uint8_t>{}), *cloudData);
+  StorageController::SetCompleteData(merged);
   StorageController::Flush();
-  SetCompleteStage(*merged);
+  SetCompleteStage(merged);
 }
 
 }  // namespace Gridlo

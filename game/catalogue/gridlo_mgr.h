@@ -89,6 +89,7 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   void LoadChapterData();
   void LoadSaveDatasAtLocal();
   void SaveDataAtLocal();
+  void KeepDamagedSaveFile(const std::string& reason);
   void InitializedCompleteData();
   void SetCompleteStage(const std::vector<std::uint8_t>& data);
   std::filesystem::path SaveFilePath() const;
@@ -97,6 +98,8 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   JsonClass::Chapter* activeChapter_ = nullptr;
   JsonClass::StageInfo* activeStageInfo_ = nullptr;
   std::optional<SaveDataTable> saveDatas_;
+  // False while a damaged save file that could not be moved aside is in the way.
+  bool saveFileWritable_ = true;
   std::string contentError_;
 };
 

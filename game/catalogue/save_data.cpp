@@ -41,8 +41,10 @@ SaveDataTable SaveTableFromJson(const std::string& text) {
       auto it = value.find(name);
       if (it == value.end() || it->is_null()) return;
       if (!it->is_number_integer()) throw std::runtime_error(std::string(name) + " of " + key + " is not a whole number");
-      const auto n = it->get<std::int64_t>();
-      if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+      // Above 2^63 the signed read would wrap (18446744073709551615 reads as -1).
+      const bool huge = it->is_number_unsigned() && it->get<std::uint64_t>() > std::numeric_limits<int>::max();
+      const auto n = huge ? std::int64_t{0} : it->get<std::int64_t>();
+      if (huge || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
         throw std::runtime_error(std::string(name) + " of " + key + " is out of range");
       field = static_cast<int>(n);
     };

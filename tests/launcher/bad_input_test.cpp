@@ -2,6 +2,8 @@
 // and never aborts or hangs.
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "tests/launcher/run_gridlo.h"
@@ -25,6 +27,56 @@ TEST(BadInputTest, BytesThatAreNotUtf8InAPreferenceDoNotStopTheStateDump) {
   ASSERT_TRUE(run.state.is_object()) << run.errors;
   EXPECT_EQ(run.state["game"]["activePage"], "Open");
   EXPECT_TRUE(LogMentions(run.state, "preferences.json"));
+}
+
+// A copy of the built resources whose chapter folder can be spoiled: every other entry
+// links to the build's.
+std::filesystem::path SpoilableResources(const TempFolder& work) {
+  namespace fs = std::filesystem;
+  const fs::path built = GRIDLO_RESOURCES, copy = work / "resources";
+  fs::create_directories(copy / "JsonFiles");
+  for (const auto& entry : fs::directory_iterator(built))
+    if (entry.path().filename() != "JsonFiles") fs::create_directory_symlink(entry.path(), copy / entry.path().filename());
+  fs::create_directory_symlink(built / "JsonFiles/Localization", copy / "JsonFiles/Localization");
+  fs::copy(built / "JsonFiles/Chapter", copy / "JsonFiles/Chapter");
+  return copy;
+}
+
+TEST(BadInputTest, AFifoInPlaceOfAFileNeverHangsTheGame) {
+  {
+    SCOPED_TRACE("save file");
+    TempFolder work;
+    std::filesystem::create_directories(work / "data");
+    ASSERT_EQ(mkfifo((work / "data/SaveData.json").c_str(), 0600), 0);
+    const GameRun run = RunGridlo(work, kToOpeningPage, {}, 30);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(LogMentions(run.state, "SaveData.json is damaged"));
+  }
+  {
+    SCOPED_TRACE("script");
+    TempFolder work;
+    ASSERT_EQ(mkfifo((work / "pipe.txt").c_str(), 0600), 0);
+    const GameRun run = RunGridlo(work, kToOpeningPage, {"--script", (work / "pipe.txt").string()}, 30);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("a FIFO"), std::string::npos) << run.errors;
+  }
+  {
+    SCOPED_TRACE("chapter file");
+    TempFolder work;
+    const auto resources = SpoilableResources(work);
+    std::filesystem::remove(resources / "JsonFiles/Chapter/3.json");
+    ASSERT_EQ(mkfifo((resources / "JsonFiles/Chapter/3.json").c_str(), 0600), 0);
+    const GameRun run = RunGridlo(work, kToOpeningPage, {"--resources", resources.string()}, 30);
+    EXPECT_EQ(run.exitCode, 3) << run.errors;
+    EXPECT_NE(run.errors.find("3.json"), std::string::npos) << run.errors;
+  }
+}
+
+TEST(BadInputTest, AScriptSavedWithAByteOrderMarkRuns) {
+  TempFolder work;
+  const GameRun run = RunGridlo(work, std::string("\xEF\xBB\xBF") + kToOpeningPage);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.state["game"]["activePage"], "Open");
 }
 
 }  // namespace

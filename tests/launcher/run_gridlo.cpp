@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -14,10 +15,18 @@ GameRun RunGridlo(const eng::testing::TempFolder& work, const std::string& scrip
               const std::vector<std::string>& extraArguments, int timeoutSeconds) {
   work.Write("script.txt", script);
   std::filesystem::create_directories(work / "data");
-  std::vector<std::string> arguments = {GRIDLO_PROGRAM, "--headless", "--resources", GRIDLO_RESOURCES,
-                                        "--data-dir", (work / "data").string(), "--lang", "en", "--seed", "7",
-                                        "--script", (work / "script.txt").string()};
+  std::vector<std::string> arguments = {GRIDLO_PROGRAM, "--headless"};
   arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+  const std::pair<std::string, std::string> defaults[] = {{"--resources", GRIDLO_RESOURCES},
+                                                          {"--data-dir", (work / "data").string()},
+                                                          {"--lang", "en"},
+                                                          {"--seed", "7"},
+                                                          {"--script", (work / "script.txt").string()}};
+  for (const auto& [option, value] : defaults) {
+    if (std::find(extraArguments.begin(), extraArguments.end(), option) != extraArguments.end()) continue;
+    arguments.push_back(option);
+    arguments.push_back(value);
+  }
   std::vector<char*> argv;
   for (std::string& a : arguments) argv.push_back(a.data());
   argv.push_back(nullptr);

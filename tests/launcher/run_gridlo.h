@@ -18,7 +18,8 @@ struct GameRun {
   nlohmann::json state;  // null when the script wrote none
 };
 
-// The script runs in `work` (its relative files land there); `data` is `work/data`.
+// The script runs in `work` (its relative files land there); `data` is `work/data`. An
+// option among `extraArguments` replaces the default one.
 // A run that takes longer than `timeoutSeconds` is killed and reported as hanging.
 GameRun RunGridlo(const eng::testing::TempFolder& work, const std::string& script,
               const std::vector<std::string>& extraArguments = {}, int timeoutSeconds = 60);

@@ -130,6 +130,24 @@ TEST(AutomationScriptTest, BadLinesNameTheirLineNumber) {
   }
 }
 
+TEST(AutomationScriptTest, AByteOrderMarkNulAndJunkAreHandled) {
+  Result<std::vector<Command>> marked = Parse("\xEF\xBB\xBFwait 3\nquit\n");
+  ASSERT_TRUE(marked.ok()) << marked.error().message;
+  EXPECT_EQ(marked.value().size(), 2u);
+
+  Result<std::vector<Command>> nul = Parse(std::string("wait 1\ntapobj Play\0Button\n", 24));
+  ASSERT_FALSE(nul.ok());
+  EXPECT_EQ(nul.error().message, "line 2: holds a NUL byte; a script is plain text");
+
+  const std::string junk(65536, 'x');
+  Result<std::vector<Command>> flood = Parse(junk + "\n");
+  ASSERT_FALSE(flood.ok());
+  EXPECT_LT(flood.error().message.size(), 200u);
+  EXPECT_NE(flood.error().message.find("(65536 bytes, cut)"), std::string::npos) << flood.error().message;
+
+  EXPECT_EQ(Quoted("a\x1B[2J\"b"), "\"a\\x1B[2J\\x22b\"");
+}
+
 TEST(ScriptedGesturesTest, TapIsDownThenUpOnTheNextFrame) {
   std::vector<TimedPointerEvent> events = TapEvents({100, 200}, 960);
   ASSERT_EQ(events.size(), 2u);

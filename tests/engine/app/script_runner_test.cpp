@@ -11,7 +11,7 @@ struct Played {
   int frames = 0;
 };
 
-Played Play(const std::string& text, ScriptRunner::Hooks hooks = {}) {
+Played Play(const std::string& text, ScriptRunner::Hooks hooks = {}, float step = kFixedStep) {
   Engine engine;
   Played run;
   engine.AddPointerListener([&](const PointerEvent& e) {
@@ -31,7 +31,7 @@ Played Play(const std::string& text, ScriptRunner::Hooks hooks = {}) {
   EXPECT_TRUE(commands.ok());
   ScriptRunner runner(commands.value(), 960, std::move(hooks));
   while (runner.BeforeFrame(engine) && run.frames < 10000) {
-    engine.Frame(kFixedStep);
+    engine.Frame(step);
     if (engine.input().backKeyDown()) run.journal.push_back(std::to_string(run.frames) + " back");
     for (const KeyEvent& k : engine.input().keyEvents()) {
       if (k.key == Key::Back) continue;
@@ -74,6 +74,9 @@ TEST(ScriptRunnerTest, PauseCancelsTheFingersStillDown) {
 
 TEST(ScriptRunnerTest, WaitTakesItsFramesAndQuitEndsEarly) {
   EXPECT_EQ(Play("wait 0.5\n").frames, 30);
+  // In a window frames last as long as the screen takes: a wait is game time.
+  EXPECT_EQ(Play("wait 1\n", {}, 0.1f).frames, 10);
+  EXPECT_EQ(Play("wait 1\n", {}, 1.0f / 144).frames, 144);
   EXPECT_EQ(Play("frames 3\nquit\nframes 100\n").frames, 3);
 }
 

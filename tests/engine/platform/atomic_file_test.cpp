@@ -1,5 +1,7 @@
 #include "engine/platform/atomic_file.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -64,6 +66,26 @@ TEST(AtomicFileTest, ReadErrorsNameTheFile) {
   ASSERT_FALSE(missing.ok());
   EXPECT_NE(missing.error().message.find("nothing.txt"), std::string::npos);
   EXPECT_FALSE(AtomicFile::Read(folder.path()).ok());
+}
+
+TEST(AtomicFileTest, AFifoIsRefusedInsteadOfWaitedOn) {
+  TempFolder folder;
+  ASSERT_EQ(mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+  Result<std::string> read = AtomicFile::Read(folder / "pipe.json");
+  ASSERT_FALSE(read.ok());
+  EXPECT_NE(read.error().message.find("a FIFO"), std::string::npos) << read.error().message;
+}
+
+TEST(AtomicFileTest, StaleTemporariesOfOneFileAreRemoved) {
+  TempFolder folder;
+  folder.Write("SaveData.json", "kept");
+  folder.Write(".SaveData.json.tmp-Ab12Cd", "left by a kill");
+  folder.Write(".SaveData.json.tmp-xY98zW", "left by a kill");
+  folder.Write(".preferences.json.tmp-Ab12Cd", "another file's");
+  folder.Write(".SaveData.json.tmp-toolong", "not ours");
+  EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder / "SaveData.json"), 2);
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{".SaveData.json.tmp-toolong", ".preferences.json.tmp-Ab12Cd",
+                                                   "SaveData.json"}));
 }
 
 }  // namespace

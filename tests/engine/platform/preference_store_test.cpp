@@ -1,6 +1,10 @@
 #include "engine/platform/preference_store.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/core/log.h"
 #include "tests/support/temp_folder.h"
@@ -83,10 +87,6 @@ TEST_F(PreferenceStoreTest, DamagedFileIsKeptAsideWithOneWarning) {
       "{\"UseSound\": 1",               // cut short
       "",                               // empty
       "[1, 2]",                         // not an object
-      "{\"UseSound\": 1.5}",            // not an integer
-      "{\"UseSound\": true}",           // not an integer
-      "{\"UseSound\": 3000000000}",     // outside 32 bits
-      "{\"UseSound\": {\"a\": 1}}",     // nested
       "{\"Name\": \"\xff\xfe\"}",       // not UTF-8
   };
   for (const std::string& content : damaged) {
@@ -106,6 +106,44 @@ TEST_F(PreferenceStoreTest, DamagedFileIsKeptAsideWithOneWarning) {
     EXPECT_EQ(folder.Read("preferences.json.damaged"), content);
     EXPECT_EQ(PreferenceStore::Open(folder.path()).GetInt("UseSound", 1), 0);
   }
+}
+
+TEST_F(PreferenceStoreTest, AValueOfTheWrongTypeIsAbsentAndTheOthersAreKept) {
+  folder_.Write("preferences.json",
+                "{\"CompleteData\": \"AQE=\", \"UseSound\": 1.5, \"UseZoom\": 1e20, \"UseBGM_1\": 3000000000,"
+                " \"UseBGM_2\": {\"a\": 1}, \"UseBGM_3\": true, \"MapColorIndex\": 2}");
+  LogCapture log;
+  PreferenceStore store = PreferenceStore::Open(folder_.path());
+  EXPECT_EQ(store.GetText("CompleteData"), "AQE=");
+  EXPECT_EQ(store.GetInt("MapColorIndex"), 2);
+  const std::vector<std::string> warnings = log.Messages(LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 5u);
+  for (const char* key : {"UseSound", "UseZoom", "UseBGM_1", "UseBGM_2", "UseBGM_3"}) {
+    EXPECT_FALSE(store.Has(key)) << key;
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) {
+      return w.find(std::string("\"") + key + "\"") != std::string::npos;
+    })) << key;
+  }
+  EXPECT_EQ(folder_.Names(), (std::set<std::string>{"preferences.json"}));
+}
+
+TEST_F(PreferenceStoreTest, AFifoInPlaceOfTheFileIsSetAsideWithoutWaiting) {
+  ASSERT_EQ(mkfifo((folder_ / "preferences.json").c_str(), 0600), 0);
+  LogCapture log;
+  PreferenceStore store = PreferenceStore::Open(folder_.path());
+  EXPECT_TRUE(store.All().empty());
+  ASSERT_EQ(log.Messages(LogLevel::Warning).size(), 1u);
+  EXPECT_NE(log.Messages(LogLevel::Warning)[0].find("FIFO"), std::string::npos);
+  store.SetInt("UseSound", 0);
+  EXPECT_TRUE(store.Flush().ok());
+}
+
+TEST_F(PreferenceStoreTest, TemporariesOfAKilledWriteAreRemovedAtOpening) {
+  folder_.Write(".preferences.json.tmp-a1B2c3", "{\"UseSound\": 0");
+  folder_.Write(".preferences.json.tmp-notmine", "someone else's");
+  folder_.Write("preferences.json", "{\"UseSound\": 0}");
+  EXPECT_EQ(PreferenceStore::Open(folder_.path()).GetInt("UseSound", 1), 0);
+  EXPECT_EQ(folder_.Names(), (std::set<std::string>{".preferences.json.tmp-notmine", "preferences.json"}));
 }
 
 TEST_F(PreferenceStoreTest, EarlierDamagedCopiesAreNotOverwritten) {

@@ -1,5 +1,7 @@
 #include "engine/platform/resources.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/temp_folder.h"
@@ -17,7 +19,6 @@ class ResourcesTest : public ::testing::Test {
     root_.Write("res/JsonFiles/Chapter/0.json", "\xEF\xBB\xBFzero");
     root_.Write("res/JsonFiles/Chapter/1.txt", "one");
     root_.Write("res/JsonFiles/Chapter/picture.png", "not text");
-    std::filesystem::create_directories(root_ / "res/JsonFiles/Chapter/sub.json");
     root_.Write("res/SmallBGImages/3.png", std::string("\x89PNG\0\x01", 6));
     root_.Write("res/Twice/a.png", "1");
     root_.Write("res/Twice/a.jpg", "2");
@@ -40,6 +41,21 @@ TEST_F(ResourcesTest, ListsTextResourcesInNameOrder) {
   EXPECT_EQ(contents, (std::vector<std::string>{"zero", "one", "two", "ten"}));
 
   EXPECT_FALSE(resources_.ListTexts("JsonFiles/Missing").ok());
+}
+
+// Skipping such an entry would move every later chapter up one place.
+TEST_F(ResourcesTest, ATextNameThatIsNotAFileIsAFault) {
+  std::filesystem::create_directories(root_ / "res/JsonFiles/Chapter/3.json");
+  Result<std::vector<TextResource>> folder = resources_.ListTexts("JsonFiles/Chapter");
+  ASSERT_FALSE(folder.ok());
+  EXPECT_NE(folder.error().message.find("3.json"), std::string::npos) << folder.error().message;
+  EXPECT_NE(folder.error().message.find("a folder"), std::string::npos) << folder.error().message;
+
+  std::filesystem::remove(root_ / "res/JsonFiles/Chapter/3.json");
+  ASSERT_EQ(mkfifo((root_ / "res/JsonFiles/Chapter/3.json").c_str(), 0600), 0);
+  folder = resources_.ListTexts("JsonFiles/Chapter");
+  ASSERT_FALSE(folder.ok());
+  EXPECT_NE(folder.error().message.find("a FIFO"), std::string::npos) << folder.error().message;
 }
 
 TEST_F(ResourcesTest, ReadsByPathWithOrWithoutExtension) {

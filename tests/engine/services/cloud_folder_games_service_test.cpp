@@ -1,5 +1,7 @@
 #include "engine/services/cloud_folder_games_service.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -111,6 +113,32 @@ TEST_F(CloudFolderTest, SignInMakesTheFolderAndSignOutEndsIt) {
   temp.Write("plain-file", "x");
   CloudFolderGamesService blocked(temp / "plain-file" / "cloud");
   EXPECT_FALSE(SignIn(blocked)) << "a folder that cannot be made";
+}
+
+TEST_F(CloudFolderTest, AFolderThatCannotBeUsedSaysWhy) {
+  temp.Write("plain-file", "x");
+  CloudFolderGamesService file(temp / "plain-file");
+  EXPECT_FALSE(SignIn(file));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Cloud folder: " + (temp / "plain-file").string() + " is not a folder"));
+
+  CloudFolderGamesService inside(temp / "plain-file" / "cloud");
+  EXPECT_FALSE(SignIn(inside));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Cloud folder: cannot make the folder " +
+                                                  (temp / "plain-file" / "cloud").string() + ": Not a directory"));
+}
+
+TEST_F(CloudFolderTest, AReadOnlyFolderStillBringsTheCloudCopyDown) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  std::filesystem::create_directories(folder);
+  temp.Write("cloud/save_data.sav", std::string("\x01\x00", 2));
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  CloudFolderGamesService service(folder);
+  EXPECT_TRUE(SignIn(service));
+  EXPECT_NE(log.Messages(LogLevel::Warning).at(0).find("cannot be written"), std::string::npos);
+  const OpenResult opened = Open(service, "save_data");
+  EXPECT_EQ(Read(service, opened.game).second, (Bytes{1, 0}));
+  EXPECT_EQ(Commit(service, opened.game, {1, 1}), SavedGameStatus::InternalError);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 TEST_F(CloudFolderTest, SavedGameIsWrittenAndReadBackOnAnotherDevice) {

@@ -167,6 +167,34 @@ TEST_F(GPGSMgrTest, ARequestAskedForByTheLoadedActionRunsAfterIt) {
   EXPECT_FALSE(Cloud().IsProcessing());
 }
 
+TEST_F(GPGSMgrTest, ADamagedCloudCopyIsNeitherMergedNorWrittenOverWhileItCouldHoldACompletion) {
+  WriteTwoChapters();
+  StorageController::SetCompleteData({1, 1, 0, 0, 0, 0, 0, 0, 0});
+  WriteCloudCopy({2, 0, 3});
+  SignIn();
+  auto* mgr = scene.CreateObject("GridloMgr")->AddComponent<Gridlo::GridloMgr>();
+  mgr->cloudLoader = [](Gridlo::GridloMgr::CloudAnswer answer) {
+    GPGSMgr::Instance()->LoadFromCloud(std::move(answer));
+  };
+  mgr->Initialize();
+  Settle();
+  EXPECT_EQ(StorageController::CompleteData(), (Bytes{1, 1, 0, 0, 0, 0, 0, 0, 0})) << "no completion cleared";
+  EXPECT_TRUE(mgr->StageInfos()[0]->completed);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                           "The cloud copy of the completion flags is damaged (byte 0 is 2); it is not merged"));
+
+  // Byte 2 might have been a solved stage this device has not solved: keep the copy.
+  Cloud().SaveToCloud({1, 1, 0, 0});
+  Settle();
+  EXPECT_EQ(CloudCopy(), (Bytes{2, 0, 3}));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "The cloud copy of the completion flags is damaged (byte 0 is neither "
+                                              "0 nor 1); it is not written over"));
+  // Once both doubtful stages are solved here, a sound copy replaces it.
+  Cloud().SaveToCloud({1, 1, 1, 0});
+  Settle();
+  EXPECT_EQ(CloudCopy(), (Bytes{1, 1, 1, 0}));
+}
+
 // A service whose answers fail where a test says, to reach every failure line.
 enum class Step { Open, Read, Commit };
 

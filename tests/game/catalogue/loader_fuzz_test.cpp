@@ -89,6 +89,7 @@ TEST(LoaderFuzzTest, NumbersMustBeWholeAndInRange) {
   }
   EXPECT_THROW(SaveTableFromJson(R"({"1":{"lifeCount":3.5}})"), std::exception);
   EXPECT_THROW(SaveTableFromJson(R"({"1":{"hintCount":99999999999}})"), std::exception);
+  EXPECT_THROW(SaveTableFromJson(R"({"1":{"lifeCount":18446744073709551615}})"), std::exception);
   EXPECT_EQ(SaveTableFromJson(R"({"1":{"hintCount":-2}})").at("1").hintCount, -2);
 }
 

@@ -110,35 +110,56 @@ TEST_F(SaveFileTest, AFileMadeWithTheOpensslCommandLineReadsBack) {
   EXPECT_EQ(record->hintCount, 3);
 }
 
-TEST_F(SaveFileTest, DamagedFilesGiveAWarningAndAnEmptyTable) {
+TEST_F(SaveFileTest, ADamagedFileIsKeptAsideWithAWarningNamingIt) {
   auto valid = EncryptUtils::Encrypt(R"({"1":{"strProgress":"1"}})").value();
   auto bytes = eng::Base64Decode(valid).value();
   auto badLastBlock = bytes;
   badLastBlock.back() ^= 0x5a;
+  const auto hugeLives = EncryptUtils::Encrypt(R"({"1":{"strProgress":"1","lifeCount":18446744073709551615}})").value();
   struct Case {
     const char* what;
     std::string content;
-    bool warns;
+    bool damaged;
   };
   const Case cases[] = {
       {"2 to 15 bytes", eng::Base64Encode(std::vector<std::uint8_t>(9, 7)), true},
       {"vector without ciphertext", eng::Base64Encode(std::vector<std::uint8_t>(16, 7)), true},
       {"damaged last block", eng::Base64Encode(badLastBlock), true},
       {"length not a multiple of 16", eng::Base64Encode(std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 3)), true},
-      {"not Base64", "not*Base64*text!", false},
+      {"not Base64", "not*Base64*text!", true},
+      {"lives beyond 64 bits signed", hugeLives, true},
       {"one byte", eng::Base64Encode(std::vector<std::uint8_t>{1}), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    std::filesystem::remove(data / "SaveData.json.damaged");
     data.Write("SaveData.json", c.content);
     log.Clear();
     GridloMgr& mgr = StartManager();
     SaveData* record = nullptr;
     EXPECT_FALSE(mgr.GetSaveData(mgr.StageInfos()[1], record));
-    EXPECT_EQ(log.Messages(LogLevel::Warning).size(), c.warns ? 1u : 0u);
-    EXPECT_EQ(SaveFile(), c.content) << "the damaged file stays until the table changes";
+    const auto warnings = log.Messages(LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), c.damaged ? 1u : 0u);
+    if (c.damaged) {
+      EXPECT_NE(warnings[0].find((data / "SaveData.json").string()), std::string::npos) << warnings[0];
+      EXPECT_NE(warnings[0].find("SaveData.json.damaged"), std::string::npos) << warnings[0];
+      EXPECT_EQ(data.Read("SaveData.json.damaged"), c.content);
+      EXPECT_FALSE(SaveFileExists());
+      mgr.SetSaveData(mgr.StageInfos()[2], SaveData{false, "0120", true, 3, 3});
+      EXPECT_EQ(data.Read("SaveData.json.damaged"), c.content) << "a new save keeps the damaged copy";
+      EXPECT_TRUE(SaveFileExists());
+    } else {
+      EXPECT_EQ(SaveFile(), c.content);
+    }
     engine.DestroyImmediate(&mgr.gameObject());
+    std::filesystem::remove(data / "SaveData.json");
   }
+}
+
+TEST_F(SaveFileTest, TemporariesOfAKilledWriteAreRemovedAtStartUp) {
+  data.Write(".SaveData.json.tmp-q1W2e3", "half written");
+  StartManager();
+  EXPECT_FALSE(std::filesystem::exists(data / ".SaveData.json.tmp-q1W2e3"));
 }
 
 TEST(FlagMergeTest, BytewiseOrWithTheShorterArrayPaddedWithZeros) {
@@ -148,6 +169,16 @@ TEST(FlagMergeTest, BytewiseOrWithTheShorterArrayPaddedWithZeros) {
   EXPECT_EQ(Utility::ByteToString({1, 0, 1}), "AQAB");
   EXPECT_EQ(Utility::StringToByte("AQAB").value(), (std::vector<std::uint8_t>{1, 0, 1}));
   EXPECT_FALSE(Utility::StringToByte("A?AB"));
+}
+
+TEST(FlagMergeTest, ACompletionOnEitherSideIsKeptAndOtherBytesReadAsNotCompleted) {
+  using Bytes = std::vector<std::uint8_t>;
+  EXPECT_EQ(Utility::MergeCompletionFlags({1, 0, 2, 1}, {2, 1, 0}), (Bytes{1, 1, 0, 1}));
+  EXPECT_EQ(Utility::FirstDamagedFlag({0, 1, 1, 7}), std::optional<std::size_t>(3));
+  EXPECT_EQ(Utility::FirstDamagedFlag({0, 1}), std::nullopt);
+  EXPECT_TRUE(Utility::MergeLosesNothing({0, 2}, {0, 1}));
+  EXPECT_FALSE(Utility::MergeLosesNothing({0, 2}, {1, 0}));
+  EXPECT_FALSE(Utility::MergeLosesNothing({0, 0, 9}, {1, 0}));
 }
 
 }  // namespace
