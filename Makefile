@@ -1,12 +1,15 @@
 # The project's front door. Every target installs what is missing first.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+WEB_BUILD  ?= build-web
+HOST       ?= 127.0.0.1
+PORT       ?= 8000
 JOBS       ?= $(shell nproc)
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: deps build test test-release test-asan run bench clean
+.PHONY: deps build test test-release test-asan test-web web serve run bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -15,8 +18,9 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Every test, once in an optimised build and once under the sanitizers.
-test: test-release test-asan
+# Every test, once in an optimised build and once under the sanitizers, then the browser build
+# played in headless Chromium.
+test: test-release test-asan test-web
 
 test-release: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -26,6 +30,17 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# The browser build (emscripten, from Debian) in $(WEB_BUILD)/, and a server for it: give
+# HOST=0.0.0.0 to let a phone on the same network open it.
+web: build
+	bash scripts/build-web.sh $(BUILD) $(WEB_BUILD) $(JOBS)
+
+serve: web
+	/usr/bin/python3 tools/web/serve.py --dir $(WEB_BUILD) --host $(HOST) --port $(PORT)
+
+test-web: web
+	/usr/bin/python3 tests/web/browser_test.py --dir $(WEB_BUILD)
+
 run: build
 	./$(BUILD)/launcher/gridlo --resources $(BUILD)/resources
 
@@ -33,4 +48,4 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)
