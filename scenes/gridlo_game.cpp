@@ -8,7 +8,10 @@
 #include "game/catalogue/save_data.h"
 #include "game/input/setting_controller.h"
 #include "game/app/game_mgr.h"
+#include "scenes/board_state.h"
 #include "scenes/main_scene_builder.h"
+#include "scenes/play_page.h"
+#include "scenes/settings_state.h"
 #include "scenes/splash_scene_builder.h"
 
 namespace scenes {
@@ -30,6 +33,7 @@ void DescribeGame(Json& state) {
   }
   if (auto* settings = eng::Engine::Current().FindObjectOfType<SettingController>())
     game["settingsOpen"] = settings->IsShowing;
+  game["settings"] = DescribeSettings();
   if (auto* catalogue = eng::Engine::Current().FindObjectOfType<Gridlo::GridloMgr>()) {
     if (catalogue->ActiveChapter()) game["activeChapter"] = catalogue->ActiveChapter()->index;
     if (catalogue->ActiveStageInfo()) game["activeStage"] = catalogue->ActiveStageInfo()->uniqueKey;
@@ -44,6 +48,7 @@ void DescribeGame(Json& state) {
     }
     game["savedProgress"] = std::move(progress);
   }
+  game["board"] = DescribeBoard();
   state["game"] = std::move(game);
 }
 
@@ -60,6 +65,7 @@ eng::GameDescription MakeGridloGame() {
     auto service = std::make_shared<eng::CloudFolderGamesService>(options.cloudDir);
     eng::PumpEachFrame(engine, service);
     GPGSMgr::Instance()->SetGamesService(service);
+    SetStartStage(options.stage);
   };
   game.registerScenes = [](eng::Engine& engine) {
     engine.RegisterScene(kSplashSceneName, BuildSplashScene);

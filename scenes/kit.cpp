@@ -1,13 +1,13 @@
 #include "scenes/kit.h"
 
 #include <map>
+#include <optional>
 #include <set>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/sprite_atlas.h"
 #include "engine/platform/resources.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_widget.h"
@@ -18,14 +18,13 @@
 namespace scenes::kit {
 namespace {
 
-constexpr const char* kKitFolder = "Sprites";
+constexpr const char* kKitIndex = "Atlases/kit.json";
 
-// The sprites of this run, read on first use.
+// The kit of this run, read on first use.
 struct KitCache {
   bool loaded = false;
-  float pixelsPerUnit = 1.0f;
-  std::map<std::string, eng::SpriteBorder> borders;
-  std::map<std::string, eng::Sprite> sprites;
+  std::optional<eng::SpriteAtlas> atlas;
+  std::map<std::string, std::shared_ptr<eng::Texture>> loneTextures;
   std::set<std::string> warned;
 };
 
@@ -39,57 +38,45 @@ KitCache& Cache() {
   return cache;
 }
 
-void LoadIndex(KitCache& cache) {
-  cache.loaded = true;
-  auto text = eng::Resources::Shared().ReadText(std::string(kKitFolder) + "/kit.json");
-  if (!text) {
-    eng::Log::Warning("The interface kit is missing (" + text.error().message + "); pages draw plain shapes");
-    return;
+const eng::SpriteAtlas* Atlas() {
+  KitCache& cache = Cache();
+  if (!cache.loaded) {
+    cache.loaded = true;
+    auto atlas = eng::SpriteAtlas::Load(kKitIndex, [](const std::string& path) {
+      return eng::Resources::Shared().ReadBytes(path);
+    });
+    if (atlas) cache.atlas = std::move(atlas.value());
+    else eng::Log::Warning("The interface kit cannot be read (" + atlas.error().message + "); pages draw plain shapes");
   }
-  const auto index = nlohmann::json::parse(text.value(), nullptr, false);
-  if (!index.is_object() || !index.value("sprites", nlohmann::json()).is_object()) {
-    eng::Log::Warning("The interface kit's index Sprites/kit.json is damaged; pages draw plain shapes");
-    return;
-  }
-  cache.pixelsPerUnit = std::max(1.0f, index.value("pixelsPerUnit", 1.0f));
-  for (const auto& [name, entry] : index["sprites"].items()) {
-    eng::SpriteBorder border;
-    const auto b = entry.value("border", nlohmann::json::array());
-    if (b.is_array() && b.size() == 4 && b[0].is_number() && b[1].is_number() && b[2].is_number() && b[3].is_number())
-      border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
-    cache.borders[name] = border;
-  }
-}
-
-std::optional<eng::Sprite> LoadSprite(KitCache& cache, const std::string& name) {
-  const auto border = cache.borders.find(name);
-  if (border == cache.borders.end()) return std::nullopt;
-  auto bytes = eng::Resources::Shared().ReadBytes(std::string(kKitFolder) + "/" + name + ".png");
-  if (!bytes) return std::nullopt;
-  std::optional<eng::Image> image = eng::DecodeImage(bytes.value());
-  if (!image) return std::nullopt;
-  eng::Sprite sprite = eng::Sprite::Whole(std::make_shared<eng::Texture>(std::move(*image)));
-  sprite.border = border->second;
-  return sprite;
+  return cache.atlas ? &*cache.atlas : nullptr;
 }
 
 }  // namespace
 
 eng::Sprite Sprite(const std::string& name) {
-  KitCache& cache = Cache();
-  if (!cache.loaded) LoadIndex(cache);
-  if (auto found = cache.sprites.find(name); found != cache.sprites.end()) return found->second;
-  if (std::optional<eng::Sprite> sprite = LoadSprite(cache, name)) return cache.sprites[name] = *sprite;
-  if (cache.warned.insert(name).second) eng::Log::Warning("The interface kit has no sprite \"" + name + "\"");
+  if (const eng::SpriteAtlas* atlas = Atlas())
+    if (std::optional<eng::Sprite> sprite = atlas->Find(name)) return *sprite;
+  if (Cache().warned.insert(name).second) eng::Log::Warning("The interface kit has no sprite \"" + name + "\"");
   return {};
 }
 
-std::shared_ptr<eng::Texture> Texture(const std::string& name) { return Sprite(name).texture; }
+std::shared_ptr<eng::Texture> Texture(const std::string& name) {
+  KitCache& cache = Cache();
+  if (auto found = cache.loneTextures.find(name); found != cache.loneTextures.end()) return found->second;
+  const eng::Sprite sprite = Sprite(name);
+  if (!sprite.texture) return nullptr;
+  // The sprite's pixels cut out of its page, for widgets that show whole textures.
+  const eng::Image& page = sprite.texture->Pixels();
+  const int x0 = static_cast<int>(sprite.rect.x), y0 = static_cast<int>(sprite.rect.y);
+  eng::Image alone(static_cast<int>(sprite.rect.width), static_cast<int>(sprite.rect.height));
+  for (int y = 0; y < alone.Height(); ++y)
+    for (int x = 0; x < alone.Width(); ++x) alone.SetPixel(x, y, page.GetPixel(x0 + x, y0 + y));
+  return cache.loneTextures[name] = std::make_shared<eng::Texture>(std::move(alone));
+}
 
 float PixelsPerUnit() {
-  KitCache& cache = Cache();
-  if (!cache.loaded) LoadIndex(cache);
-  return cache.pixelsPerUnit;
+  const eng::SpriteAtlas* atlas = Atlas();
+  return atlas ? atlas->pixelsPerUnit() : 1.0f;
 }
 
 eng::ImageWidget* AddSprite(eng::GameObject& object, const std::string& name, eng::Color color) {

@@ -1,4 +1,4 @@
-// The interface kit the content builder makes (Sprites/ in the resource folder): sprites
+// The interface kit the content builder makes (the atlas Atlases/kit.json): sprites
 // by name with their 9-slice borders, and the game's button built from them: a tinted
 // face, an icon and, where a player could hesitate, a localized label.
 #pragma once
@@ -21,7 +21,7 @@ namespace scenes::kit {
 // The sprite of that name. A name the kit does not have gives one warning and a sprite
 // without a texture, which draws as a plain rectangle, so a page still works.
 eng::Sprite Sprite(const std::string& name);
-// The sprite's texture for raw images (the locked gallery card, the burst ring).
+// The sprite alone in a texture of its own, for raw images (the locked gallery card).
 std::shared_ptr<eng::Texture> Texture(const std::string& name);
 // Sprite pixels per canvas unit: the kit is drawn larger than its layout size.
 float PixelsPerUnit();

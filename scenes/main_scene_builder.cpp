@@ -17,6 +17,8 @@
 #include "game/sound/sound_play_list.h"
 #include "scenes/colors.h"
 #include "scenes/page_frames.h"
+#include "scenes/play_page.h"
+#include "scenes/setting_panel_builder.h"
 #include "scenes/sound_bank.h"
 #include "scenes/ui_build.h"
 
@@ -65,6 +67,7 @@ void BuildPages(eng::Scene& scene, MainSceneParts& parts) {
     Ubo::GameScreen* page = BuildPageFrame(*parts.canvas, id, color);
     screens->screens.push_back(page);
     if (id == ScreenId::Main) parts.mainPage = page;
+    if (id == ScreenId::Play) BuildPlayPage(*page, *parts.game->gridloMgr);
   }
 
   eng::GameObject* fader = FullChild(*parts.canvas, "Fader");
@@ -92,13 +95,8 @@ void BuildSettingsAndSound(eng::Scene&, MainSceneParts& parts) {
   sound->efxClips = effects;
   sound->bgmClips = playList;
 
-  eng::GameObject* panel = FullChild(*parts.canvas, "SettingPanel");
-  auto* settings = panel->AddComponent<SettingController>();
-  eng::Button* gear = AddLabelledButton(*panel, "SettingButton", "≡", {1, 1}, {-44, -44}, {64, 64},
-                                        palette::kAccent, palette::kAccentInk);
-  settings->setButton = &gear->gameObject();
-  settings->soundPlayList = parts.game->gameObject().CreateChild("SoundPlayList")->AddComponent<SoundPlayList>();
-  settings->bgmClips = playList;
+  auto* playListPlayer = parts.game->gameObject().CreateChild("SoundPlayList")->AddComponent<SoundPlayList>();
+  SettingController* settings = BuildSettingPanel(*parts.canvas, playListPlayer, playList);
   parts.game->settingController = settings;
 
   eng::GameObject& mainPage = parts.mainPage->gameObject();

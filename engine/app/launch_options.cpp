@@ -45,6 +45,11 @@ Status ApplyValue(LaunchOptions& options, std::string_view option, std::string_v
     options.windowSize = size.value();
     return Status::Ok();
   }
+  if (option == "--stage") {
+    if (value.empty()) return Bad(option, value, "a stage key is needed");
+    options.stage = std::string(value);
+    return Status::Ok();
+  }
   if (option == "--seed") {
     std::optional<std::uint64_t> seed = ParseNumber<std::uint64_t>(value);
     if (!seed) return Bad(option, value, "use a whole number from 0 to 18446744073709551615");
@@ -56,7 +61,8 @@ Status ApplyValue(LaunchOptions& options, std::string_view option, std::string_v
 
 bool TakesValue(std::string_view option) {
   static const std::set<std::string_view> kWithValue = {"--data-dir", "--resources", "--lang",  "--window",
-                                                        "--cloud-dir", "--script",   "--seed"};
+                                                        "--cloud-dir", "--script",   "--seed",
+                                                        "--stage"};
   return kWithValue.contains(option);
 }
 

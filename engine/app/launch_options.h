@@ -1,6 +1,6 @@
 // The game's command line:
 //   gridlo [--data-dir DIR] [--resources DIR] [--lang en|ko|ja] [--window WxH]
-//          [--cloud-dir DIR] [--headless] [--script FILE] [--seed N]
+//          [--cloud-dir DIR] [--headless] [--script FILE] [--seed N] [--stage KEY]
 #pragma once
 
 #include <cstdint>
@@ -24,12 +24,14 @@ struct LaunchOptions {
   bool headless = false;
   std::filesystem::path scriptFile;    // empty: no automation script
   std::optional<std::uint64_t> seed;   // none: random numbers differ every run
+  std::string stage;                   // a stage key to open after start-up; empty: none
   bool showHelp = false;               // --help: print `kLaunchUsage` and stop
 };
 
 inline constexpr std::string_view kLaunchUsage =
     "usage: gridlo [--data-dir DIR] [--resources DIR] [--lang en|ko|ja] [--window WxH]\n"
-    "              [--cloud-dir DIR] [--headless] [--script FILE] [--seed N]\n";
+    "              [--cloud-dir DIR] [--headless] [--script FILE] [--seed N]\n"
+    "              [--stage KEY]\n";
 
 // `arguments` without the program name. Options take their value as the next
 // argument or after '=' (--seed=7). A bad argument gives one message naming it.

@@ -27,6 +27,8 @@ class InputState {
       if (t.finger == finger) return t;
     return std::nullopt;
   }
+  // Where the last pointer event was: a tap's place after its finger has lifted.
+  std::optional<Vec2> lastPointerPosition() const { return lastPointerPosition_; }
   // Whether the platform back key went down during this frame.
   bool backKeyDown() const { return backKeyDown_; }
   // The key events of this frame, in order, auto-repeats included.
@@ -54,6 +56,7 @@ class InputState {
   void Apply(const PointerEvent& e) {
     auto it = std::find_if(touches_.begin(), touches_.end(),
                            [&](const Touch& t) { return t.finger == e.finger; });
+    lastPointerPosition_ = e.position;
     switch (e.phase) {
       case PointerPhase::Down:
         if (it == touches_.end()) touches_.push_back({e.finger, e.position, e.position, e.button});
@@ -75,6 +78,7 @@ class InputState {
 
  private:
   std::vector<Touch> touches_;
+  std::optional<Vec2> lastPointerPosition_;
   bool backKeyDown_ = false;
   std::vector<KeyEvent> keyEvents_;
   std::array<bool, kKeyCount> held_{};

@@ -75,7 +75,7 @@ void Image::Blit(const Image& source, int x, int y) {
   }
 }
 
-std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, std::string* error) {
+std::optional<ImageInfo> ReadImageInfo(std::span<const std::uint8_t> bytes, std::string* error) {
   if (bytes.empty()) {
     SetError(error, "picture data is empty");
     return std::nullopt;
@@ -97,6 +97,16 @@ std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, std::strin
                         " pixels; each side must be from 1 to " + std::to_string(Image::kMaxSide));
     return std::nullopt;
   }
+  return ImageInfo{width, height, channels};
+}
+
+std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, std::string* error) {
+  const std::optional<ImageInfo> info = ReadImageInfo(bytes, error);
+  if (!info) return std::nullopt;
+  const int length = static_cast<int>(bytes.size());
+  int width = 0;
+  int height = 0;
+  int channels = 0;
   stbi_uc* decoded = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
   if (!decoded) {
     SetError(error, std::string("picture data is damaged (") + stbi_failure_reason() + ")");

@@ -69,6 +69,17 @@ class Image {
   std::vector<std::uint8_t> pixels_;
 };
 
+// What a PNG or JPEG file holds, read from its header alone: sides and the channels
+// stored (1 grey, 2 grey and alpha, 3 colour, 4 colour and alpha).
+struct ImageInfo {
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+};
+// Nothing, with the reason in `error`, for data that is no picture or sides outside 1 to
+// Image::kMaxSide.
+std::optional<ImageInfo> ReadImageInfo(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+
 // PNG or JPEG bytes to a picture; on failure returns nothing and, when `error`
 // is given, a sentence saying what was wrong.
 std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, std::string* error = nullptr);

@@ -4,6 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "game/support/game_facts.h"
+
 namespace Gridlo {
 namespace {
 
@@ -13,76 +15,194 @@ using JsonClass::Chapter;
 using JsonClass::LocalizedTexts;
 using JsonClass::StageInfo;
 
-template <class T>
-void ReadMember(const json& object, const char* key, T& field) {
-  auto it = object.find(key);
-  if (it != object.end() && !it->is_null()) it->get_to(field);
+// Reads the members of one JSON object into record fields, noting every fault.
+class MemberReader {
+ public:
+  MemberReader(const json& object, std::string path, const std::string& where, std::vector<std::string>& faults)
+      : object_(object), path_(std::move(path)), where_(where), faults_(faults) {}
+
+  void Int(const char* member, int& out) {
+    const json* value = Find(member);
+    if (!value) return;
+    // Above 2^63 a signed read would wrap, so unsigned values are looked at as such.
+    const bool fits = value->is_number_unsigned()
+                          ? value->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                          : value->is_number_integer() && *value >= std::numeric_limits<int>::min() &&
+                                *value <= std::numeric_limits<int>::max();
+    if (!fits) return Fault(member, "is not a whole number that fits in 32 bits");
+    out = value->get<int>();
+  }
+
+  void Text(const char* member, std::string& out) {
+    const json* value = Find(member);
+    if (!value) return;
+    if (!value->is_string()) return Fault(member, "is not a string");
+    out = value->get<std::string>();
+  }
+
+  void Texts(const char* member, LocalizedTexts& out) {
+    const json* value = Find(member);
+    if (!value) return;
+    if (!value->is_array()) return Fault(member, "is not an array of strings");
+    for (const json& text : *value)
+      if (!text.is_string()) return Fault(member, "is not an array of strings");
+    if (value->size() != out.size())
+      return Fault(member, ("has " + std::to_string(value->size()) + " texts; it needs 3 (English, Korean, Japanese)").c_str());
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = (*value)[i].get<std::string>();
+  }
+
+  void Bool(const char* member, bool& out) {
+    const json* value = Find(member);
+    if (!value) return;
+    if (!value->is_boolean()) return Fault(member, "is not true or false");
+    out = value->get<bool>();
+  }
+
+  // Calls read(element, pathOfElement) for each object of an array member.
+  template <typename Read>
+  void Objects(const char* member, Read read) {
+    const json* value = Find(member);
+    if (!value) return;
+    if (!value->is_array()) return Fault(member, "is not an array");
+    for (std::size_t i = 0; i < value->size(); ++i) {
+      const std::string path = Join(member) + "[" + std::to_string(i) + "]";
+      if (!(*value)[i].is_object()) {
+        faults_.push_back(where_ + ": " + path + " is not an object");
+        continue;
+      }
+      read((*value)[i], path);
+    }
+  }
+
+ private:
+  const json* Find(const char* member) const {
+    const auto found = object_.find(member);
+    return found == object_.end() || found->is_null() ? nullptr : &*found;
+  }
+  std::string Join(const char* member) const { return path_.empty() ? member : path_ + "." + member; }
+  void Fault(const char* member, const char* problem) { faults_.push_back(where_ + ": " + Join(member) + " " + problem); }
+
+  const json& object_;
+  std::string path_;
+  const std::string& where_;
+  std::vector<std::string>& faults_;
+};
+
+StageInfo ReadStage(const json& object, const std::string& path, const std::string& where,
+                    std::vector<std::string>& faults) {
+  StageInfo stage;
+  MemberReader reader(object, path, where, faults);
+  reader.Text("uniqueKey", stage.uniqueKey);
+  reader.Texts("name", stage.name);
+  reader.Int("x", stage.x);
+  reader.Int("y", stage.y);
+  reader.Int("width", stage.width);
+  reader.Int("height", stage.height);
+  reader.Bool("completed", stage.completed);
+  return stage;
 }
 
-// Whole numbers only, within range: a fraction or a huge value is a fault, not a cast.
-void ReadMember(const json& object, const char* key, int& field) {
-  auto it = object.find(key);
-  if (it == object.end() || it->is_null()) return;
-  if (!it->is_number_integer()) throw std::runtime_error(std::string("\"") + key + "\" is not a whole number");
-  const auto value = it->get<std::int64_t>();
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-    throw std::runtime_error(std::string("\"") + key + "\" is out of range");
-  field = static_cast<int>(value);
-}
+std::string Size(long long width, long long height) { return std::to_string(width) + "x" + std::to_string(height); }
 
-void ReadTexts(const json& object, const char* key, LocalizedTexts& texts) {
-  auto it = object.find(key);
-  if (it == object.end() || it->is_null()) return;
-  if (!it->is_array()) throw std::runtime_error(std::string("\"") + key + "\" is not an array");
-  for (std::size_t i = 0; i < texts.size() && i < it->size(); ++i)
-    if (!(*it)[i].is_null()) (*it)[i].get_to(texts[i]);
-}
-
-StageInfo ReadStage(const json& o) {
-  StageInfo s;
-  ReadMember(o, "uniqueKey", s.uniqueKey);
-  ReadTexts(o, "name", s.name);
-  ReadMember(o, "x", s.x);
-  ReadMember(o, "y", s.y);
-  ReadMember(o, "width", s.width);
-  ReadMember(o, "height", s.height);
-  ReadMember(o, "completed", s.completed);
-  return s;
-}
-
-template <class T, class F>
-void ReadList(const json& o, const char* key, std::vector<T>& out, F read) {
-  auto it = o.find(key);
-  if (it == o.end() || it->is_null()) return;
-  if (!it->is_array()) throw std::runtime_error(std::string("\"") + key + "\" is not an array");
-  for (const auto& item : *it) {
-    if (!item.is_object())
-      throw std::runtime_error(std::string("an entry of \"") + key + "\" is not an object");
-    out.push_back(read(item));
+void CheckStage(const StageInfo& stage, const std::string& where, std::optional<PictureSize> picture,
+                std::vector<std::string>& faults) {
+  const std::string subject = where + ": " + DescribeStage(stage);
+  if (stage.width < 1 || stage.height < 1 || stage.width > GameFacts::kMaxStageSide ||
+      stage.height > GameFacts::kMaxStageSide) {
+    faults.push_back(subject + ": size " + Size(stage.width, stage.height) +
+                     "; width and height must be at least 1 and at most " + std::to_string(GameFacts::kMaxStageSide));
+    return;
+  }
+  // In 64 bits: hostile files may hold coordinates near the ends of the 32-bit range.
+  const long long right = static_cast<long long>(stage.x) + stage.width;
+  const long long top = static_cast<long long>(stage.y) + stage.height;
+  if (picture && (stage.x < 0 || stage.y < 0 || right > picture->width || top > picture->height)) {
+    faults.push_back(subject + ": rectangle at (" + std::to_string(stage.x) + ", " + std::to_string(stage.y) +
+                     ") of " + Size(stage.width, stage.height) + " is not inside the " +
+                     Size(picture->width, picture->height) + " total picture");
   }
 }
 
-BigStage ReadBigStage(const json& o) {
-  BigStage b;
-  ReadTexts(o, "name", b.name);
-  ReadMember(o, "xCount", b.xCount);
-  ReadMember(o, "yCount", b.yCount);
-  ReadList(o, "stageInfos", b.stageInfos, ReadStage);
-  return b;
-}
-
-Chapter ReadChapter(const json& o) {
-  if (!o.is_object()) throw std::runtime_error("the file does not hold a JSON object");
-  Chapter c;
-  ReadTexts(o, "name", c.name);
-  ReadTexts(o, "info", c.info);
-  ReadMember(o, "index", c.index);
-  ReadList(o, "normalStages", c.normalStages, ReadStage);
-  ReadList(o, "bigStages", c.bigStages, ReadBigStage);
-  return c;
-}
-
 }  // namespace
+
+std::string DescribeStage(const StageInfo& stage) {
+  return "stage " + (stage.uniqueKey.empty() ? std::string("(no key)") : stage.uniqueKey) + " " +
+         (stage.name[0].empty() ? std::string("(no name)") : "\"" + stage.name[0] + "\"");
+}
+
+std::string DescribeBigStage(const BigStage& big) {
+  return "big stage " + (big.name[0].empty() ? std::string("(no name)") : "\"" + big.name[0] + "\"");
+}
+
+ChapterFileRead ReadChapterFile(std::string_view text, const std::string& name) {
+  ChapterFileRead read;
+  json document;
+  try {
+    document = json::parse(text);
+  } catch (const json::parse_error& error) {
+    read.faults.push_back(name + ": not valid JSON (" + error.what() + ")");
+    return read;
+  }
+  if (!document.is_object()) {
+    read.faults.push_back(name + ": does not hold a JSON object");
+    return read;
+  }
+  Chapter& chapter = read.chapter;
+  std::vector<std::string>& faults = read.faults;
+  MemberReader reader(document, "", name, faults);
+  reader.Texts("name", chapter.name);
+  reader.Texts("info", chapter.info);
+  reader.Int("index", chapter.index);
+  reader.Objects("normalStages", [&](const json& stage, const std::string& path) {
+    chapter.normalStages.push_back(ReadStage(stage, path, name, faults));
+  });
+  reader.Objects("bigStages", [&](const json& object, const std::string& path) {
+    BigStage big;
+    MemberReader bigReader(object, path, name, faults);
+    bigReader.Texts("name", big.name);
+    bigReader.Int("xCount", big.xCount);
+    bigReader.Int("yCount", big.yCount);
+    bigReader.Objects("stageInfos", [&](const json& stage, const std::string& stagePath) {
+      big.stageInfos.push_back(ReadStage(stage, stagePath, name, faults));
+    });
+    chapter.bigStages.push_back(std::move(big));
+  });
+  return read;
+}
+
+std::vector<std::string> CheckCatalogue(const std::vector<Chapter>& chapters, const std::vector<std::string>& fileNames,
+                                        std::optional<PictureSize> totalPicture) {
+  std::vector<std::string> faults;
+  std::size_t flatPosition = 0;
+  for (std::size_t p = 0; p < chapters.size(); ++p) {
+    const Chapter& chapter = chapters[p];
+    const std::string where = p < fileNames.size() ? fileNames[p] : "chapter " + std::to_string(p);
+    if (chapter.index != static_cast<int>(p))
+      faults.push_back(where + ": index is " + std::to_string(chapter.index) + " but the chapter loads at position " +
+                       std::to_string(p));
+    // Completion flag i belongs to the stage at position i: the key must say so.
+    auto checkStage = [&](const StageInfo& stage) {
+      if (stage.uniqueKey != std::to_string(flatPosition))
+        faults.push_back(where + ": " + DescribeStage(stage) + ": key must be \"" + std::to_string(flatPosition) +
+                         "\", its position in the stage list");
+      ++flatPosition;
+      CheckStage(stage, where, totalPicture, faults);
+    };
+    for (const StageInfo& stage : chapter.normalStages) checkStage(stage);
+    for (const BigStage& big : chapter.bigStages) {
+      const std::string subject = where + ": " + DescribeBigStage(big);
+      if (big.xCount < 1 || big.yCount < 1) {
+        faults.push_back(subject + ": " + Size(big.xCount, big.yCount) + " panels; xCount and yCount must be at least 1");
+      } else if (const long long panels = static_cast<long long>(big.xCount) * big.yCount;
+                 static_cast<long long>(big.stageInfos.size()) != panels) {
+        faults.push_back(subject + ": " + std::to_string(big.stageInfos.size()) + " panels but xCount x yCount is " +
+                         std::to_string(panels));
+      }
+      for (const StageInfo& panel : big.stageInfos) checkStage(panel);
+    }
+  }
+  return faults;
+}
 
 std::vector<StageInfo*> FlattenStages(std::vector<Chapter>& chapters) {
   std::vector<StageInfo*> flat;
@@ -94,18 +214,22 @@ std::vector<StageInfo*> FlattenStages(std::vector<Chapter>& chapters) {
   return flat;
 }
 
-CatalogueResult LoadCatalogue(const std::vector<ChapterText>& files) {
+CatalogueResult LoadCatalogue(const std::vector<ChapterText>& files, std::optional<PictureSize> totalPicture) {
   CatalogueResult result;
+  std::vector<std::string> names;
   for (const auto& file : files) {
-    try {
-      result.catalogue.chapters.push_back(ReadChapter(json::parse(file.text)));
-    } catch (const std::exception& e) {
-      result.error = "chapter file " + file.name + " cannot be read: " + e.what();
-      result.catalogue = {};
-      return result;
-    }
+    ChapterFileRead read = ReadChapterFile(file.text, file.name);
+    result.faults.insert(result.faults.end(), read.faults.begin(), read.faults.end());
+    result.catalogue.chapters.push_back(std::move(read.chapter));
+    names.push_back(file.name);
   }
   result.catalogue.stageInfos = FlattenStages(result.catalogue.chapters);
+  if (result.faults.empty()) result.faults = CheckCatalogue(result.catalogue.chapters, names, totalPicture);
+  if (!result.faults.empty()) {
+    result.error = result.faults.front();
+    if (result.faults.size() > 1) result.error += " (and " + std::to_string(result.faults.size() - 1) + " more)";
+    result.catalogue = {};
+  }
   return result;
 }
 

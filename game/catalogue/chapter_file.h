@@ -1,6 +1,9 @@
-// Reading chapter files and building the game-wide stage list from them.
+// Reading chapter files and building the game-wide stage list from them. The game and the
+// puzzle tool both read chapter files through this one loader; the tool adds its stricter
+// content rules on top.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +12,7 @@
 
 namespace Gridlo {
 
-// One chapter file's text, with the name it is reported under when it is malformed.
+// One chapter file's text, with the name its faults are reported under.
 struct ChapterText {
   std::string name;
   std::string text;
@@ -29,16 +32,48 @@ struct Catalogue {
   std::vector<JsonClass::StageInfo*> stageInfos;
 };
 
-struct CatalogueResult {
-  Catalogue catalogue;
-  std::string error;  // empty when every file parsed; else names the file and the fault
+struct PictureSize {
+  int width = 0;
+  int height = 0;
 };
 
-// Members are matched by name; a missing member keeps its default. A file that is not
-// JSON, or whose members have the wrong kinds, is an error naming the file.
-CatalogueResult LoadCatalogue(const std::vector<ChapterText>& files);
+// One file as far as it could be read, and one line per fault: "<name>: <member> <problem>",
+// members named by their path ("normalStages[2].width").
+//
+// Members are matched by name; members the records do not have are ignored; a missing or
+// null member keeps its default. A member of the wrong JSON type, a number that is not a
+// whole 32-bit one, or a list of names that is not 3 strings (English, Korean, Japanese)
+// is a fault.
+struct ChapterFileRead {
+  JsonClass::Chapter chapter;
+  std::vector<std::string> faults;
+};
+ChapterFileRead ReadChapterFile(std::string_view text, const std::string& name);
+
+// What the game relies on in a loaded catalogue, one line per fault: each chapter's index
+// is its position; each stage's key is its position in the flat list; sides are 1 to
+// GameFacts::kMaxStageSide; a big stage has xCount x yCount panels, both at least 1; and,
+// when the total picture's size is given, every rectangle lies inside it.
+// `fileNames` names the chapters' files in the same order.
+std::vector<std::string> CheckCatalogue(const std::vector<JsonClass::Chapter>& chapters,
+                                        const std::vector<std::string>& fileNames,
+                                        std::optional<PictureSize> totalPicture);
+
+struct CatalogueResult {
+  Catalogue catalogue;
+  std::string error;                // empty when the catalogue is sound; else the first fault
+  std::vector<std::string> faults;  // every fault
+};
+
+// Reads every file, then checks the whole; on any fault the catalogue is empty.
+CatalogueResult LoadCatalogue(const std::vector<ChapterText>& files,
+                              std::optional<PictureSize> totalPicture = std::nullopt);
 
 // The flat list for chapters already in place (after they were moved or copied).
 std::vector<JsonClass::StageInfo*> FlattenStages(std::vector<JsonClass::Chapter>& chapters);
+
+// How a stage is named in fault lines: `stage 12 "lens"`.
+std::string DescribeStage(const JsonClass::StageInfo& stage);
+std::string DescribeBigStage(const JsonClass::BigStage& big);
 
 }  // namespace Gridlo

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/log.h"
+#include "engine/gfx/image.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/base64.h"
 #include "engine/platform/resources.h"
@@ -48,7 +49,7 @@ void GridloMgr::LoadChapterData() {
   std::vector<ChapterText> files;
   for (auto& resource : listed.value())
     files.push_back({folder + "/" + resource.name, std::move(resource.text)});
-  auto loaded = LoadCatalogue(files);
+  auto loaded = LoadCatalogue(files, TotalPictureSize());
   if (!loaded.error.empty()) {
     contentError_ = "content error: " + loaded.error;
     return;
@@ -58,6 +59,15 @@ void GridloMgr::LoadChapterData() {
     return;
   }
   catalogue_ = std::move(loaded.catalogue);
+}
+
+// Read from the picture's header only: the board loads the pixels when it needs them.
+std::optional<PictureSize> GridloMgr::TotalPictureSize() {
+  auto bytes = eng::Resources::Shared().ReadBytes(kTotalPictureFile);
+  if (!bytes) return std::nullopt;
+  auto info = eng::ReadImageInfo(bytes.value());
+  if (!info) return std::nullopt;
+  return PictureSize{info->width, info->height};
 }
 
 int GridloMgr::GetChapterIndexToPlay() const {

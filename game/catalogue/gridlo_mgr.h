@@ -5,18 +5,24 @@
 // (table and save file) · completion flags (start-up, completing a stage, cloud merge).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+#include "engine/gfx/texture.h"
 #include "game/app/mono_singleton.h"
 #include "game/app/page_interfaces.h"
 #include "game/catalogue/chapter_file.h"
 #include "game/catalogue/json_class.h"
 #include "game/catalogue/save_data.h"
+#include "game/support/game_facts.h"
 
 namespace Gridlo {
 
@@ -30,9 +36,12 @@ struct RectInt {
   bool operator==(const RectInt&) const = default;
 };
 
+// A solution grid: `height` rows of `width` colours, indexed [y][x], row 0 the bottom.
+using ColorGrid = std::vector<std::vector<eng::Color>>;
+
 class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
  public:
-  static constexpr int MAX_CHAPTER_COUNT = 11;
+  static constexpr int MAX_CHAPTER_COUNT = GameFacts::kChapterCount;
   static constexpr int MAP_SIZE = 480;
 
   // --- catalogue ---
@@ -61,6 +70,14 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   RectInt GetRectInt() const;
   bool IsPlayingHowTo() const { return activeStageInfo_ && activeStageInfo_->uniqueKey == "0"; }
 
+  // --- pictures (cut from the total picture, cached for the run) ---
+  std::shared_ptr<eng::Texture> GetStageTexture(const JsonClass::StageInfo& stageInfo);
+  std::shared_ptr<eng::Texture> GetStageTexture(const JsonClass::BigStage& bigStage);
+  // A new point-filtered picture of the rectangle's size; with `setColor` it holds the
+  // total picture's pixels of the rectangle, else transparent black.
+  std::shared_ptr<eng::Texture> CreateTexture(RectInt rect, bool setColor) const;
+  void GetActiveStageColor(ColorGrid& output) const;
+
   // --- saved progress ---
   // The stored record itself (callers only read it), or null.
   bool GetSaveData(const JsonClass::StageInfo* stageInfo, SaveData*& saveData);
@@ -75,6 +92,10 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
 
   // Set in the scene.
   GridloController* gridloController = nullptr;
+  // Holds every stage's solution; never changed.
+  std::shared_ptr<eng::Texture> totalTexture;
+  // Stage pictures by key, big-stage pictures by English name.
+  std::map<std::string, std::shared_ptr<eng::Texture>> cachingedStageTextures;
 
   // The cloud copy of the flags: asked for at start-up, sent after each solved stage.
   // Wired to the games service at start-up; unset, the game keeps its flags on the device.
@@ -83,16 +104,20 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   std::function<void(const std::vector<std::uint8_t>&)> cloudSaver;
 
   // Where chapter files live in the resource folder.
-  static std::string ChapterPathInResourcesFolder() { return "JsonFiles/Chapter"; }
+  static std::string ChapterPathInResourcesFolder() { return std::string(GameFacts::kChapterFolder); }
+  // The total picture every stage's rectangle lies in.
+  static constexpr const char* kTotalPictureFile = "TotalPicture.png";
 
  private:
   void LoadChapterData();
+  static std::optional<PictureSize> TotalPictureSize();
   void LoadSaveDatasAtLocal();
   void SaveDataAtLocal();
   void KeepDamagedSaveFile(const std::string& reason);
   void InitializedCompleteData();
   void SetCompleteStage(const std::vector<std::uint8_t>& data);
   std::filesystem::path SaveFilePath() const;
+  std::shared_ptr<eng::Texture> CachedPicture(const std::string& key, RectInt rect);
 
   Catalogue catalogue_;
   JsonClass::Chapter* activeChapter_ = nullptr;

@@ -11,7 +11,20 @@ namespace {
 
 eng::PreferenceStore& Store() { return eng::PreferenceStore::Shared(); }
 
-bool GetBool(const char* key, bool fallback) { return Store().GetInt(key, fallback ? 1 : 0) == 1; }
+// A stored value the game never writes (hand-edited, or from a broken build) reads as the
+// default, with one warning: the key is dropped so the next read is clean.
+int Unexpected(const char* key, int stored, int fallback) {
+  eng::Log::Warning(std::string("Preference ") + key + " holds " + std::to_string(stored) +
+                    ", which the game never stores; using " + std::to_string(fallback));
+  Store().Delete(key);
+  return fallback;
+}
+
+bool GetBool(const char* key, bool fallback) {
+  const int stored = Store().GetInt(key, fallback ? 1 : 0);
+  if (stored != 0 && stored != 1) return Unexpected(key, stored, fallback ? 1 : 0) == 1;
+  return stored == 1;
+}
 void SetBool(const char* key, bool on) { Store().SetInt(key, on ? 1 : 0); }
 
 }  // namespace
@@ -47,7 +60,12 @@ bool UseSound() { return GetBool("UseSound", true); }
 void SetUseSound(bool on) { SetBool("UseSound", on); }
 bool UseMapColor() { return GetBool("UseMapColor", true); }
 void SetUseMapColor(bool on) { SetBool("UseMapColor", on); }
-int MapColorIndex() { return Store().GetInt("MapColorIndex", -1); }
+int MapColorIndex() {
+  // -1 is "the picture's own colours"; 1 to 3 choose one of the fixed colours.
+  const int stored = Store().GetInt("MapColorIndex", -1);
+  if (stored != -1 && (stored < 1 || stored > 3)) return Unexpected("MapColorIndex", stored, -1);
+  return stored;
+}
 void SetMapColorIndex(int index) { Store().SetInt("MapColorIndex", index); }
 bool UseAutoCheck() { return GetBool("AutoCheck", true); }
 void SetUseAutoCheck(bool on) { SetBool("AutoCheck", on); }

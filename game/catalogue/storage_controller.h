@@ -1,5 +1,6 @@
 // Typed front of the preference store: one accessor per key, nothing cached. Booleans are
-// stored as the integers 1 and 0 and read true exactly when the stored value is 1.
+// stored as the integers 1 and 0; a boolean holding anything else, or a colour index
+// other than -1 and 1 to 3, reads as its default with a warning.
 #pragma once
 
 #include <cstdint>

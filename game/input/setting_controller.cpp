@@ -1,26 +1,285 @@
 #include "game/input/setting_controller.h"
 
+#include "engine/core/rect_transform.h"
+#include "engine/tween/shortcuts.h"
+#include "engine/tween/tweens.h"
+#include "engine/widgets/image_widget.h"
+#include "game/board/gridlo_controller.h"
+#include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/storage_controller.h"
+#include "game/input/toggle_button.h"
+#include "game/sound/sound_mgr.h"
 #include "game/sound/sound_play_list.h"
+#include "game/support/expansion_method.h"
+
+namespace {
+
+// The x every row of the panel slides to.
+constexpr float kRowRestX = 30.0f;
+
+// The pending marks live with the board, which exists from start-up on.
+SettingChangeController* PendingChanges() {
+  Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
+  Gridlo::GridloController* board = catalogue ? catalogue->GetGridloController() : nullptr;
+  return board ? board->GetSettingChangeController() : nullptr;
+}
+
+void ShowPicture(ToggleButton* toggle, bool on) {
+  if (toggle) toggle->SetTexture(on);
+}
+
+void AllowTaps(ToggleButton* toggle, bool value) {
+  if (toggle) toggle->SetInteractable(value);
+}
+
+}  // namespace
+
+std::vector<SettingController::NamedToggle> SettingController::Toggles() const {
+  return {{"UseBGM_1", bgm1Toggle},      {"UseBGM_2", bgm2Toggle},      {"UseBGM_3", bgm3Toggle},
+          {"UseSound", soundToggle},      {"UseMapColor", mapColorToggle}, {"MapColorIndex", color1Toggle},
+          {"MapColorIndex", color2Toggle}, {"MapColorIndex", color3Toggle}, {"AutoCheck", autoCheckToggle},
+          {"AutoFill", autoFillToggle},   {"UseZoom", zoomToggle},       {"UseOneHandMode", oneHandModeToggle}};
+}
 
 void SettingController::Initialize() {
-  if (soundPlayList) {
-    soundPlayList->Initialize(nullptr);
-    const bool on[] = {StorageController::UseBGM_1(), StorageController::UseBGM_2(), StorageController::UseBGM_3()};
-    for (std::size_t i = 0; i < bgmClips.size() && i < 3; ++i)
-      if (on[i]) soundPlayList->AddSound(bgmClips[i]);
-  }
-  OnSoundChanged(StorageController::UseSound());
+  // A saved stage restored in the other auto-check mode: the panel follows the preference.
+  if (SettingChangeController* changes = PendingChanges()) changes->OnAutoCheckRestored += [this] { AutoCheckChanged(); };
+  InitializeAnimation();
+  InitializeToggle();
   SetActiveButton(false);
+}
+
+// --- opening and closing ---
+
+void SettingController::InitializeAnimation() {
+  if (!background || !animationContents) return;
+  const eng::Color shown = ExpansionMethod::NewAlpha(background->color(), backgroundAlpha);
+  ExpansionMethod::SetAlpha(*background, 0.0f);
+  // Both end steps sit at time 0; each checks IsShowing, so only the one that matches the
+  // direction acts: going forward the panel appears, coming back to the start it hides.
+  sequenceAnimation = eng::Tweens::NewSequence()
+                          .InsertCallback(0, [this] { OnPanelClosed(); })
+                          .InsertCallback(0, [this] { OnPanelOpened(); })
+                          .Insert(0, eng::Tweens::ColorTo(*background, shown, animationDuration));
+  if (lineTf) sequenceAnimation.Insert(0, eng::Tweens::ScaleYTo(*lineTf, 1.0f, animationDuration));
+  if (closeButtonTf) sequenceAnimation.Insert(0, eng::Tweens::ScaleXTo(*closeButtonTf, 1.0f, animationDuration));
+  const auto rows = static_cast<float>(moveObjTfs.size());
+  for (std::size_t i = 0; i < moveObjTfs.size(); ++i) {
+    // The rows arrive one after another; the last with the rest of the animation.
+    const float duration = animationDuration * static_cast<float>(i + 1) / rows;
+    sequenceAnimation.Insert(0, eng::Tweens::AnchorPosXTo(*moveObjTfs[i], kRowRestX, duration));
+  }
+  sequenceAnimation.SetEase(eng::Ease::InOutQuad).SetAutoKill(false).SetTarget(Lifetime()).Pause();
+  hasAnimation = true;
+}
+
+void SettingController::PlayAnimation(bool open) {
+  // A panel without its animation (a partial scene) opens and closes at once.
+  const bool already = hasAnimation ? open == playOpenAnimation : open == IsShowing;
+  if (already) return;
+  playOpenAnimation = open;
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(open ? "A2" : "A7");
+  if (!hasAnimation) {
+    open ? OnPanelOpened() : OnPanelClosed();
+  } else if (open) {
+    sequenceAnimation.PlayForward();
+  } else {
+    sequenceAnimation.PlayBackwards();
+  }
+}
+
+void SettingController::OnPanelOpened() {
+  if (IsShowing) return;
+  if (background) background->gameObject().SetActive(true);
+  if (animationContents) animationContents->SetActive(true);
+  IsShowing = true;
+}
+
+void SettingController::OnPanelClosed() {
+  if (!IsShowing) return;
+  if (background) background->gameObject().SetActive(false);
+  if (animationContents) animationContents->SetActive(false);
+  IsShowing = false;
+  if (SettingChangeController* changes = PendingChanges()) changes->Change();
 }
 
 void SettingController::SetActiveButton(bool value) {
   if (setButton) setButton->SetActive(value);
-  if (!value) Close();
+  if (value || !IsShowing) return;
+  // Leaving for a page without the button: shut at once, without sounds.
+  OnPanelClosed();
+  playOpenAnimation = false;
+  sequenceAnimation.Rewind({.includeDelay = true, .runCallbacks = false});
 }
+
+void SettingController::OnSettingButtonClick() { PlayAnimation(!playOpenAnimation); }
+
+void SettingController::OnCloseButtonClick() { PlayAnimation(false); }
 
 bool SettingController::Close() {
   if (!IsShowing) return false;
-  IsShowing = false;
+  PlayAnimation(false);
   return true;
+}
+
+// --- the toggles ---
+
+void SettingController::InitializeToggle() {
+  const std::pair<ToggleButton*, void (SettingController::*)()> plain[] = {
+      {soundToggle, &SettingController::OnSoundToggle},         {mapColorToggle, &SettingController::OnMapColorToggle},
+      {autoCheckToggle, &SettingController::OnAutoCheckToggle}, {autoFillToggle, &SettingController::OnAutoFillToggle},
+      {zoomToggle, &SettingController::OnZoomToggle},           {oneHandModeToggle, &SettingController::OnOneHandModeToggle},
+  };
+  for (const auto& [toggle, handler] : plain)
+    if (toggle) toggle->AddListner([this, handler] { (this->*handler)(); });
+  ToggleButton* tracks[] = {bgm1Toggle, bgm2Toggle, bgm3Toggle};
+  ToggleButton* colors[] = {color1Toggle, color2Toggle, color3Toggle};
+  for (int i = 0; i < 3; ++i) {
+    if (tracks[i]) tracks[i]->AddListner([this, i] { OnBgmToggle(i + 1); });
+    if (colors[i]) colors[i]->AddListner([this, i] { OnColorToggle(i + 1); });
+  }
+
+  const bool on[] = {StorageController::UseBGM_1(), StorageController::UseBGM_2(), StorageController::UseBGM_3()};
+  for (int i = 0; i < 3; ++i) ShowPicture(tracks[i], on[i]);
+  if (soundPlayList) {
+    soundPlayList->Initialize(nullptr);
+    for (int i = 0; i < 3; ++i) BgmChanged(i + 1, on[i]);
+  }
+
+  MapColorChanged();
+  AutoCheckChanged();
+  ZoomChanged();
+  OneHandModeChanged();
+  SoundChanged(StorageController::UseSound());
+  ShowPicture(autoFillToggle, StorageController::UseAutoFill());
+}
+
+void SettingController::OnBgmToggle(int track) {
+  using Get = bool (*)();
+  using Set = void (*)(bool);
+  const std::pair<Get, Set> preference[] = {{StorageController::UseBGM_1, StorageController::SetUseBGM_1},
+                                            {StorageController::UseBGM_2, StorageController::SetUseBGM_2},
+                                            {StorageController::UseBGM_3, StorageController::SetUseBGM_3}};
+  ToggleButton* tracks[] = {bgm1Toggle, bgm2Toggle, bgm3Toggle};
+  const auto& [get, set] = preference[track - 1];
+  const bool value = !get();
+  set(value);
+  ShowPicture(tracks[track - 1], value);
+  BgmChanged(track, value);
+  PlayClick();
+}
+
+void SettingController::BgmChanged(int track, bool on) {
+  const auto index = static_cast<std::size_t>(track - 1);
+  if (!soundPlayList || index >= bgmClips.size() || !bgmClips[index]) return;
+  if (on)
+    soundPlayList->AddSound(bgmClips[index]);
+  else
+    soundPlayList->RemoveSound(bgmClips[index]);
+}
+
+void SettingController::OnSoundToggle() {
+  const bool value = !StorageController::UseSound();
+  StorageController::SetUseSound(value);
+  SoundChanged(value);
+  PlayClick();
+}
+
+void SettingController::SoundChanged(bool value) {
+  ShowPicture(soundToggle, value);
+  if (OnSoundChanged) OnSoundChanged(value);
+}
+
+void SettingController::OnMapColorToggle() {
+  StorageController::SetUseMapColor(!StorageController::UseMapColor());
+  MapColorChanged();
+  PlayClick();
+}
+
+void SettingController::MapColorChanged() {
+  const bool mapColor = StorageController::UseMapColor();
+  ShowPicture(mapColorToggle, mapColor);
+  ToggleButton* colors[] = {color1Toggle, color2Toggle, color3Toggle};
+  if (mapColor) {
+    // The picture's own colours: no fixed colour is chosen.
+    StorageController::SetMapColorIndex(-1);
+    for (ToggleButton* toggle : colors) {
+      ShowPicture(toggle, false);
+      AllowTaps(toggle, false);
+    }
+    MarkPending(Setting::MapColor);
+    return;
+  }
+  for (ToggleButton* toggle : colors) AllowTaps(toggle, true);
+  // Shows a choice without storing it: the board paints colour 3 for -1 until one is pressed.
+  const int index = StorageController::MapColorIndex();
+  ColorChanged(index == 3 ? 3 : index == 2 ? 2 : 1);
+}
+
+void SettingController::OnColorToggle(int index) {
+  StorageController::SetMapColorIndex(index);
+  ColorChanged(index);
+  PlayClick();
+}
+
+void SettingController::ColorChanged(int index) {
+  ShowPicture(color1Toggle, index == 1);
+  ShowPicture(color2Toggle, index == 2);
+  ShowPicture(color3Toggle, index == 3);
+  MarkPending(Setting::MapColor);
+}
+
+void SettingController::OnAutoCheckToggle() {
+  StorageController::SetUseAutoCheck(!StorageController::UseAutoCheck());
+  AutoCheckChanged();
+  PlayClick();
+}
+
+void SettingController::AutoCheckChanged() {
+  const bool autoCheck = StorageController::UseAutoCheck();
+  ShowPicture(autoCheckToggle, autoCheck);
+  AllowTaps(mapColorToggle, autoCheck);
+  if (!autoCheck) {
+    StorageController::SetUseMapColor(false);
+    MapColorChanged();
+  }
+  MarkPending(Setting::AutoCheck);
+}
+
+void SettingController::OnAutoFillToggle() {
+  const bool value = !StorageController::UseAutoFill();
+  StorageController::SetUseAutoFill(value);
+  ShowPicture(autoFillToggle, value);
+  PlayClick();
+}
+
+void SettingController::OnZoomToggle() {
+  StorageController::SetUseZoom(!StorageController::UseZoom());
+  ZoomChanged();
+  PlayClick();
+}
+
+void SettingController::ZoomChanged() {
+  ShowPicture(zoomToggle, StorageController::UseZoom());
+  MarkPending(Setting::Zoom);
+}
+
+void SettingController::OnOneHandModeToggle() {
+  StorageController::SetUseOneHandMode(!StorageController::UseOneHandMode());
+  OneHandModeChanged();
+  PlayClick();
+}
+
+void SettingController::OneHandModeChanged() {
+  ShowPicture(oneHandModeToggle, StorageController::UseOneHandMode());
+  MarkPending(Setting::OneHandeMode);
+}
+
+void SettingController::MarkPending(Setting setting) {
+  if (SettingChangeController* changes = PendingChanges()) changes->SetChange(setting);
+}
+
+// After the change, so turning sound off is silent and turning it on clicks.
+void SettingController::PlayClick() {
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("basic_button");
 }

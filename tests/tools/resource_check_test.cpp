@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"stage name in one language",
                  [](auto& f) { f.Stage(5)["name"] = json::array({"only"}); },
                  {},
-                 "stage 10 \"only\": name has 1 texts"},
+                 "JsonFiles/Chapter/5.json: normalStages[0].name has 1 texts; it needs 3"},
         // Big stages.
         Breakage{"panel count unlike xCount x yCount",
                  [](auto& f) { f.BigStage()["xCount"] = 3; },

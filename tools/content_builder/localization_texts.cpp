@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "game/support/game_facts.h"
 #include "tools/content_builder/content_error.h"
 #include "tools/content_builder/text_file.h"
 
@@ -11,8 +12,6 @@ using nlohmann::json;
 
 namespace content {
 namespace {
-
-constexpr int kHowToPages = 10;
 
 bool IsSafeKey(const std::string& key) {
   return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
@@ -26,11 +25,7 @@ std::size_t LineCount(const std::string& text) {
 
 }  // namespace
 
-std::vector<std::string> RequiredTextKeys() {
-  std::vector<std::string> keys = {"intro", "allclear", "review"};
-  for (int i = 1; i <= kHowToPages; ++i) keys.push_back("howto" + std::to_string(i));
-  return keys;
-}
+std::vector<std::string> RequiredTextKeys() { return GameFacts::RequiredTextKeys(); }
 
 LocalizedTexts LoadLocalizedTexts(const std::string& path) {
   const json root = ReadJsonFile(path);

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "game/support/game_facts.h"
 #include "tools/content_builder/catalogue_writer.h"
 #include "tools/content_builder/chapter_art.h"
 #include "tools/content_builder/content_error.h"
@@ -108,8 +109,7 @@ void CheckEveryStageLineSolvable(const std::vector<ChapterSource>& chapters) {
 }
 
 std::vector<std::string> RequiredEffectNames() {
-  return {"basic_button", "2button_click", "wrong", "4puzzle_fail", "3puzzle_success", "5image_get",
-          "A2",           "A4",            "A5",    "A6",           "A7"};
+  return {GameFacts::kEffectNames.begin(), GameFacts::kEffectNames.end()};
 }
 
 std::vector<std::string> RequiredMusicNames() {
@@ -156,7 +156,7 @@ BuildSummary BuildResources(const BuildOptions& options) {
   summary.texts = static_cast<int>(texts.size());
 
   WriteChapterPictures(chapters, themes, icons, *numberFont, out);
-  kit::WriteInterfaceKit(interfaceKit, Join(out, "Sprites"));
+  kit::WriteInterfaceKit(interfaceKit, out);
 
   summary.sounds += WriteSounds(effects, Join(out, "Sounds/Efx"), SoundFormat::Wav);
   summary.sounds += WriteSounds(music, Join(out, "Sounds/Bgm"), SoundFormat::Ogg);

@@ -1,7 +1,7 @@
 // Turns content/ into the resource folder the game loads:
 //   JsonFiles/Chapter/<index>.json, JsonFiles/Localization/<key>.json, TotalPicture.png,
 //   SmallBGImages/<index>.png (covers), ClearedBGImages/<index>.png and
-//   DownloadBGImages/<index>.png (collages of the solutions), Sprites/ (the interface kit),
+//   DownloadBGImages/<index>.png (collages of the solutions), Atlases/kit.json and its pages (the interface kit),
 //   Sounds/Efx/<name>.wav, Sounds/Bgm/<name>.wav, Fonts/<font file>.
 #pragma once
 

@@ -4,16 +4,18 @@
 #include <cstdint>
 #include <utility>
 
+#include "game/catalogue/chapter_file.h"
+#include "game/support/game_facts.h"
 #include "tools/nonogram/picture.h"
 
 namespace puzzle_tool {
 
 std::filesystem::path ChapterFolder(const std::filesystem::path& resourceDir) {
-  return resourceDir / "JsonFiles" / "Chapter";
+  return resourceDir / GameFacts::kChapterFolder;
 }
 
 std::filesystem::path LocalizationFolder(const std::filesystem::path& resourceDir) {
-  return resourceDir / "JsonFiles" / "Localization";
+  return resourceDir / GameFacts::kLocalizationFolder;
 }
 
 long long CanonicalNumber(const std::string& text) {
@@ -65,7 +67,9 @@ Catalogue LoadCatalogue(const std::filesystem::path& resourceDir,
       continue;
     }
     const std::string text(bytes.value().begin(), bytes.value().end());
-    catalogue.chapters.push_back(ParseChapter(text, where, faults));
+    Gridlo::ChapterFileRead read = Gridlo::ReadChapterFile(text, where);
+    faults.insert(faults.end(), read.faults.begin(), read.faults.end());
+    catalogue.chapters.push_back(std::move(read.chapter));
   }
   return catalogue;
 }
@@ -73,12 +77,12 @@ Catalogue LoadCatalogue(const std::filesystem::path& resourceDir,
 std::vector<FlatStage> FlatStageList(const Catalogue& catalogue) {
   std::vector<FlatStage> flat;
   for (std::size_t c = 0; c < catalogue.chapters.size(); ++c) {
-    const ChapterRecord& chapter = catalogue.chapters[c];
+    const JsonClass::Chapter& chapter = catalogue.chapters[c];
     const int position = static_cast<int>(c);
-    for (const StageRecord& stage : chapter.normalStages) {
+    for (const JsonClass::StageInfo& stage : chapter.normalStages) {
       flat.push_back({&stage, position, nullptr, 0});
     }
-    for (const BigStageRecord& big : chapter.bigStages) {
+    for (const JsonClass::BigStage& big : chapter.bigStages) {
       for (std::size_t p = 0; p < big.stageInfos.size(); ++p) {
         flat.push_back({&big.stageInfos[p], position, &big, static_cast<int>(p)});
       }

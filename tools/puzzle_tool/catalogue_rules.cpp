@@ -4,72 +4,46 @@
 #include <map>
 #include <set>
 
-#include "tools/puzzle_tool/game_facts.h"
+#include "game/catalogue/chapter_file.h"
+#include "game/support/game_facts.h"
 
 namespace puzzle_tool {
 namespace {
 
-std::string Quoted(const std::vector<std::string>& name) {
-  return name.empty() ? "(no name)" : "\"" + name.front() + "\"";
-}
-
-std::string DescribeBigStage(const BigStageRecord& big) {
-  return "big stage " + Quoted(big.name);
-}
+using Gridlo::DescribeBigStage;
+using Gridlo::DescribeStage;
+using JsonClass::BigStage;
+using JsonClass::Chapter;
+using JsonClass::LocalizedTexts;
+using JsonClass::StageInfo;
 
 std::string Size(int width, int height) {
   return std::to_string(width) + "x" + std::to_string(height);
 }
 
-void CheckTexts(const std::vector<std::string>& texts, const std::string& subject,
-                const char* member, std::vector<std::string>& faults) {
-  if (static_cast<int>(texts.size()) != kLanguageCount) {
-    faults.push_back(subject + ": " + member + " has " + std::to_string(texts.size()) +
-                     " texts; it needs 3 (English, Korean, Japanese)");
+// The loader faults a list that is not 3 strings; a missing list or an empty text would
+// show as nothing in that language.
+void CheckTexts(const LocalizedTexts& texts, const std::string& subject, const char* member,
+                std::vector<std::string>& faults) {
+  for (const std::string& text : texts) {
+    if (text.empty()) {
+      faults.push_back(subject + ": " + member + " needs 3 texts (English, Korean, Japanese); one is missing or empty");
+      return;
+    }
   }
 }
 
 void CheckChapters(const Catalogue& catalogue, std::vector<std::string>& faults) {
-  if (static_cast<int>(catalogue.chapters.size()) != kChapterCount) {
+  if (static_cast<int>(catalogue.chapters.size()) != GameFacts::kChapterCount) {
     faults.push_back("JsonFiles/Chapter: " + std::to_string(catalogue.chapters.size()) +
-                     " chapters; the game is made for " + std::to_string(kChapterCount) +
-                     " (indexes 0 to " + std::to_string(kChapterCount - 1) + ")");
+                     " chapters; the game is made for " + std::to_string(GameFacts::kChapterCount) +
+                     " (indexes 0 to " + std::to_string(GameFacts::kChapterCount - 1) + ")");
   }
   for (std::size_t p = 0; p < catalogue.chapters.size(); ++p) {
-    const ChapterRecord& chapter = catalogue.chapters[p];
+    const Chapter& chapter = catalogue.chapters[p];
     const std::string& where = catalogue.fileNames[p];
-    if (chapter.index != static_cast<int>(p)) {
-      faults.push_back(where + ": index is " + std::to_string(chapter.index) +
-                       " but the chapter loads at position " + std::to_string(p));
-    }
     CheckTexts(chapter.name, where, "name", faults);
     CheckTexts(chapter.info, where, "info", faults);
-  }
-}
-
-void CheckStage(const StageRecord& stage, const std::optional<nonogram::Picture>& total,
-                std::vector<std::string>& faults) {
-  const std::string subject = DescribeStage(stage);
-  CheckTexts(stage.name, subject, "name", faults);
-  if (stage.width < 1 || stage.height < 1) {
-    faults.push_back(subject + ": size " + Size(stage.width, stage.height) +
-                     "; width and height must be at least 1");
-    return;
-  }
-  if (total && !total->Contains({stage.x, stage.y, stage.width, stage.height})) {
-    faults.push_back(subject + ": rectangle at (" + std::to_string(stage.x) + ", " +
-                     std::to_string(stage.y) + ") of " + Size(stage.width, stage.height) +
-                     " is not inside the " + Size(total->Width(), total->Height()) +
-                     " total picture");
-  }
-}
-
-void CheckKeys(const std::vector<FlatStage>& flat, std::vector<std::string>& faults) {
-  for (std::size_t i = 0; i < flat.size(); ++i) {
-    if (flat[i].stage->uniqueKey != std::to_string(i)) {
-      faults.push_back(DescribeStage(*flat[i].stage) + ": key must be \"" + std::to_string(i) +
-                       "\", its position in the stage list");
-    }
   }
 }
 
@@ -78,10 +52,10 @@ void CheckHowTo(const Catalogue& catalogue, std::vector<std::string>& faults) {
     faults.push_back("the how-to stage (key \"0\") must be the first normal stage of chapter 0");
     return;
   }
-  const StageRecord& howTo = catalogue.chapters.front().normalStages.front();
+  const StageInfo& howTo = catalogue.chapters.front().normalStages.front();
   int columns = 0;
   int rows = 0;
-  for (const CheckLine& line : kHowToCheckLines) {
+  for (const GameFacts::CheckLine& line : GameFacts::kHowToCheckLines) {
     columns = std::max(columns, line.column + 1);
     rows = std::max(rows, line.row + 1);
   }
@@ -95,21 +69,14 @@ void CheckHowTo(const Catalogue& catalogue, std::vector<std::string>& faults) {
 // Panels row by row from the top: each row one strip of equal heights, side by side, all
 // rows as wide and starting at the same x, stacked without gaps, so that the joined picture
 // can be cut as one rectangle.
-void CheckPanels(const BigStageRecord& big, std::vector<std::string>& faults) {
+void CheckPanels(const BigStage& big, std::vector<std::string>& faults) {
   const std::string subject = DescribeBigStage(big);
   CheckTexts(big.name, subject, "name", faults);
-  if (big.xCount < 1 || big.yCount < 1) {
-    faults.push_back(subject + ": " + Size(big.xCount, big.yCount) +
-                     " panels; xCount and yCount must be at least 1");
+  // Counts that do not match are the loader's fault already.
+  if (big.xCount < 1 || big.yCount < 1 ||
+      static_cast<long long>(big.stageInfos.size()) != static_cast<long long>(big.xCount) * big.yCount)
     return;
-  }
-  const long long expected = static_cast<long long>(big.xCount) * big.yCount;
-  if (static_cast<long long>(big.stageInfos.size()) != expected) {
-    faults.push_back(subject + ": " + std::to_string(big.stageInfos.size()) +
-                     " panels but xCount x yCount is " + std::to_string(expected));
-    return;
-  }
-  const auto panel = [&big](int row, int column) -> const StageRecord& {
+  const auto panel = [&big](int row, int column) -> const StageInfo& {
     return big.stageInfos[static_cast<std::size_t>(row * big.xCount + column)];
   };
   // In 64 bits: hostile files may hold coordinates near the ends of the 32-bit range.
@@ -118,10 +85,10 @@ void CheckPanels(const BigStageRecord& big, std::vector<std::string>& faults) {
   for (int column = 0; column < big.xCount; ++column) topWidth += panel(0, column).width;
   for (int row = 0; row < big.yCount; ++row) {
     const std::string rowName = "panel row " + std::to_string(row + 1);
-    const StageRecord& first = panel(row, 0);
+    const StageInfo& first = panel(row, 0);
     long long right = first.x;
     for (int column = 0; column < big.xCount; ++column) {
-      const StageRecord& p = panel(row, column);
+      const StageInfo& p = panel(row, column);
       if (p.height != first.height) {
         faults.push_back(subject + ": " + rowName + " mixes heights " +
                          std::to_string(first.height) + " and " + std::to_string(p.height));
@@ -146,10 +113,10 @@ void CheckBigStageNames(const Catalogue& catalogue, const std::vector<FlatStage>
   std::set<std::string> keys;
   for (const FlatStage& f : flat) keys.insert(f.stage->uniqueKey);
   std::map<std::string, int> seen;
-  for (const ChapterRecord& chapter : catalogue.chapters) {
-    for (const BigStageRecord& big : chapter.bigStages) {
-      if (big.name.empty()) continue;
-      const std::string& english = big.name.front();
+  for (const Chapter& chapter : catalogue.chapters) {
+    for (const BigStage& big : chapter.bigStages) {
+      const std::string& english = big.name[0];
+      if (english.empty()) continue;
       // Stage and big-stage pictures share one cache keyed by these texts.
       if (keys.count(english) > 0) {
         faults.push_back(DescribeBigStage(big) + ": English name equals a stage key");
@@ -163,21 +130,21 @@ void CheckBigStageNames(const Catalogue& catalogue, const std::vector<FlatStage>
 
 }  // namespace
 
-std::string DescribeStage(const StageRecord& stage) {
-  return "stage " + (stage.uniqueKey.empty() ? std::string("(no key)") : stage.uniqueKey) + " " +
-         Quoted(stage.name);
-}
-
 void CheckCatalogueRules(const Catalogue& catalogue, const std::optional<nonogram::Picture>& total,
                          std::vector<std::string>& faults) {
+  // What the game itself refuses to load, through the game's own check.
+  std::optional<Gridlo::PictureSize> pictureSize;
+  if (total) pictureSize = Gridlo::PictureSize{total->Width(), total->Height()};
+  const auto gameFaults = Gridlo::CheckCatalogue(catalogue.chapters, catalogue.fileNames, pictureSize);
+  faults.insert(faults.end(), gameFaults.begin(), gameFaults.end());
+
   CheckChapters(catalogue, faults);
   const std::vector<FlatStage> flat = FlatStageList(catalogue);
   if (flat.empty()) faults.push_back("the catalogue has no stage");
-  CheckKeys(flat, faults);
   CheckHowTo(catalogue, faults);
-  for (const FlatStage& f : flat) CheckStage(*f.stage, total, faults);
-  for (const ChapterRecord& chapter : catalogue.chapters) {
-    for (const BigStageRecord& big : chapter.bigStages) CheckPanels(big, faults);
+  for (const FlatStage& f : flat) CheckTexts(f.stage->name, DescribeStage(*f.stage), "name", faults);
+  for (const Chapter& chapter : catalogue.chapters) {
+    for (const BigStage& big : chapter.bigStages) CheckPanels(big, faults);
   }
   CheckBigStageNames(catalogue, flat, faults);
 }

@@ -10,13 +10,11 @@
 
 namespace puzzle_tool {
 
-// Chapter count and indexes, names in every language, keys equal to flat-list positions,
-// the how-to stage, big-stage panels, sizes, and (when the total picture could be read)
-// every rectangle inside it. One line per fault.
+// What the game's loader refuses (indexes, keys, sizes, panel counts and, when the total
+// picture could be read, every rectangle inside it), and on top of it: the chapter count,
+// every name in all three languages, the how-to stage, the panels' arrangement and
+// big-stage names. One line per fault.
 void CheckCatalogueRules(const Catalogue& catalogue, const std::optional<nonogram::Picture>& total,
                          std::vector<std::string>& faults);
-
-// How a stage is named in fault lines: `stage 12 "lens"`.
-std::string DescribeStage(const StageRecord& stage);
 
 }  // namespace puzzle_tool

@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "game/catalogue/chapter_file.h"
 #include "tools/nonogram/picture.h"
 #include "tools/puzzle_tool/catalogue.h"
 #include "tools/puzzle_tool/catalogue_rules.h"
@@ -11,9 +12,9 @@
 namespace puzzle_tool {
 namespace {
 
-std::string English(const std::vector<std::string>& name) {
-  return name.empty() ? std::string() : name.front();
-}
+using Gridlo::DescribeStage;
+
+std::string English(const JsonClass::LocalizedTexts& name) { return name[0]; }
 
 bool HasColouredCell(const nonogram::Puzzle& puzzle) {
   for (const nonogram::Clue& row : puzzle.rows) {
@@ -25,7 +26,7 @@ bool HasColouredCell(const nonogram::Puzzle& puzzle) {
 // Solves one stage's picture and notes the faults of its verdict.
 StageRow JudgeStage(const FlatStage& flat, const std::optional<nonogram::Picture>& total,
                     std::vector<std::string>& faults) {
-  const StageRecord& stage = *flat.stage;
+  const JsonClass::StageInfo& stage = *flat.stage;
   StageRow row;
   row.key = stage.uniqueKey;
   row.name = English(stage.name);

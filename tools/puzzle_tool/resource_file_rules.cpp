@@ -7,7 +7,7 @@
 #include "engine/gfx/image.h"
 #include "tools/nonogram/picture.h"
 #include "tools/puzzle_tool/catalogue.h"
-#include "tools/puzzle_tool/game_facts.h"
+#include "game/support/game_facts.h"
 
 namespace puzzle_tool {
 namespace {
@@ -25,7 +25,7 @@ std::string CheckLocalizationFile(const std::filesystem::path& path) {
   if (!document.is_object() || texts == document.end() || !texts->is_array()) {
     return "has no \"texts\" array";
   }
-  if (static_cast<int>(texts->size()) != kLanguageCount) {
+  if (static_cast<int>(texts->size()) != GameFacts::kLanguageCount) {
     return "\"texts\" has " + std::to_string(texts->size()) +
            " entries; it needs 3 (English, Korean, Japanese)";
   }
@@ -77,7 +77,7 @@ void CheckLocalization(const std::filesystem::path& resourceDir, std::vector<std
       faults.push_back(where + ": " + fault);
     }
   }
-  for (const std::string& key : RequiredLocalizationKeys()) {
+  for (const std::string& key : GameFacts::RequiredTextKeys()) {
     if (keys.count(key) == 0) {
       faults.push_back("JsonFiles/Localization/" + key +
                        ".json: missing; the game asks for "
@@ -100,7 +100,7 @@ void CheckChapterPictures(const std::filesystem::path& resourceDir, int chapterC
 }
 
 void CheckEffects(const std::filesystem::path& resourceDir, std::vector<std::string>& faults) {
-  for (std::string_view effect : kEffectNames) {
+  for (std::string_view effect : GameFacts::kEffectNames) {
     const std::string name = "Sounds/Efx/" + std::string(effect) + ".wav";
     if (std::string fault = CheckWave(resourceDir / name); !fault.empty()) {
       faults.push_back(name + ": " + fault + "; the game plays the effect \"" +

@@ -21,7 +21,7 @@ TEST(LaunchOptionsTest, DefaultsWithoutArguments) {
 TEST(LaunchOptionsTest, ReadsEveryOption) {
   LaunchOptions options = Parse({"--data-dir", "/tmp/data", "--resources", "res", "--lang", "ko", "--window",
                                  "720x1280", "--cloud-dir=/tmp/cloud", "--headless", "--script", "run.txt",
-                                 "--seed", "18446744073709551615"})
+                                 "--seed", "18446744073709551615", "--stage", "12"})
                               .value();
   EXPECT_EQ(options.dataDir, "/tmp/data");
   EXPECT_EQ(options.resourcesDir, "res");
@@ -31,6 +31,7 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.scriptFile, "run.txt");
   EXPECT_EQ(options.seed, 18446744073709551615ull);
+  EXPECT_EQ(options.stage, "12");
 
   const char* argv[] = {"gridlo", "--seed=0", "--help"};
   Result<LaunchOptions> fromArgv = ParseLaunchOptions(3, argv);
@@ -57,6 +58,7 @@ TEST(LaunchOptionsTest, BadArgumentsGiveOneClearMessage) {
       {{"--window", "540x960x2"}, "WIDTHxHEIGHT"},
       {{"--window", "99999x960"}, "from 1 to 16384"},
       {{"--seed", "-1"}, "whole number"},
+      {{"--stage="}, "a stage key is needed"},
       {{"--seed", "12abc"}, "whole number"},
       {{"--seed", "18446744073709551616"}, "whole number"},
       {{"--headless=yes"}, "takes no value"},

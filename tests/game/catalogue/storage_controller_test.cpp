@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/platform/preference_store.h"
 
 namespace {
@@ -35,8 +36,44 @@ TEST(StorageControllerTest, FreshInstallDefaultsAndBooleanEncoding) {
     EXPECT_EQ(f.get(), f.fallback);
     f.set(!f.fallback);
     EXPECT_EQ(store.GetInt(f.key, -5), f.fallback ? 0 : 1);
-    store.SetInt(f.key, 2);
-    EXPECT_FALSE(f.get()) << "only 1 reads as true";
+  }
+  eng::PreferenceStore::Shared() = eng::PreferenceStore();
+}
+
+// Values the game never writes must not reach a table index or flip a setting.
+TEST(StorageControllerTest, OutOfRangeValuesReadAsTheDefaultWithAWarning) {
+  eng::PreferenceStore::Shared() = eng::PreferenceStore();
+  auto& store = eng::PreferenceStore::Shared();
+  struct Case {
+    const char* key;
+    int stored;
+    int (*read)();
+    int expected;
+  };
+  const Case cases[] = {
+      {"MapColorIndex", 7, StorageController::MapColorIndex, -1},
+      {"MapColorIndex", 0, StorageController::MapColorIndex, -1},
+      {"MapColorIndex", -2, StorageController::MapColorIndex, -1},
+      {"MapColorIndex", 3, StorageController::MapColorIndex, 3},
+      {"UseBGM_2", 5, [] { return int{StorageController::UseBGM_2()}; }, 1},
+      {"UseOneHandMode", 2, [] { return int{StorageController::UseOneHandMode()}; }, 0},
+      {"AutoCheck", -1, [] { return int{StorageController::UseAutoCheck()}; }, 1},
+      {"UseZoom", 0, [] { return int{StorageController::UseZoom()}; }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+    store.SetInt(c.key, c.stored);
+    eng::LogCapture log;
+    EXPECT_EQ(c.read(), c.expected);
+    const bool valid = c.stored == c.expected;
+    const auto warnings = log.Messages(eng::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), valid ? 0u : 1u);
+    if (!valid) {
+      EXPECT_EQ(warnings[0], "Preference " + std::string(c.key) + " holds " + std::to_string(c.stored) +
+                                 ", which the game never stores; using " + std::to_string(c.expected));
+    }
+    EXPECT_EQ(c.read(), c.expected) << "and again";
+    EXPECT_EQ(store.Has(c.key), valid) << "a bad value is dropped";
   }
   eng::PreferenceStore::Shared() = eng::PreferenceStore();
 }

@@ -1,11 +1,6 @@
 #include "tools/content_builder/kit/interface_kit.h"
 
-#include <filesystem>
-
-#include <nlohmann/json.hpp>
-
-#include "tools/content_builder/content_error.h"
-#include "tools/content_builder/text_file.h"
+#include "tools/content_builder/atlas_builder.h"
 
 namespace content::kit {
 
@@ -43,23 +38,10 @@ std::vector<NamedSprite> BuildInterfaceKit(const IconFont& icons) {
   return kit;
 }
 
-void WriteInterfaceKit(const std::vector<NamedSprite>& sprites, const std::string& folder) {
-  namespace fs = std::filesystem;
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  nlohmann::ordered_json index;
-  index["pixelsPerUnit"] = kArtScale;
-  nlohmann::ordered_json entries = nlohmann::ordered_json::object();
-  for (const NamedSprite& sprite : sprites) {
-    const fs::path file = fs::path(folder) / (sprite.name + ".png");
-    std::string error;
-    if (!eng::SavePng(sprite.art.image, file, &error))
-      throw ContentError(file.string(), "cannot write picture (" + error + ")");
-    const eng::SpriteBorder& b = sprite.art.border;
-    entries[sprite.name] = {{"border", {b.left, b.bottom, b.right, b.top}}};
-  }
-  index["sprites"] = std::move(entries);
-  WriteTextFile((fs::path(folder) / "kit.json").string(), index.dump(1) + "\n");
+void WriteInterfaceKit(const std::vector<NamedSprite>& sprites, const std::string& resourceFolder) {
+  AtlasBuilder atlas(kKitAtlasName, static_cast<float>(kArtScale));
+  for (const NamedSprite& sprite : sprites) atlas.Add(sprite.name, sprite.art.image, sprite.art.border);
+  atlas.Write(resourceFolder);
 }
 
 }  // namespace content::kit

@@ -1,7 +1,6 @@
 // The named sprites of the interface: the kit's art and the icons the buttons show,
-// written to the resource folder as Sprites/<name>.png with an index, Sprites/kit.json:
-//   {"pixelsPerUnit": 3, "sprites": {"<name>": {"border": [left, bottom, right, top]}}}
-// (borders in pixels). The game fetches sprites by name (scenes/kit.h).
+// packed into the atlas "kit" (Atlases/kit.json and its pages, see atlas_builder.h) with
+// their 9-slice borders. The game fetches sprites by name (scenes/kit.h).
 #pragma once
 
 #include <string>
@@ -27,7 +26,9 @@ const std::vector<std::string>& InterfaceIconNames();
 
 std::vector<NamedSprite> BuildInterfaceKit(const IconFont& icons);
 
-// Writes every sprite and the index into `folder` (emptied first).
-void WriteInterfaceKit(const std::vector<NamedSprite>& sprites, const std::string& folder);
+inline constexpr const char* kKitAtlasName = "kit";
+
+// Packs every sprite into the kit's atlas under `resourceFolder`/Atlases.
+void WriteInterfaceKit(const std::vector<NamedSprite>& sprites, const std::string& resourceFolder);
 
 }  // namespace content::kit

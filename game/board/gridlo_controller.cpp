@@ -1,0 +1,212 @@
+#include "game/board/gridlo_controller.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/rect_transform.h"
+#include "game/app/popup_mgr.h"
+#include "game/board/gridlo_checker.h"
+#include "game/board/gridlo_renderer.h"
+#include "game/board/hint_controller.h"
+#include "game/board/hint_rules.h"
+#include "game/board/life_controller.h"
+#include "game/board/logic_group_controller.h"
+#include "game/board/marking_rules.h"
+#include "game/board/undo_controller.h"
+#include "game/catalogue/gridlo_mgr.h"
+#include "game/catalogue/storage_controller.h"
+#include "game/input/line_maker.h"
+#include "game/input/pad_controller.h"
+#include "game/input/picture_scroll_area.h"
+#include "game/input/setting_change_controller.h"
+#include "game/input/touch_controller.h"
+#include "game/sound/sound_mgr.h"
+
+namespace Gridlo {
+
+GridloController::GridloController() : settingChangeController_(std::make_unique<SettingChangeController>()) {}
+GridloController::~GridloController() = default;
+
+void GridloController::Initialize() { LinkHandles(); }
+
+void GridloController::LinkHandles() {
+  if (!pictureScrollArea) return;
+  pictureScrollArea->PointerDownHandler = [this](eng::Vec2 p) { PointerDownHandle(p); };
+  pictureScrollArea->PointerUpHandler = [this](eng::Vec2 p) { PointerUpHandle(p); };
+  pictureScrollArea->DragHandler = [this](const std::vector<eng::PointerEventData*>& p) { DragHandle(p); };
+  pictureScrollArea->PointerCancelHandler = [this] { PointerCancelHandle(); };
+}
+
+// --- stage start ---
+
+void GridloController::SizeBoard() {
+  GridloMgr* mgr = GridloMgr::Instance();
+  const float c = mgr->CellSize();
+  const eng::Vec2 size{c * static_cast<float>(mgr->Width()), c * static_cast<float>(mgr->Height())};
+  if (mapArea) mapArea->SetSize(size);
+  if (mapCollider && mapCollider != mapArea) mapCollider->SetSize(size);
+  if (viewport) viewport->SetSize(size);
+}
+
+void GridloController::Rewind() {
+  GridloMgr* mgr = GridloMgr::Instance();
+  ResetState();
+  SizeBoard();
+  if (lineMaker) lineMaker->CreateLine(mgr->Width(), mgr->Height(), mgr->CellSize());
+  gridloRenderer->SetUp();
+  if (padController) padController->SetUp();
+  gridloChecker->SetUp();
+  const CellChecker solution = [this](int x, int y) { return gridloRenderer->CheckColorPixel(x, y); };
+  logicGroupController->SetUp(solution);
+  if (pictureScrollArea) pictureScrollArea->SetZoom(1);
+
+  if (mgr->IsPlayingHowTo() || !RestoreSavedProgress()) StartFresh();
+
+  if (oneHandModeChanger) oneHandModeChanger->SetUp(StorageController::UseOneHandMode());
+  settingChangeController_->ChangeAutoCheck();
+  LastTouchIndex = {0, mgr->Height() - 1};
+  isPlaying = true;
+}
+
+// False when there is no usable record; a damaged one is dropped with a warning.
+bool GridloController::RestoreSavedProgress() {
+  GridloMgr* mgr = GridloMgr::Instance();
+  SaveData* record = nullptr;
+  if (!mgr->GetSaveData(mgr->ActiveStageInfo(), record) || !record->strProgress || record->strProgress->empty())
+    return false;
+  std::string why;
+  if (!ParseProgress(*record->strProgress, mgr->Width(), mgr->Height(), why)) {
+    eng::Log::Warning("Saved progress of stage " + mgr->ActiveStageInfo()->uniqueKey + " " + why +
+                      "; the stage starts fresh");
+    mgr->DeleteSaveData(mgr->ActiveStageInfo());
+    return false;
+  }
+  // Copied first: switching the mode below may rewrite the record.
+  const SaveData saved = *record;
+  if (StorageController::UseAutoCheck() != saved.autoCheck) {
+    StorageController::SetUseAutoCheck(saved.autoCheck);
+    settingChangeController_->AutoCheckRestored();
+  }
+  const CellChecker solution = [this](int x, int y) { return gridloRenderer->CheckColorPixel(x, y); };
+  if (StorageController::UseAutoCheck()) gridloChecker->SetProgress(*saved.strProgress, solution);
+  else gridloChecker->SetProgress(*saved.strProgress);
+  logicGroupController->AllCheckLogicGroup(gridloChecker->MarkingChecker());
+
+  // A stage can never fail with no life, and a huge count is damage.
+  const int maxSide = mgr->MaxWidthHeight();
+  lifeController->SetUp(std::clamp(saved.lifeCount, 1, MaxLifeCount(maxSide)));
+  hintController->SetUp(std::clamp(saved.hintCount, 0, START_HINT_COUNT));
+  return true;
+}
+
+void GridloController::StartFresh() {
+  GridloMgr* mgr = GridloMgr::Instance();
+  lifeController->SetUp(LifeController::GetStartLifeCountPerMapSize(mgr->MaxWidthHeight()));
+  hintController->SetUp(START_HINT_COUNT);
+  if (mgr->IsPlayingHowTo()) PopupMgr::Instance()->Show(PopupId::HowTo, nullptr, nullptr, std::nullopt);
+}
+
+// --- saving and leaving ---
+
+void GridloController::Save() {
+  if (GridloMgr::AppIsClosing()) return;
+  // A solved stage's record is gone; nothing may bring it back.
+  if (logicGroupController->IsCompleted()) return;
+  SaveData record;
+  record.completed = false;
+  record.strProgress = gridloChecker->GetProgress();
+  record.autoCheck = StorageController::UseAutoCheck();
+  record.lifeCount = lifeController->GetLifeCount();
+  record.hintCount = hintController->RemainingHint();
+  GridloMgr::Instance()->SetSaveData(GridloMgr::Instance()->ActiveStageInfo(), record);
+}
+
+void GridloController::OnLeavePlayPage() {
+  ResetState();
+  isPlaying = false;
+}
+
+void GridloController::OnApplicationPause(bool paused) {
+  if (!paused || !isActiveAndEnabled()) return;
+  ResetState();
+  if (pictureScrollArea) pictureScrollArea->ClearPointers();
+  if (!gridloChecker->IsFailed() && isPlaying) Save();
+}
+
+// --- input state ---
+
+void GridloController::ResetState() {
+  if (state == State::Pad && padController) padController->OffControl();
+  if (state == State::Touch && touchController) touchController->OffControl({0, 0}, false);
+  state = State::None;
+}
+
+void GridloController::PointerDownHandle(eng::Vec2 position) {
+  const bool useZoom = StorageController::UseZoom();
+  const InputStep step = PointerDownStep(state, GridloMgr::Instance()->IsPlayingHowTo(), useZoom);
+  switch (step.action) {
+    case InputAction::StartStroke: touchController->OnControl(position); break;
+    case InputAction::CancelStroke: touchController->OffControl(position, false); break;
+    case InputAction::EndPadAndStartStroke:
+      if (padController) padController->OffControl();
+      touchController->OnControl(position);
+      break;
+    default: break;
+  }
+  state = step.next;
+}
+
+void GridloController::PointerUpHandle(eng::Vec2 position) {
+  const InputStep step = PointerUpStep(state, pictureScrollArea ? pictureScrollArea->GetPointerCount() : 0);
+  state = step.next;
+  if (step.action == InputAction::CommitStroke) touchController->OffControl(position, true);
+}
+
+void GridloController::DragHandle(const std::vector<eng::PointerEventData*>& pointers) {
+  if (pointers.empty()) return;
+  if (state == State::Zoom && pointers.size() >= 2) {
+    pictureScrollArea->UpdateZoom(*pointers[0], *pointers[1]);
+    pictureScrollArea->UpdateMove(pointers[0]->delta);
+  } else if (state == State::Touch) {
+    touchController->OnDraged(pointers[0]->position);
+  } else if (state == State::Move && pointers.size() == 1) {
+    pictureScrollArea->UpdateMove(pointers[0]->delta);
+  }
+}
+
+void GridloController::PointerCancelHandle() { ResetState(); }
+
+// --- pad ---
+
+void GridloController::PadButtonDown(PadEvent* padEvent) {
+  if (!padController) return;
+  if (state == State::Pad) {
+    padController->PadButtonDown(padEvent);
+    padController->MoveCell();
+  } else if (state == State::None) {
+    state = State::Pad;
+    padController->PadButtonDown(padEvent);
+    padController->OnControl();
+  }
+}
+
+void GridloController::PadButtonUp(PadEvent* padEvent) {
+  if (state == State::Pad && padController) padController->PadButtonUp(padEvent);
+}
+
+void GridloController::OnOXButtonDown() {
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("2button_click");
+  if (state != State::Pad || !padController) return;
+  padController->IsBeforeWrong = false;
+  if (!StorageController::UseOneHandMode()) padController->CheckCell();
+}
+
+void GridloController::OnCenterButtonDown() {
+  if (state != State::Pad || !padController || !StorageController::UseOneHandMode()) return;
+  padController->IsBeforeWrong = false;
+  padController->CheckCell();
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("2button_click");
+}
+
+}  // namespace Gridlo

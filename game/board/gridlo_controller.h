@@ -1,0 +1,111 @@
+// The play page's coordinator: builds the board for the active stage at every rewind,
+// restores saved progress or starts fresh, routes the board area's fingers and the pad's
+// buttons through the input state, and saves the board on pause and when leaving.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/widgets/pointer_event_data.h"
+#include "game/app/page_interfaces.h"
+#include "game/board/cell_index.h"
+#include "game/board/input_state_machine.h"
+
+namespace eng {
+class RectTransform;
+}
+
+class SettingChangeController;
+
+namespace Gridlo {
+
+class GridloChecker;
+class GridloRenderer;
+class HintController;
+class LifeController;
+class LineMaker;
+class LogicGroupController;
+class OneHandModeChanger;
+class PadController;
+class PadEvent;
+class PictureScrollArea;
+class TouchController;
+class UndoController;
+
+class GridloController : public eng::Component, public Ubo::IInitializeble, public Ubo::IRewindable {
+ public:
+  using State = InputState;
+
+  GridloController();
+  ~GridloController() override;
+
+  // Set in the scene.
+  LogicGroupController* logicGroupController = nullptr;
+  GridloRenderer* gridloRenderer = nullptr;
+  GridloChecker* gridloChecker = nullptr;
+  LifeController* lifeController = nullptr;
+  TouchController* touchController = nullptr;
+  PadController* padController = nullptr;  // none until the pad is built
+  eng::RectTransform* mapArea = nullptr;   // the board's cells; sized at each stage start
+  eng::RectTransform* mapCollider = nullptr;
+  eng::RectTransform* viewport = nullptr;  // sized with the board so the clues meet its edges
+  LineMaker* lineMaker = nullptr;
+  PictureScrollArea* pictureScrollArea = nullptr;
+  UndoController* undoController = nullptr;
+  HintController* hintController = nullptr;
+  OneHandModeChanger* oneHandModeChanger = nullptr;
+
+  // The cursor cell shared by drag and pad input.
+  CellIndex LastTouchIndex;
+  bool isPlaying = false;
+
+  PictureScrollArea* GetPictureScrollArea() const { return pictureScrollArea; }
+  LogicGroupController* GetLogicGroupController() const { return logicGroupController; }
+  GridloRenderer* GetGridloRenderer() const { return gridloRenderer; }
+  GridloChecker* GetGridloChecker() const { return gridloChecker; }
+  LifeController* GetLifeController() const { return lifeController; }
+  TouchController* GetTouchController() const { return touchController; }
+  State GetState() const { return state; }
+  UndoController* GetUndoController() const { return undoController; }
+  HintController* GetHintController() const { return hintController; }
+  eng::RectTransform* GetMapCollider() const { return mapCollider; }
+  OneHandModeChanger* GetOneHandModeChanger() const { return oneHandModeChanger; }
+  SettingChangeController* GetSettingChangeController() const { return settingChangeController_.get(); }
+
+  void Initialize() override;
+  void Rewind() override;
+  void Save();
+  // The play page is being left for another page: nothing more applies to this board.
+  void OnLeavePlayPage();
+
+  // The pad's buttons (wired by the pad).
+  void OnOXButtonDown();
+  void OnCenterButtonDown();
+  void PadButtonDown(PadEvent* padEvent);
+  void PadButtonUp(PadEvent* padEvent);
+
+  // The board area's fingers (wired in Initialize; public for tests and tools).
+  void PointerDownHandle(eng::Vec2 position);
+  void PointerUpHandle(eng::Vec2 position);
+  void DragHandle(const std::vector<eng::PointerEventData*>& pointers);
+  // A finger taken away without a release: whatever it was doing is dropped.
+  void PointerCancelHandle();
+
+  void OnApplicationPause(bool paused) override;
+  // The play page was left (hidden): settings changed later must not reach this board.
+  void OnDisable() override { OnLeavePlayPage(); }
+
+ private:
+  void LinkHandles();
+  void ResetState();
+  void SizeBoard();
+  bool RestoreSavedProgress();
+  void StartFresh();
+
+  State state = State::None;
+  std::unique_ptr<SettingChangeController> settingChangeController_;
+};
+
+}  // namespace Gridlo

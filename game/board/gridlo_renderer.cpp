@@ -1,0 +1,63 @@
+#include "game/board/gridlo_renderer.h"
+
+#include <limits>
+
+#include "engine/widgets/raw_image.h"
+#include "game/catalogue/storage_controller.h"
+
+namespace Gridlo {
+
+eng::Color FixedCellColor(int mapColorIndex, eng::Color color1, eng::Color color2, eng::Color color3) {
+  if (mapColorIndex == 1) return color1;
+  if (mapColorIndex == 2) return color2;
+  return color3;
+}
+
+void GridloRenderer::SetUp() {
+  GridloMgr* mgr = GridloMgr::Instance();
+  const RectInt rect = mgr->GetRectInt();
+  width_ = rect.width;
+  height_ = rect.height;
+  SetGridloTexture(mgr->CreateTexture(rect, false));
+  ClearPixels();
+  mgr->GetActiveStageColor(colors);
+}
+
+void GridloRenderer::SetGridloTexture(std::shared_ptr<eng::Texture> texture) {
+  texture_ = std::move(texture);
+  if (stageImage) stageImage->SetTexture(texture_);
+}
+
+bool GridloRenderer::CheckColorPixel(int x, int y) const {
+  if (y < 0 || y >= static_cast<int>(colors.size())) return false;
+  const auto& row = colors[static_cast<std::size_t>(y)];
+  if (x < 0 || x >= static_cast<int>(row.size())) return false;
+  return row[static_cast<std::size_t>(x)].a > std::numeric_limits<float>::denorm_min();
+}
+
+void GridloRenderer::SetPixel(int x, int y) {
+  if (!texture_) return;
+  eng::Color color;
+  if (StorageController::UseAutoCheck() && StorageController::UseMapColor() && y >= 0 &&
+      y < static_cast<int>(colors.size()) && x >= 0 && x < static_cast<int>(colors[static_cast<std::size_t>(y)].size()))
+    color = colors[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+  else
+    color = FixedCellColor(StorageController::MapColorIndex(), color1, color2, color3);
+  texture_->SetPixel(x, y, color);
+}
+
+void GridloRenderer::ClearPixel(int x, int y) {
+  if (texture_) texture_->SetPixel(x, y, {0, 0, 0, 0});
+}
+
+void GridloRenderer::ClearPixels() {
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) ClearPixel(x, y);
+  TextureApply();
+}
+
+void GridloRenderer::TextureApply() {
+  if (texture_) texture_->Apply();
+}
+
+}  // namespace Gridlo

@@ -1,0 +1,43 @@
+#include "game/board/stage_launcher.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/app/screen_mgr.h"
+#include "game/catalogue/gridlo_mgr.h"
+
+namespace Gridlo {
+namespace {
+
+JsonClass::Chapter* ChapterHolding(GridloMgr& mgr, const JsonClass::StageInfo* stage) {
+  for (int i = 0; i < mgr.ChapterCount(); ++i) {
+    JsonClass::Chapter& chapter = mgr.GetChapter(i);
+    for (const auto& normal : chapter.normalStages)
+      if (&normal == stage) return &chapter;
+    for (const auto& big : chapter.bigStages)
+      for (const auto& panel : big.stageInfos)
+        if (&panel == stage) return &chapter;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void StageLauncher::Start() {
+  if (stageKey.empty()) return;
+  GridloMgr* mgr = GridloMgr::Instance();
+  if (!mgr || !mgr->ContentError().empty() || eng::Engine::Current().quitRequested()) return;
+  JsonClass::StageInfo* stage = nullptr;
+  for (JsonClass::StageInfo* candidate : mgr->StageInfos())
+    if (candidate->uniqueKey == stageKey) stage = candidate;
+  if (!stage) {
+    eng::Log::Error("--stage " + stageKey + ": no stage has that key (the keys run from 0 to " +
+                    std::to_string(mgr->StageInfos().size() - 1) + ")");
+    eng::Engine::Current().Quit(kUnknownStageExitCode);
+    return;
+  }
+  mgr->SetActiveStageInfo(stage);
+  if (JsonClass::Chapter* chapter = ChapterHolding(*mgr, stage)) mgr->SetActiveChapter(chapter);
+  Ubo::ScreenMgr::Instance()->ShowScreenById(Ubo::ScreenId::Play, true, std::nullopt, false, 0.0f);
+}
+
+}  // namespace Gridlo

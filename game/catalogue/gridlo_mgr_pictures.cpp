@@ -1,0 +1,35 @@
+// The picture members of the catalogue manager: stage and big-stage pictures cut from the
+// total picture once per run, and the active stage's solution grid.
+#include "game/board/stage_pictures.h"
+#include "game/catalogue/gridlo_mgr.h"
+
+namespace Gridlo {
+
+std::shared_ptr<eng::Texture> GridloMgr::CreateTexture(RectInt rect, bool setColor) const {
+  auto picture = std::make_shared<eng::Texture>(rect.width, rect.height, eng::FilterMode::Point);
+  if (setColor && totalTexture) Utility::CopyColor(*totalTexture, *picture, rect);
+  return picture;
+}
+
+std::shared_ptr<eng::Texture> GridloMgr::CachedPicture(const std::string& key, RectInt rect) {
+  auto& cached = cachingedStageTextures[key];
+  if (!cached) cached = CreateTexture(rect, true);
+  return cached;
+}
+
+std::shared_ptr<eng::Texture> GridloMgr::GetStageTexture(const JsonClass::StageInfo& stageInfo) {
+  return CachedPicture(stageInfo.uniqueKey, {stageInfo.x, stageInfo.y, stageInfo.width, stageInfo.height});
+}
+
+std::shared_ptr<eng::Texture> GridloMgr::GetStageTexture(const JsonClass::BigStage& bigStage) {
+  return CachedPicture(bigStage.name[0], Utility::BigStageRect(bigStage));
+}
+
+void GridloMgr::GetActiveStageColor(ColorGrid& output) const {
+  const RectInt rect = GetRectInt();
+  std::vector<eng::Color> pixels;
+  if (totalTexture) pixels = totalTexture->GetPixels(rect.x, rect.y, rect.width, rect.height);
+  Utility::OneDimensionalColorToTwoDimensionalColor(pixels, output, rect.width, rect.height);
+}
+
+}  // namespace Gridlo

@@ -1,0 +1,36 @@
+// A ruler beside the board that numbers every fifth row (the row ruler) or column (the
+// column ruler) while the board is zoomed in. The ruler stretches with the board along its
+// axis and follows its pan; the labels are counter-scaled so their text keeps its size.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/prefab.h"
+#include "engine/widgets/image_widget.h"
+#include "game/app/obj_pool.h"
+#include "game/app/page_interfaces.h"
+
+namespace Gridlo {
+
+class GraduationController : public eng::Component, public Ubo::IInitializeble {
+ public:
+  // Set in the scene: a label, a backing image with a text inside it.
+  eng::Prefab<eng::ImageWidget> graduationTemplate;
+
+  void Initialize() override;
+  // At every stage start: row ruler with true (rows counted from the top), column ruler
+  // with false (columns counted from the left).
+  void SetUp(bool isHorizontal);
+  // Shown exactly while zoomed in (scale > 1).
+  void SetScale(float Scale);
+
+  bool IsHorizontal() const { return isHorizontal; }
+  const MonoObjPool<eng::ImageWidget>* Pool() const { return graduationPool.get(); }
+
+ private:
+  std::unique_ptr<MonoObjPool<eng::ImageWidget>> graduationPool;
+  bool isHorizontal = false;
+};
+
+}  // namespace Gridlo

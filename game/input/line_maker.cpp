@@ -1,0 +1,33 @@
+#include "game/input/line_maker.h"
+
+#include "engine/core/game_object.h"
+#include "game/input/overlay_layout.h"
+
+namespace Gridlo {
+
+void LineMaker::Initialize() {
+  if (linePool) return;
+  eng::Prefab<eng::ImageWidget> line([](eng::GameObject& parent) {
+    auto* image = parent.CreateChild("Line")->AddComponent<eng::ImageWidget>();
+    image->SetRaycastTarget(false);  // fingers go through to the board area
+    return image;
+  });
+  linePool = std::make_unique<MonoObjPool<eng::ImageWidget>>(line, POOL_SIZE, POOL_GROWTH, &transform());
+}
+
+void LineMaker::CreateLine(int width, int height, float cellSize) {
+  if (!linePool) Initialize();
+  linePool->CollectionAll();
+  for (const GridLine& spec : GridLineLayout(width, height, cellSize, THICKNESS)) {
+    eng::ImageWidget* line = linePool->Pop();
+    line->gameObject().SetParent(&gameObject());
+    line->SetColor(spec.thick ? edgeLineColor : lineColor);
+    eng::RectTransform& rt = line->transform();
+    rt.SetAnchors({0, 0}, {0, 0});
+    rt.SetPivot(spec.vertical ? eng::Vec2{0.5f, 0.0f} : eng::Vec2{0.0f, 0.5f});
+    rt.SetSizeDelta(spec.size);
+    rt.SetAnchoredPosition(spec.anchoredPosition);
+  }
+}
+
+}  // namespace Gridlo

@@ -1,0 +1,90 @@
+// The visible board area: a fixed viewport with the board content inside. Every pointer
+// event on the board lands here first; the area keeps the list of fingers that are down
+// and hands down, up and movement to the stage play controller, which decides between a
+// stroke, a pinch and a pan. It zooms and pans the content, keeps it covering the
+// viewport, eases the zoom back to its smallest value on request, and announces every zoom
+// and move so the clue strips and rulers follow the board.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/rect_transform.h"
+#include "engine/core/routine.h"
+#include "engine/widgets/pointer_event_data.h"
+#include "game/app/page_interfaces.h"
+#include "game/input/touch_dir.h"
+#include "game/support/action.h"
+
+namespace Gridlo {
+
+class PictureScrollArea : public eng::Component, public Ubo::IInitializeble, public Ubo::IRewindable {
+ public:
+  using Pointers = std::vector<eng::PointerEventData*>;
+
+  // Set in the scene. The viewport's pivot is its centre; the content is its child,
+  // anchored and pivoted at the centre, so its anchored position is its centre's offset.
+  eng::RectTransform* scrollArea = nullptr;
+  eng::RectTransform* content = nullptr;
+  float minZoom = 1.0f;
+  float maxZoom = 2.0f;
+  float moveSpeed = 1.0f;     // multiplies every pan
+  float zoomScale = 0.0025f;  // zoom change per pixel of change in the fingers' distance
+
+  std::function<void(eng::Vec2)> PointerDownHandler;
+  std::function<void(eng::Vec2)> PointerUpHandler;
+  std::function<void(const Pointers&)> DragHandler;
+  // A finger was taken away without being lifted (the game paused or lost focus): what it
+  // was doing must be dropped, never finished.
+  std::function<void()> PointerCancelHandler;
+  Action<float> OnZoomed;
+  Action<eng::Vec2> OnMoved;  // the content's local position
+
+  eng::RectTransform* GetContent() const { return content; }
+  float CurrentScale() const;
+
+  void Initialize() override;
+  void Rewind() override;
+  void OnApplicationPause(bool paused) override;
+
+  int GetPointerCount() const { return static_cast<int>(pointers.size()); }
+  // Forgets every finger: the next touch starts a fresh gesture.
+  void ClearPointers() { pointers.clear(); }
+  const Pointers& GetPointers() const { return pointers; }
+
+  // Pointer bookkeeping, from the area's event trigger.
+  void OnPointerDown(eng::PointerEventData& eventData);
+  void OnPointerUp(eng::PointerEventData& eventData);
+  void OnDrag(eng::PointerEventData& eventData);
+  void OnPointerCancel(eng::PointerEventData& eventData);
+
+  // A pinch step with the first two fingers; `pressDirection` is fixed at the gesture's start.
+  void UpdateZoom(const eng::PointerEventData& pointer1, const eng::PointerEventData& pointer2);
+  // Pans by `delta` screen pixels times the move speed, then covers the viewport again.
+  void UpdateMove(eng::Vec2 delta);
+  // Sets the zoom at once (clamped) and covers the viewport; announces the zoom only.
+  void SetZoom(float scale);
+  // Eases the zoom back to its smallest value over 0.2 s of frames.
+  void ResetZoom();
+  eng::Routine ChangeBasicZoomSize();
+
+  bool IsContainsScrollArea(eng::Vec2 position) const;
+  // Also gives the sides of the viewport that the position lies outside of.
+  bool IsContainsScrollArea(eng::Vec2 position, TouchDir& dir) const;
+
+  static constexpr float ZOOM_RESET_DURATION = 0.2f;
+
+ private:
+  void SetCurrentScale(float value);
+  void KeepInScrollArea();
+  void AnnounceMoved();
+  void RemovePointer(int pointerId);
+
+  bool initialized = false;
+  eng::Vec2 atPointerDownLocalPosition;
+  Pointers pointers;
+};
+
+}  // namespace Gridlo

@@ -1,0 +1,51 @@
+// What the game takes for granted about its resources, in one place for the game, the
+// content builder and the puzzle tool: the number of chapters, the effects it plays by
+// name, the texts it asks for by key, the tutorial's pages and the board cells it names,
+// and the largest board it can show.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace GameFacts {
+
+// Chapter indexes 0 to 10; the stage list treats index 10 as the last chapter.
+inline constexpr int kChapterCount = 11;
+
+// Where the chapter files and the texts live in the resource folder.
+inline constexpr std::string_view kChapterFolder = "JsonFiles/Chapter";
+inline constexpr std::string_view kLocalizationFolder = "JsonFiles/Localization";
+
+inline constexpr std::array<std::string_view, 11> kEffectNames = {
+    "basic_button", "2button_click", "wrong", "4puzzle_fail", "3puzzle_success", "5image_get",
+    "A2",           "A4",            "A5",    "A6",           "A7"};
+
+// Each text of a localization file, and each name in a chapter file, is picked by the
+// language index: English, Korean, Japanese.
+inline constexpr int kLanguageCount = 3;
+
+// The tutorial's ten pages; page i shows the text of key "howto" + (i + 1).
+inline constexpr int kHowToPages = 10;
+
+// "intro", "allclear", "review", then "howto1" to "howto10".
+inline std::vector<std::string> RequiredTextKeys() {
+  std::vector<std::string> keys = {"intro", "allclear", "review"};
+  for (int page = 1; page <= kHowToPages; ++page) keys.push_back("howto" + std::to_string(page));
+  return keys;
+}
+
+// The clue lines the tutorial waits for, as (column, row) pairs with -1 for none; the
+// how-to stage must have every column and row they name.
+struct CheckLine {
+  int column;
+  int row;
+};
+inline constexpr std::array<CheckLine, kHowToPages> kHowToCheckLines = {
+    {{-1, 0}, {-1, 1}, {2, -1}, {0, 0}, {0, 1}, {4, 0}, {4, 1}, {1, 0}, {3, 0}, {-1, -1}}};
+
+// The longest side of a stage the board can show (a cell is then 480 / 100 canvas units).
+inline constexpr int kMaxStageSide = 100;
+
+}  // namespace GameFacts

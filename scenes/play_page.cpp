@@ -1,0 +1,200 @@
+// The play page. Layout (reference 540 x 960): a top bar with the pause button, the lives
+// and the hint button; the board block (clue strips and board, scaled to fit the width);
+// the undo and redo panel and the tool buttons below it.
+#include "scenes/play_page.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/gfx/image.h"
+#include "engine/platform/resources.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image_widget.h"
+#include "engine/widgets/layout_group.h"
+#include "engine/widgets/text.h"
+#include "game/board/gridlo_checker.h"
+#include "game/board/gridlo_controller.h"
+#include "game/board/gridlo_renderer.h"
+#include "game/board/hint_controller.h"
+#include "game/board/life_controller.h"
+#include "game/board/logic_group_controller.h"
+#include "game/board/stage_launcher.h"
+#include "game/board/undo_controller.h"
+#include "game/input/picture_scroll_area.h"
+#include "game/input/touch_controller.h"
+#include "game/support/localization_mgr.h"
+#include "scenes/board_area.h"
+#include "scenes/colors.h"
+#include "scenes/play_page_parts.h"
+#include "scenes/ui_build.h"
+
+namespace scenes {
+namespace {
+
+using namespace play_page;
+
+std::string& StartStage() {
+  static std::string key;
+  return key;
+}
+
+// Puts localized strings into the page's labels once the texts are loaded (the page is
+// initialized after the localization).
+class PlayPageLabels : public eng::Component, public Ubo::IInitializeble {
+ public:
+  std::vector<std::pair<eng::Text*, std::string>> labels;
+  void Initialize() override {
+    for (auto& [text, key] : labels) {
+      if (auto localized = LocalizationMgr::Instance()->GetLocalizedData(key)) text->SetText(*localized);
+      Utility::FontSetting(*text);
+    }
+  }
+};
+
+// The board block is laid out in board units and scaled to leave a margin on the page.
+constexpr float kBlockScale = 0.84f;
+constexpr eng::Color kButtonPlate = eng::Color::FromBytes(70, 78, 110);
+constexpr eng::Color kButtonInk = eng::Color::FromBytes(255, 255, 255);
+
+std::shared_ptr<eng::Texture> LoadTotalPicture() {
+  auto bytes = eng::Resources::Shared().ReadBytes("TotalPicture.png");
+  std::string error = bytes.ok() ? "" : bytes.error().message;
+  std::optional<eng::Image> image;
+  if (bytes.ok()) image = eng::DecodeImage(bytes.value(), &error);
+  if (!image) {
+    eng::Log::Error("TotalPicture.png: " + error + "; every board shows empty");
+    return nullptr;
+  }
+  return std::make_shared<eng::Texture>(std::move(*image), eng::FilterMode::Point);
+}
+
+eng::Text* AddLabel(eng::Button& button, PlayPageLabels& labels, const std::string& key, int size) {
+  eng::Text* text = button.gameObject().GetComponentInChildren<eng::Text>();
+  text->SetFontSize(size);
+  labels.labels.emplace_back(text, key);
+  return text;
+}
+
+void BuildLives(eng::GameObject& page, Gridlo::GridloController& board) {
+  eng::GameObject* lives = PlacedChild(page, "Lives", {0, 1}, {124, -20}, {230, 56});
+  auto* life = lives->AddComponent<Gridlo::LifeController>();
+  eng::GameObject* row = FullChild(*lives, "LifeIcons");
+  auto* layout = row->AddComponent<eng::HorizontalLayoutGroup>();
+  layout->SetChildAlignment(eng::ChildAlignment::MiddleLeft);
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  layout->SetChildForceExpandWidth(false);
+  layout->SetChildForceExpandHeight(false);
+  layout->SetSpacing(2);
+  auto heart = [](eng::Color color) {
+    return eng::Prefab<eng::GameObject>([color](eng::GameObject& parent) {
+      eng::GameObject* icon = PlacedChild(parent, "Life", {0, 0.5f}, {0, 0}, {30, 40});
+      AddText(*icon, "♥", 32, color);
+      return icon;
+    });
+  };
+  life->lifeTemplate1 = heart(eng::Color::FromBytes(232, 64, 84));
+  life->lifeTemplate2 = heart(eng::Color::FromBytes(255, 120, 140));
+  life->lifeLayoutGroup = &row->transform();
+  board.lifeController = life;
+}
+
+void BuildHint(eng::GameObject& page, Gridlo::GridloController& board, PlayPageLabels& labels) {
+  eng::Button* button = AddLabelledButton(page, "HintButton", "Hint", {1, 1}, {-124, -20}, {112, 56},
+                                          palette::kAccent, palette::kAccentInk);
+  AddLabel(*button, labels, "hint", 22);
+  auto* hint = button->gameObject().AddComponent<Gridlo::HintController>();
+  hint->button = button;
+  eng::GameObject* badge = PlacedChild(button->gameObject(), "HintCountBadge", {1, 1}, {10, 10}, {30, 30});
+  AddImage(*badge, palette::kInk)->SetRaycastTarget(false);
+  hint->text = AddText(*FullChild(*badge, "HintCount"), "3", 20, palette::kAccentInk);
+  button->onClick().AddListener([hint] { hint->OnHintButtonClick(); });
+  board.hintController = hint;
+}
+
+void BuildPause(eng::GameObject& page, Ubo::GameScreen& screen, Gridlo::GridloController& board) {
+  eng::Button* pause =
+      AddLabelledButton(page, "PauseButton", "II", {0, 1}, {24, -16}, {64, 64}, kButtonPlate, kButtonInk);
+  // The page's back-key answer is its pause popup; a failed board has the fail popup up.
+  pause->onClick().AddListener([&screen, &board] {
+    if (!board.GetGridloChecker()->IsFailed()) screen.EscapeButton();
+  });
+}
+
+void BuildUndoPanel(eng::GameObject& page, Gridlo::GridloController& board, PlayPageLabels& labels) {
+  eng::GameObject* panel = PlacedChild(page, "UndoPanel", {0, 0}, {24, 236}, {260, 60});
+  auto* undo = panel->AddComponent<Gridlo::UndoController>();
+  undo->undoButton =
+      AddLabelledButton(*panel, "UndoButton", "Undo", {0, 0.5f}, {0, 0}, {124, 56}, kButtonPlate, kButtonInk);
+  undo->redoButton =
+      AddLabelledButton(*panel, "RedoButton", "Redo", {1, 0.5f}, {0, 0}, {124, 56}, kButtonPlate, kButtonInk);
+  AddLabel(*undo->undoButton, labels, "undo", 22);
+  AddLabel(*undo->redoButton, labels, "redo", 22);
+  board.undoController = undo;
+}
+
+// The colour (O) and cross (X) tools; the pad builds on them.
+void BuildToolButtons(eng::GameObject& page, Gridlo::GridloController& board) {
+  eng::GameObject* tools = PlacedChild(page, "ToolButtons", {1, 0}, {-24, 236}, {140, 60});
+  eng::Button* o = AddLabelledButton(*tools, "PadO", "O", {0, 0.5f}, {0, 0}, {64, 56}, palette::kAccent, kButtonInk);
+  eng::Button* x = AddLabelledButton(*tools, "PadX", "X", {1, 0.5f}, {0, 0}, {64, 56}, kButtonPlate, kButtonInk);
+  auto* oPlate = o->gameObject().GetComponent<eng::ImageWidget>();
+  auto* xPlate = x->gameObject().GetComponent<eng::ImageWidget>();
+  auto choose = [&board, oPlate, xPlate](bool colour) {
+    board.GetGridloChecker()->SetColorFill(colour);
+    oPlate->SetColor(colour ? palette::kAccent : kButtonPlate);
+    xPlate->SetColor(colour ? kButtonPlate : palette::kAccent);
+    board.OnOXButtonDown();
+  };
+  o->onClick().AddListener([choose] { choose(true); });
+  x->onClick().AddListener([choose] { choose(false); });
+}
+
+}  // namespace
+
+void SetStartStage(std::string key) { StartStage() = std::move(key); }
+
+void BuildPlayPage(Ubo::GameScreen& screen, Gridlo::GridloMgr& catalogue) {
+  eng::GameObject& page = screen.gameObject();
+  if (eng::GameObject* title = page.FindChild("PageTitle")) title->SetActive(false);
+  catalogue.totalTexture = LoadTotalPicture();
+  catalogue.gameObject().AddComponent<Gridlo::StageLauncher>()->stageKey = StartStage();
+
+  auto* labels = page.AddComponent<PlayPageLabels>();
+  eng::GameObject* poolHolder = PlacedChild(page, "PoolHolder", {0, 0}, {0, 0}, {0, 0});
+
+  eng::GameObject* block = page.CreateChild("Board");
+  block->transform().Place({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -96},
+                           {kRowClueWidth + kBoardSide, kColumnClueHeight + kBoardSide});
+  block->transform().SetLocalScale({kBlockScale, kBlockScale, 1});
+  auto* board = block->AddComponent<Gridlo::GridloController>();
+  catalogue.gridloController = board;
+
+  eng::GameObject* slot = block->CreateChild("BoardSlot");
+  slot->transform().Place({0, 1}, {0, 1}, {0, 1}, {kRowClueWidth, -kColumnClueHeight}, {kBoardSide, kBoardSide});
+  eng::GameObject* labelLayer = page.CreateChild("LabelLayer");  // moved to the top below
+  labelLayer->transform().Stretch();
+  BoardAreaParts area = BuildBoardArea(*slot, *labelLayer);
+
+  const CellLayer cells = BuildCellLayer(*block, *area.boardPicture, *area.cellHolder, area.viewport->gameObject());
+  board->gridloRenderer = cells.renderer;
+  board->gridloChecker = cells.checker;
+  board->logicGroupController = BuildClueStrips(*block, *area.mapArea, poolHolder->transform());
+  board->logicGroupController->horizontalGraduationController = area.rowRuler;
+  board->logicGroupController->verticalGraduationController = area.columnRuler;
+  board->touchController = area.touchController;
+  board->pictureScrollArea = area.scrollArea;
+  board->mapArea = area.mapArea;
+  board->mapCollider = area.mapCollider;
+  board->lineMaker = area.lineMaker;
+
+  BuildPause(page, screen, *board);
+  BuildLives(page, *board);
+  BuildHint(page, *board, *labels);
+  BuildUndoPanel(page, *board, *labels);
+  BuildToolButtons(page, *board);
+  labelLayer->SetAsLastSibling();
+}
+
+}  // namespace scenes

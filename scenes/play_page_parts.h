@@ -1,0 +1,44 @@
+// What the play page's builder files hand each other.
+#pragma once
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+
+namespace Gridlo {
+class GridloChecker;
+class GridloController;
+class GridloRenderer;
+class LogicGroupController;
+}  // namespace Gridlo
+
+namespace scenes::play_page {
+
+// Board block layout in board units: the board's longer side is 480; the row clues take
+// a strip left of it and the column clues one above it.
+inline constexpr float kRowClueWidth = 130.0f;
+inline constexpr float kColumnClueHeight = 160.0f;
+
+namespace colors {
+inline constexpr eng::Color kClueBacking = eng::Color::FromBytes(30, 34, 52);
+inline constexpr eng::Color kClueLine = eng::Color::FromBytes(52, 84, 140);
+inline constexpr eng::Color kClueHighlight = eng::Color::FromBytes(84, 128, 200);
+inline constexpr eng::Color kBoard = eng::Color::FromBytes(226, 230, 238);
+inline constexpr eng::Color kCell1 = eng::Color::FromBytes(255, 128, 96);
+inline constexpr eng::Color kCell2 = eng::Color::FromBytes(46, 150, 140);
+inline constexpr eng::Color kCell3 = eng::Color::FromBytes(44, 48, 70);
+}  // namespace colors
+
+// The clue strips hung on the board's frame (left and above it) and the clue templates.
+Gridlo::LogicGroupController* BuildClueStrips(eng::GameObject& host, eng::RectTransform& boardFrame,
+                                              eng::RectTransform& poolHolder);
+
+// The board picture in its slot and the checker on the crosses' holder, both over the
+// cells; the viewport's ground becomes the board's colour.
+struct CellLayer {
+  Gridlo::GridloRenderer* renderer = nullptr;
+  Gridlo::GridloChecker* checker = nullptr;
+};
+CellLayer BuildCellLayer(eng::GameObject& host, eng::GameObject& boardPicture, eng::GameObject& cellHolder,
+                         eng::GameObject& viewport);
+
+}  // namespace scenes::play_page

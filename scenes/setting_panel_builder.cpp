@@ -1,0 +1,174 @@
+#include "scenes/setting_panel_builder.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/rect_transform.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/image_widget.h"
+#include "engine/widgets/rect_mask.h"
+#include "engine/widgets/text.h"
+#include "game/input/setting_controller.h"
+#include "game/input/toggle_button.h"
+#include "game/support/localized_text.h"
+#include "scenes/colors.h"
+#include "scenes/kit.h"
+#include "scenes/play_page_parts.h"
+#include "scenes/setting_toggle_art.h"
+#include "scenes/ui_build.h"
+
+namespace scenes {
+namespace {
+
+constexpr eng::Vec2 kWindowSize{480, 790};
+constexpr float kRowHeight = 78;
+constexpr float kRowWidth = 420;
+constexpr float kFirstRowTop = 112;  // below the title and its line
+constexpr float kRowStartX = 110;    // where the rows slide in from (they rest at 30)
+constexpr float kChipGap = 12;
+constexpr float kLabelGap = 10;
+
+// The board's three fixed fill colours, shown as the colour toggles' swatches.
+constexpr eng::Color kFillColors[] = {play_page::colors::kCell1, play_page::colors::kCell2, play_page::colors::kCell3};
+
+eng::Sprite SpriteOf(eng::Image image) {
+  eng::Sprite sprite = eng::Sprite::Whole(std::make_shared<eng::Texture>(std::move(image)));
+  return sprite;
+}
+
+// The pictures every toggle of one kind shares.
+struct TogglePictures {
+  eng::Sprite switchOn, switchOff, chipOn, chipOff, ringOn, ringOff;
+};
+
+TogglePictures MakePictures() {
+  const float ppu = kit::PixelsPerUnit();
+  return {SpriteOf(setting_art::SwitchPicture(true, palette::kAccent, ppu)),
+          SpriteOf(setting_art::SwitchPicture(false, palette::kAccent, ppu)),
+          SpriteOf(setting_art::ChipPicture(true, palette::kAccent, ppu)),
+          SpriteOf(setting_art::ChipPicture(false, palette::kAccent, ppu)),
+          SpriteOf(setting_art::RingPicture(true, palette::kInk, ppu)),
+          SpriteOf(setting_art::RingPicture(false, palette::kInk, ppu))};
+}
+
+// One toggle: its picture is the button's graphic; a canvas group fades and locks it.
+ToggleButton* AddToggle(eng::GameObject& row, const std::string& name, eng::Vec2 offsetFromRight, eng::Vec2 size,
+                        const eng::Sprite& on, const eng::Sprite& off) {
+  eng::GameObject* object = PlacedChild(row, name, {1, 0.5f}, offsetFromRight, size);
+  object->transform().SetPivot({0.5f, 0.5f});
+  object->transform().SetAnchoredPosition(offsetFromRight - eng::Vec2{size.x * 0.5f, 0});
+  auto* image = AddImage(*object, eng::Color::White());
+  image->SetPixelsPerUnitMultiplier(kit::PixelsPerUnit());
+  auto* button = object->AddComponent<eng::Button>();
+  button->SetTargetGraphic(image);
+  button->SetPressedColor(eng::Color::FromBytes(214, 210, 222));
+  auto* toggle = object->AddComponent<ToggleButton>();
+  toggle->button = button;
+  toggle->renderImage = image;
+  toggle->onTexture = on;
+  toggle->offTexture = off;
+  toggle->canvasGroup = object->AddComponent<eng::CanvasGroup>();
+  toggle->SetTexture(false);
+  return toggle;
+}
+
+ToggleButton* AddSwitch(eng::GameObject& row, const std::string& key, const TogglePictures& art) {
+  return AddToggle(row, "Toggle_" + key, {0, 0}, setting_art::kSwitchUnits, art.switchOn, art.switchOff);
+}
+
+// Three round toggles from the right edge leftwards: index 2 is rightmost.
+eng::Vec2 ChipOffset(int index) {
+  return {-static_cast<float>(2 - index) * (setting_art::kChipUnits + kChipGap), 0};
+}
+
+// A row of the panel: its label on the left, in the room its toggles leave.
+eng::GameObject* AddRow(eng::GameObject& window, int index, const std::string& labelKey, float togglesWidth) {
+  eng::GameObject* row = window.CreateChild("SettingRow_" + labelKey);
+  row->transform().Place({0, 1}, {0, 1}, {0, 1},
+                         {kRowStartX, -kFirstRowTop - static_cast<float>(index) * kRowHeight}, {kRowWidth, kRowHeight});
+  eng::GameObject* label =
+      PlacedChild(*row, labelKey + "Label", {0, 0.5f}, {0, 0}, {kRowWidth - togglesWidth - kLabelGap, kRowHeight});
+  AddText(*label, "", 25, palette::kInk, eng::TextAlignment::MiddleLeft)->SetWrap(true);
+  label->AddComponent<LocalizedText>()->key = labelKey;
+  return row;
+}
+
+}  // namespace
+
+SettingController* BuildSettingPanel(eng::GameObject& canvas, SoundPlayList* playList,
+                                     std::vector<eng::AudioClipPtr> bgmClips) {
+  eng::GameObject* panel = FullChild(canvas, "SettingPanel");
+  auto* settings = panel->AddComponent<SettingController>();
+  settings->soundPlayList = playList;
+  settings->bgmClips = std::move(bgmClips);
+
+  // The dimming background catches taps so nothing behind the panel reacts.
+  eng::GameObject* background = FullChild(*panel, "SettingBackground");
+  settings->background = AddImage(*background, palette::kDim);
+  background->SetActive(false);
+
+  eng::GameObject* window = PlacedChild(*panel, "SettingContents", {0.5f, 0.5f}, {0, -14}, kWindowSize);
+  kit::AddSprite(*window, "window", palette::kPanel);
+  window->AddComponent<eng::RectMask>();  // rows slide in from inside the window
+  settings->animationContents = window;
+  window->SetActive(false);
+
+  eng::GameObject* title = PlacedChild(*window, "SettingTitle", {0.5f, 1}, {0, -28}, {300, 56});
+  AddText(*title, "", 34, palette::kInk);
+  title->AddComponent<LocalizedText>()->key = "setting_title";
+
+  eng::GameObject* line = PlacedChild(*window, "SettingLine", {0.5f, 1}, {0, -96}, {kRowWidth, 3});
+  AddImage(*line, palette::kAccent);
+  line->transform().SetLocalScale({1, 0, 1});
+  settings->lineTf = &line->transform();
+
+  eng::Button* close = kit::AddKitButton(*window, "SettingCloseButton", {1, 1}, {-24, -26}, {60, 60},
+                                         {.plate = palette::kAccent, .ink = palette::kAccentInk, .icon = "close",
+                                          .labelKey = "", .iconUnits = 30});
+  close->onClick().AddListener([settings] { settings->OnCloseButtonClick(); });
+  close->transform().SetLocalScale({0, 1, 1});
+  settings->closeButtonTf = &close->transform();
+
+  const TogglePictures art = MakePictures();
+  const char* rows[] = {"setting_music",      "setting_sound",     "setting_map_color", "setting_fill_color",
+                        "setting_auto_check", "setting_auto_fill", "setting_zoom",      "setting_one_hand"};
+  std::vector<eng::GameObject*> rowObjects;
+  const float chipsWidth = 3 * setting_art::kChipUnits + 2 * kChipGap;
+  for (int i = 0; i < 8; ++i) {
+    const bool chips = i == 0 || i == 3;
+    rowObjects.push_back(AddRow(*window, i, rows[i], chips ? chipsWidth : setting_art::kSwitchUnits.x));
+    settings->moveObjTfs.push_back(&rowObjects.back()->transform());
+  }
+
+  ToggleButton** tracks[] = {&settings->bgm1Toggle, &settings->bgm2Toggle, &settings->bgm3Toggle};
+  ToggleButton** colors[] = {&settings->color1Toggle, &settings->color2Toggle, &settings->color3Toggle};
+  const eng::Vec2 chip{setting_art::kChipUnits, setting_art::kChipUnits};
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i + 1);
+    *tracks[i] = AddToggle(*rowObjects[0], "Toggle_UseBGM_" + n, ChipOffset(i), chip, art.chipOn, art.chipOff);
+    AddText(*FullChild((*tracks[i])->gameObject(), "Toggle_UseBGM_" + n + "Label"), n, 26, palette::kInk);
+
+    // The swatch sits inside the toggle, so the toggle's group fades it too.
+    *colors[i] = AddToggle(*rowObjects[3], "Toggle_MapColorIndex_" + n, ChipOffset(i), chip, art.ringOn, art.ringOff);
+    eng::GameObject* swatch =
+        PlacedChild((*colors[i])->gameObject(), "Swatch_" + n, {0.5f, 0.5f}, {0, 0}, chip * 0.64f);
+    kit::AddSprite(*swatch, "dot_on", kFillColors[i])->SetRaycastTarget(false);
+  }
+  settings->soundToggle = AddSwitch(*rowObjects[1], "UseSound", art);
+  settings->mapColorToggle = AddSwitch(*rowObjects[2], "UseMapColor", art);
+  settings->autoCheckToggle = AddSwitch(*rowObjects[4], "AutoCheck", art);
+  settings->autoFillToggle = AddSwitch(*rowObjects[5], "AutoFill", art);
+  settings->zoomToggle = AddSwitch(*rowObjects[6], "UseZoom", art);
+  settings->oneHandModeToggle = AddSwitch(*rowObjects[7], "UseOneHandMode", art);
+
+  // Last, so it stays above the dimming and a second tap closes the panel.
+  eng::Button* gear = kit::AddKitButton(*panel, "SettingButton", {1, 1}, {-44, -44}, {64, 64},
+                                        {.plate = palette::kAccent, .ink = palette::kAccentInk, .icon = "settings",
+                                         .labelKey = "", .iconUnits = 34});
+  gear->onClick().AddListener([settings] { settings->OnSettingButtonClick(); });
+  settings->setButton = &gear->gameObject();
+  return settings;
+}
+
+}  // namespace scenes

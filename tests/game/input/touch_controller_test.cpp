@@ -1,0 +1,132 @@
+#include "game/input/touch_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/widgets/event_system.h"
+#include "engine/widgets/text.h"
+#include "game/board/gridlo_controller.h"
+#include "game/catalogue/gridlo_mgr.h"
+#include "game/input/picture_scroll_area.h"
+#include "game/input/touch_info_image.h"
+#include "scenes/board_area.h"
+#include "scenes/ui_build.h"
+
+namespace {
+
+using namespace Gridlo;
+
+// The board area of a 10 x 10 stage (cells of 48 units) on a 540 x 960 screen, wired to a
+// stage play controller that has no board rules: what is checked here is the stroke itself.
+class TouchControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::Scene& scene = engine.CreateScene("Main");
+    mgr = scene.CreateObject("GridloMgr")->AddComponent<GridloMgr>();
+    stage = JsonClass::StageInfo("1", {}, 0, 0, 10, 10);
+    mgr->SetActiveStageInfo(&stage);
+    eng::GameObject* page = scenes::MakeCanvas(scene, "Canvas");
+    parts = scenes::BuildBoardArea(*page, *page);
+    controller = page->AddComponent<GridloController>();
+    controller->pictureScrollArea = parts.scrollArea;
+    controller->touchController = parts.touchController;
+    controller->mapArea = parts.mapArea;
+    controller->mapCollider = parts.mapCollider;
+    mgr->gridloController = controller;
+    parts.scrollArea->Initialize();
+    controller->Initialize();
+    parts.scrollArea->SetZoom(1);
+    touch = parts.touchController;
+  }
+
+  // The screen centre of a cell: the board's top-left corner is at (30, 720).
+  static eng::Vec2 Cell(int x, int y) { return {30.0f + 48.0f * static_cast<float>(x) + 24.0f, 240.0f + 48.0f * static_cast<float>(y) + 24.0f}; }
+  eng::Rect Highlight() const {
+    const auto& rt = parts.highlight->transform();
+    return {rt.anchoredPosition().x, rt.anchoredPosition().y, rt.sizeDelta().x, rt.sizeDelta().y};
+  }
+  std::string Label() const { return parts.touchInfo->text->text(); }
+
+  eng::Engine engine;
+  GridloMgr* mgr = nullptr;
+  JsonClass::StageInfo stage;
+  scenes::BoardAreaParts parts;
+  GridloController* controller = nullptr;
+  TouchController* touch = nullptr;
+};
+
+TEST_F(TouchControllerTest, TheHighlightAndLabelFollowTheRun) {
+  touch->OnControl(Cell(2, 3));
+  EXPECT_TRUE(touch->IsTouching());
+  EXPECT_TRUE(parts.highlight->gameObject().activeSelf());
+  EXPECT_EQ(Highlight(), (eng::Rect{96, 144, 48, 48}));
+  EXPECT_EQ(Label(), "1");
+  EXPECT_EQ(controller->LastTouchIndex, (CellIndex{2, 3}));
+  // The label floats a tenth of the screen above the finger.
+  EXPECT_FLOAT_EQ(parts.touchInfo->transform().position().y, Cell(2, 3).y + 96.0f);
+
+  touch->OnDraged(Cell(5, 4));
+  EXPECT_EQ(Highlight(), (eng::Rect{96, 144, 192, 48}));
+  EXPECT_EQ(Label(), "4");
+  EXPECT_EQ(controller->LastTouchIndex, (CellIndex{5, 4}));  // the cell under the finger
+
+  touch->OnDraged({600, Cell(5, 4).y});  // off the board to the right: the run ends on the edge
+  EXPECT_EQ(Highlight(), (eng::Rect{96, 144, 384, 48}));
+  EXPECT_EQ(Label(), "8");
+
+  touch->OnDraged({10, Cell(5, 4).y});  // over the row clues: letting go here marks nothing
+  EXPECT_EQ(Highlight(), (eng::Rect{0, 144, 144, 48}));
+  EXPECT_EQ(Label(), "X");
+
+  touch->OffControl({0, 0}, false);
+  EXPECT_FALSE(touch->IsTouching());
+  EXPECT_FALSE(parts.highlight->gameObject().activeSelf());
+  EXPECT_FALSE(parts.touchInfo->gameObject().activeSelf());
+}
+
+TEST_F(TouchControllerTest, AFingerBelowTheZoomedBoardScrollsItEveryFrameUntilTheEdge) {
+  parts.scrollArea->SetZoom(2);
+  touch->OnControl(Cell(4, 4));
+  touch->OnDraged({270, 100});  // below the visible board
+  const float before = parts.content->anchoredPosition().y;
+  engine.Frame(eng::kFixedStep);
+  EXPECT_FLOAT_EQ(parts.content->anchoredPosition().y, before + 5.0f);  // the board moves up
+  for (int i = 0; i < 100; ++i) engine.Frame(eng::kFixedStep);
+  EXPECT_FLOAT_EQ(parts.content->anchoredPosition().y, 240.0f);  // its bottom edge on the viewport's
+  EXPECT_EQ(controller->LastTouchIndex.y, 0);
+  touch->OffControl({0, 0}, false);
+  const float stopped = parts.content->anchoredPosition().y;
+  engine.Frame(eng::kFixedStep);
+  EXPECT_FLOAT_EQ(parts.content->anchoredPosition().y, stopped);
+}
+
+TEST_F(TouchControllerTest, ACancelledFingerDropsTheStroke) {
+  eng::EventSystem events(engine);
+  engine.Post(eng::PointerEvent{0, eng::PointerPhase::Down, Cell(1, 1)});
+  engine.Frame(eng::kFixedStep);
+  ASSERT_TRUE(touch->IsTouching());
+  EXPECT_EQ(controller->GetState(), InputState::Touch);
+  for (int x = 2; x <= 6; ++x) {
+    engine.Post(eng::PointerEvent{0, eng::PointerPhase::Move, Cell(x, 1)});
+    engine.Frame(eng::kFixedStep);
+  }
+  EXPECT_EQ(Label(), "6");
+  engine.Post(eng::PointerEvent{0, eng::PointerPhase::Cancel, Cell(6, 1)});
+  engine.Frame(eng::kFixedStep);
+  EXPECT_FALSE(touch->IsTouching());
+  EXPECT_EQ(controller->GetState(), InputState::None);
+  EXPECT_EQ(parts.scrollArea->GetPointerCount(), 0);
+  EXPECT_FALSE(parts.highlight->gameObject().activeSelf());
+
+  // The next touch is a fresh stroke.
+  engine.Post(eng::PointerEvent{0, eng::PointerPhase::Down, Cell(3, 3)});
+  engine.Frame(eng::kFixedStep);
+  EXPECT_EQ(touch->FirstTouchIndex(), (CellIndex{3, 3}));
+  EXPECT_EQ(parts.scrollArea->GetPointerCount(), 1);
+}
+
+}  // namespace
