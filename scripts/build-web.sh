@@ -19,7 +19,12 @@ mkdir -p "$web/resources"
 cp -r "$desktop/resources/." "$web/resources/"
 rm "$web/resources/$font"
 /usr/bin/python3 "$root/tools/content_builder/subset_font.py" "$desktop/resources/$font" "$web/resources" \
-  "$web/resources/$font"
+  "$web/resources/$font" "$root/game" "$root/scenes"
+
+# The data is packed when the page is linked: a stamp that changes with the resources makes
+# the link run again.
+digest="$(cd "$web/resources" && find . -type f -print0 | sort -z | xargs -0 sha1sum | sha1sum)"
+[ "$(cat "$web/resources.stamp" 2>/dev/null)" = "$digest" ] || echo "$digest" > "$web/resources.stamp"
 
 emcmake cmake -S "$root" -B "$web/cmake" -DCMAKE_BUILD_TYPE=Release \
   -DGRIDLO_WEB_PREFIX="$web/deps/prefix" -DGRIDLO_WEB_RESOURCES="$web/resources" -DGRIDLO_WEB_OUT="$web" > "$web/cmake.log" \

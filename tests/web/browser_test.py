@@ -112,8 +112,11 @@ class Page:
         return result["result"].get("value")
 
     async def state(self):
-        text = await self.evaluate(
-            "typeof Module !== 'undefined' && Module.calledRun ? UTF8ToString(Module._gridlo_state_json()) : null")
+        try:
+            text = await self.evaluate(
+                "typeof Module !== 'undefined' && Module.calledRun ? UTF8ToString(Module._gridlo_state_json()) : null")
+        except TestFailure:
+            return None  # the page is between two documents
         return json.loads(text) if text else None
 
     async def wait_for(self, what, test, seconds=90):
@@ -145,6 +148,16 @@ class Page:
         await asyncio.sleep(0.05)
         await self.touch("touchEnd", *end)
         await asyncio.sleep(0.3)
+
+    async def reload(self):
+        """Reloads and waits until the new document answers (the old one keeps answering a moment)."""
+        await self.evaluate("window.gridloOldDocument = true")
+        await self.send("Page.reload")
+        deadline = time.monotonic() + 30
+        while await self.evaluate("window.gridloOldDocument === true") is not False:
+            if time.monotonic() > deadline:
+                raise TestFailure("the page did not reload")
+            await asyncio.sleep(0.1)
 
     async def screenshot(self, path):
         shot = await self.send("Page.captureScreenshot", {"format": "png"})
@@ -189,23 +202,30 @@ async def play(args, url, shots):
                     raise TestFailure(f"stage {args.stage} did not start blank: {blank}")
                 await page.screenshot(shots / "2-stage.png")
 
-                await page.drag(cell_centre(state, 0, 0), cell_centre(state, 2, 0))
-                await page.tap(*cell_centre(state, 1, board_of(state)["height"] - 1))
+                # Colour a whole row whose clue is the board's width (right under auto-check too),
+                # then tap one cell of another row.
+                board = board_of(state)
+                full = [i for i, line in enumerate(board["rowClues"]) if line["numbers"] == [board["width"]]]
+                if not full:
+                    raise TestFailure(f"stage {args.stage} has no full row to drag along; pick another with --stage")
+                row = board["height"] - 1 - full[0]  # clues count rows from the bottom
+                await page.drag(cell_centre(state, 0, row), cell_centre(state, board["width"] - 1, row))
+                await page.tap(*cell_centre(state, 0, (row + 1) % board["height"]))
                 state = await page.state()
                 marked = board_of(state)["progress"]
-                if marked == blank or marked is None:
-                    raise TestFailure(f"the drag and the tap marked nothing: {marked}")
+                if marked is None or marked.count("0") > len(marked) - board["width"] - 1:
+                    raise TestFailure(f"the drag and the tap did not mark {board['width'] + 1} cells: {marked}")
                 print(f"marked: {marked.count('0')} of {len(marked)} cells still empty")
                 await page.screenshot(shots / "3-marked.png")
 
-                await page.send("Page.reload")
-                state = await page.wait_for("the stage again after the reload", on_stage)
+                await page.reload()
+                await page.wait_for("the stage again after the reload", on_stage)
                 await asyncio.sleep(1.0)
-                state = await page.state()
-                restored = board_of(state)["progress"]
-                await page.screenshot(shots / "4-after-reload.png")
-                if restored != marked:
-                    raise TestFailure(f"progress lost on reload: had {marked}, now {restored}")
+                try:
+                    await page.wait_for("the marks after the reload",
+                                        lambda s: on_stage(s) and board_of(s)["progress"] == marked, seconds=10)
+                finally:
+                    await page.screenshot(shots / "4-after-reload.png")
                 print("progress kept across the reload")
             finally:
                 if page.console:

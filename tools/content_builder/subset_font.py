@@ -7,7 +7,10 @@ Japanese texts), under their own family names, with only the glyphs of the built
 printable ASCII and common punctuation, so the game finds them exactly as it finds the full
 collection.
 
-    subset_font.py FULL.ttc RESOURCE_DIR OUT.ttc
+    subset_font.py FULL.ttc RESOURCE_DIR OUT.ttc [SOURCE_DIR ...]
+
+Characters written into the game's code (a heart for the lives, say) are taken from the C++
+files below each SOURCE_DIR.
 """
 import pathlib
 import sys
@@ -19,10 +22,13 @@ FACES = ("Noto Sans CJK KR", "Noto Sans CJK JP")
 ALWAYS = "".join(chr(c) for c in range(0x20, 0x7F)) + "\u00a0\u00b7\u2026\u2013\u2014\u2018\u2019\u201c\u201d\u00d7\ufffd\u25a1"
 
 
-def used_characters(resources: pathlib.Path) -> str:
+def used_characters(resources: pathlib.Path, sources: list) -> str:
     chars = set(ALWAYS)
     for path in sorted(resources.joinpath("JsonFiles").rglob("*.json")):
         chars |= set(path.read_text(encoding="utf-8"))
+    for folder in sources:
+        for path in sorted(p for p in folder.rglob("*") if p.suffix in (".cpp", ".h")):
+            chars |= {c for c in path.read_text(encoding="utf-8") if ord(c) > 0x7F}
     return "".join(sorted(c for c in chars if c.isprintable()))
 
 
@@ -36,10 +42,10 @@ def face_numbers(collection_path: pathlib.Path) -> list:
 
 
 def main() -> None:
-    if len(sys.argv) != 4:
+    if len(sys.argv) < 4:
         sys.exit(__doc__)
-    full, resources, out = (pathlib.Path(a) for a in sys.argv[1:])
-    text = used_characters(resources)
+    full, resources, out, *sources = (pathlib.Path(a) for a in sys.argv[1:])
+    text = used_characters(resources, sources)
     options = subset.Options()
     options.name_IDs = ["*"]
     options.name_languages = ["*"]

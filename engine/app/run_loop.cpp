@@ -1,0 +1,11 @@
+#include "engine/app/run_loop.h"
+
+namespace eng {
+
+int RunLoop(std::unique_ptr<AppSession> session) {
+  while (session->Step()) {
+  }
+  return session->Finish();
+}
+
+}  // namespace eng
