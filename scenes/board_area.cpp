@@ -19,13 +19,13 @@ namespace look {
 constexpr eng::Color kBoard = eng::Color::FromBytes(255, 255, 255);
 constexpr eng::Color kLine = eng::Color::FromBytes(52, 48, 66, 90);
 constexpr eng::Color kEdgeLine = eng::Color::FromBytes(52, 48, 66, 205);
-constexpr eng::Color kHighlight = eng::Color::FromBytes(255, 138, 101, 90);
+constexpr eng::Color kHighlight = eng::Color::FromBytes(255, 112, 67, 120);
 constexpr eng::Color kCursor = eng::Color::FromBytes(255, 110, 64);
 constexpr eng::Color kTag = eng::Color::FromBytes(34, 38, 58, 215);
 constexpr eng::Color kTagInk = eng::Color::FromBytes(255, 255, 255);
-constexpr eng::Vec2 kRowTag{22, 15};
-constexpr eng::Vec2 kColumnTag{22, 15};
-constexpr int kTagFont = 11;
+constexpr eng::Vec2 kRowTag{30, 20};
+constexpr eng::Vec2 kColumnTag{30, 20};
+constexpr int kTagFont = 16;
 constexpr eng::Vec2 kLabel{76, 52};
 constexpr int kLabelFont = 30;
 }  // namespace look

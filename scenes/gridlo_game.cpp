@@ -1,6 +1,8 @@
 #include "scenes/gridlo_game.h"
 
 #include "engine/services/cloud_folder_games_service.h"
+#include "engine/services/photo_gallery.h"
+#include "engine/services/scheduled_advert_service.h"
 #include "game/app/popup_mgr.h"
 #include "game/app/screen_mgr.h"
 #include "game/catalogue/gpgs_mgr.h"
@@ -8,6 +10,11 @@
 #include "game/catalogue/save_data.h"
 #include "game/input/setting_controller.h"
 #include "game/app/game_mgr.h"
+#include "scenes/clear_list_popup_scene.h"
+#include "scenes/gallery_state.h"
+#include "game/support/google_mobile_ads_mgr.h"
+#include "scenes/flow_scenes.h"
+#include "scenes/flow_state.h"
 #include "scenes/board_state.h"
 #include "scenes/main_scene_builder.h"
 #include "scenes/play_page.h"
@@ -48,7 +55,9 @@ void DescribeGame(Json& state) {
     }
     game["savedProgress"] = std::move(progress);
   }
+  DescribeGallery(game);
   game["board"] = DescribeBoard();
+  DescribeFlow(game);
   state["game"] = std::move(game);
 }
 
@@ -63,8 +72,18 @@ eng::GameDescription MakeGridloGame() {
   game.configure = [](eng::Engine& engine, const eng::LaunchOptions& options) {
     // Without a cloud folder the player is simply not signed in.
     auto service = std::make_shared<eng::CloudFolderGamesService>(options.cloudDir);
-    eng::PumpEachFrame(engine, service);
+    eng::PumpEachFrame(engine, service, options.headless ? eng::PumpTiming::SettledFirst : eng::PumpTiming::AsReady);
     GPGSMgr::Instance()->SetGamesService(service);
+    // The phone's photos: the user's pictures folder unless the command line names one.
+    auto photos = options.picturesDir.empty() ? std::make_shared<eng::PhotoGallery>()
+                                              : std::make_shared<eng::PhotoGallery>(options.picturesDir);
+    eng::PumpEachFrame(engine, photos);
+    SetPhotoGallery(photos);
+    // No advertising network runs on a desktop: the game's own adverts stand in.
+    auto adverts = std::make_shared<eng::ScheduledAdvertService>(options.adverts);
+    eng::AdvanceEachFrame(engine, adverts);
+    GoogleMobileAdsMgr::Instance()->SetAdvertService(adverts);
+    SetHouseAdvertSchedule(adverts);
     SetStartStage(options.stage);
   };
   game.registerScenes = [](eng::Engine& engine) {

@@ -15,7 +15,9 @@
 #include "game/sound/main_bgm_controller.h"
 #include "game/sound/sound_mgr.h"
 #include "game/sound/sound_play_list.h"
+#include "scenes/clear_list_popup_scene.h"
 #include "scenes/colors.h"
+#include "scenes/flow_scenes.h"
 #include "scenes/page_frames.h"
 #include "scenes/play_page.h"
 #include "scenes/setting_panel_builder.h"
@@ -57,33 +59,39 @@ void BuildPages(eng::Scene& scene, MainSceneParts& parts) {
   AddImage(*background, palette::kSky);
   parts.game->backGround = background;
 
-  const std::pair<ScreenId, eng::Color> pages[] = {
-      {ScreenId::Open, palette::kPaper},       {ScreenId::Intro, palette::kNight},
-      {ScreenId::Main, palette::kPaper},       {ScreenId::Play, palette::kPaper},
-      {ScreenId::Complete, palette::kPaper},   {ScreenId::ChapterComplete, palette::kPaper},
-      {ScreenId::Exit, palette::kPaper},       {ScreenId::AllClear, palette::kNight},
+  eng::GameObject& canvas = *parts.canvas;
+  screens->screens = {
+      BuildOpenPage(canvas),
+      BuildIntroPage(canvas),
+      BuildMainPage(canvas),
+      BuildPlayScreen(canvas, *parts.game->gridloMgr),
+      BuildCompletePage(canvas),
+      BuildChapterCompletePage(canvas),
+      BuildExitPage(canvas),
+      BuildAllClearPage(canvas),
   };
-  for (const auto& [id, color] : pages) {
-    Ubo::GameScreen* page = BuildPageFrame(*parts.canvas, id, color);
-    screens->screens.push_back(page);
-    if (id == ScreenId::Main) parts.mainPage = page;
-    if (id == ScreenId::Play) BuildPlayPage(*page, *parts.game->gridloMgr);
-  }
-
-  eng::GameObject* fader = FullChild(*parts.canvas, "Fader");
-  auto* faderImage = fader->AddComponent<eng::RawImage>();
-  faderImage->SetColor(palette::kFader);
-  fader->SetActive(false);
-  screens->fader = faderImage;
+  parts.mainPage = screens->screens[2];
 }
 
 void BuildPopups(eng::Scene&, MainSceneParts& parts) {
   eng::GameObject* layer = FullChild(*parts.canvas, "Popups");
-  const std::pair<PopupId, eng::Vec2> popups[] = {
-      {PopupId::Fail, {440, 420}},     {PopupId::Pause, {440, 420}}, {PopupId::GameList, {500, 760}},
-      {PopupId::ClearList, {500, 760}}, {PopupId::HowTo, {500, 300}},
+  parts.game->popupMgr->popups = {
+      BuildFailPopup(*layer),
+      BuildPausePopup(*layer),
+      BuildGameListPopup(*layer),
+      BuildClearListPopup(*layer, Gridlo::GridloMgr::MAX_CHAPTER_COUNT),
+      BuildHowToPopup(*layer),
   };
-  for (const auto& [id, size] : popups) parts.game->popupMgr->popups.push_back(BuildPopupFrame(*layer, id, size));
+}
+
+// Built last, so that a fade covers popups and the settings panel too: nothing can be
+// pressed while pages change.
+void BuildFader(eng::Scene&, MainSceneParts& parts) {
+  eng::GameObject* fader = FullChild(*parts.canvas, "Fader");
+  auto* faderImage = fader->AddComponent<eng::RawImage>();
+  faderImage->SetColor(palette::kFader);
+  fader->SetActive(false);
+  parts.game->screenMgr->fader = faderImage;
 }
 
 void BuildSettingsAndSound(eng::Scene&, MainSceneParts& parts) {
@@ -117,6 +125,8 @@ eng::SceneSteps BuildMainScene() {
       [parts](eng::Scene& s) { BuildPages(s, *parts); },
       [parts](eng::Scene& s) { BuildPopups(s, *parts); },
       [parts](eng::Scene& s) { BuildSettingsAndSound(s, *parts); },
+      [parts](eng::Scene& s) { BuildFader(s, *parts); },
+      [](eng::Scene& s) { BuildHouseAdvert(s, HouseAdvertSchedule()); },
   };
 }
 

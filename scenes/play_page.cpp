@@ -26,6 +26,7 @@
 #include "game/support/localization_mgr.h"
 #include "scenes/board_area.h"
 #include "scenes/colors.h"
+#include "scenes/pad_builder.h"
 #include "scenes/play_page_parts.h"
 #include "scenes/ui_build.h"
 
@@ -134,23 +135,6 @@ void BuildUndoPanel(eng::GameObject& page, Gridlo::GridloController& board, Play
   board.undoController = undo;
 }
 
-// The colour (O) and cross (X) tools; the pad builds on them.
-void BuildToolButtons(eng::GameObject& page, Gridlo::GridloController& board) {
-  eng::GameObject* tools = PlacedChild(page, "ToolButtons", {1, 0}, {-24, 236}, {140, 60});
-  eng::Button* o = AddLabelledButton(*tools, "PadO", "O", {0, 0.5f}, {0, 0}, {64, 56}, palette::kAccent, kButtonInk);
-  eng::Button* x = AddLabelledButton(*tools, "PadX", "X", {1, 0.5f}, {0, 0}, {64, 56}, kButtonPlate, kButtonInk);
-  auto* oPlate = o->gameObject().GetComponent<eng::ImageWidget>();
-  auto* xPlate = x->gameObject().GetComponent<eng::ImageWidget>();
-  auto choose = [&board, oPlate, xPlate](bool colour) {
-    board.GetGridloChecker()->SetColorFill(colour);
-    oPlate->SetColor(colour ? palette::kAccent : kButtonPlate);
-    xPlate->SetColor(colour ? kButtonPlate : palette::kAccent);
-    board.OnOXButtonDown();
-  };
-  o->onClick().AddListener([choose] { choose(true); });
-  x->onClick().AddListener([choose] { choose(false); });
-}
-
 }  // namespace
 
 void SetStartStage(std::string key) { StartStage() = std::move(key); }
@@ -158,7 +142,7 @@ void SetStartStage(std::string key) { StartStage() = std::move(key); }
 void BuildPlayPage(Ubo::GameScreen& screen, Gridlo::GridloMgr& catalogue) {
   eng::GameObject& page = screen.gameObject();
   if (eng::GameObject* title = page.FindChild("PageTitle")) title->SetActive(false);
-  catalogue.totalTexture = LoadTotalPicture();
+  if (!catalogue.totalTexture) catalogue.totalTexture = LoadTotalPicture();
   catalogue.gameObject().AddComponent<Gridlo::StageLauncher>()->stageKey = StartStage();
 
   auto* labels = page.AddComponent<PlayPageLabels>();
@@ -193,7 +177,7 @@ void BuildPlayPage(Ubo::GameScreen& screen, Gridlo::GridloMgr& catalogue) {
   BuildLives(page, *board);
   BuildHint(page, *board, *labels);
   BuildUndoPanel(page, *board, *labels);
-  BuildToolButtons(page, *board);
+  BuildPad(page, *board, *area.cursorFrame);
   labelLayer->SetAsLastSibling();
 }
 

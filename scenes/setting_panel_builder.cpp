@@ -163,7 +163,7 @@ SettingController* BuildSettingPanel(eng::GameObject& canvas, SoundPlayList* pla
   settings->oneHandModeToggle = AddSwitch(*rowObjects[7], "UseOneHandMode", art);
 
   // Last, so it stays above the dimming and a second tap closes the panel.
-  eng::Button* gear = kit::AddKitButton(*panel, "SettingButton", {1, 1}, {-44, -44}, {64, 64},
+  eng::Button* gear = kit::AddKitButton(*panel, "SettingButton", {1, 1}, {-24, -16}, {64, 64},
                                         {.plate = palette::kAccent, .ink = palette::kAccentInk, .icon = "settings",
                                          .labelKey = "", .iconUnits = 34});
   gear->onClick().AddListener([settings] { settings->OnSettingButtonClick(); });

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-dejavu-core fonts-material-design-icons-iconfont
   vorbis-tools
+  xvfb xauth libgl1-mesa-dri
 )
 
 missing=()

@@ -8,12 +8,12 @@
 namespace eng {
 
 int RunApp(const LaunchOptions& options, const GameDescription& game) {
-  auto session = AppSession::Start(options, game);
-  if (!session) {
-    std::fprintf(stderr, "%s: %s\n", game.application.c_str(), session.error().message.c_str());
-    return kSetupFailed;
+  AppSession::Started started = AppSession::Start(options, game);
+  if (!started.session) {
+    std::fprintf(stderr, "%s: %s\n", game.application.c_str(), started.error.c_str());
+    return started.exitCode;
   }
-  return RunLoop(std::move(session).value());
+  return RunLoop(std::move(started.session));
 }
 
 int RunFromCommandLine(int argc, const char* const* argv, const GameDescription& game) {

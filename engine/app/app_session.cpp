@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -34,6 +35,10 @@
 namespace eng {
 namespace {
 
+// The exit code of unusable content, as the game's own.
+constexpr int kContentFault = 3;
+constexpr const char* kShippedFont = "Fonts/NotoSansCJK-Regular.ttc";
+
 
 // The resource folder beside the program (the build writes it there), else the
 // working folder's.
@@ -48,13 +53,19 @@ std::filesystem::path DefaultResources() {
 }
 
 // Loads the fonts the widgets use: the collection shipped in the resources, else the
-// system's copy.
-bool RegisterFonts(FontRegistry& fonts) {
+// system's copy. A damaged shipped font is said so, never passed over in silence.
+bool RegisterFonts(FontRegistry& fonts, std::string& problem) {
   std::string error;
-  auto shipped = Resources::Shared().Resolve("Fonts/NotoSansCJK-Regular.ttc");
+  auto shipped = Resources::Shared().Resolve(kShippedFont);
   if (shipped && fonts.RegisterCjkCollection(shipped.value(), &error)) return true;
+  if (shipped) {
+    problem = error;
+    Log::Warning("Font " + shipped.value().string() + " cannot be used (" + error + "); the system's copy " +
+                 std::string(kSystemCjkFontPath) + " is used instead");
+  }
   if (fonts.RegisterCjkCollection(std::filesystem::path(kSystemCjkFontPath), &error)) return true;
-  Log::Error("No font could be loaded: " + error);
+  if (problem.empty()) problem = error;
+  Log::Error("No font could be loaded: " + problem);
   return false;
 }
 
@@ -138,23 +149,27 @@ struct AppSession::Parts {
   FlushPreferencesOnPause flushOnPause;
   std::optional<ScriptRunner> runner;
   EventPump pump;
-  std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+  Clock::time_point frameStart = last;
+  bool reportFirstFrame = std::getenv("GRIDLO_REPORT_FIRST_FRAME") != nullptr;
 };
 
-Result<std::unique_ptr<AppSession>> AppSession::Start(const LaunchOptions& options, const GameDescription& game) {
-  if (auto ready = SetUpRun(options, game); !ready) return ready.error();
+AppSession::Started AppSession::Start(const LaunchOptions& options, const GameDescription& game) {
+  if (auto ready = SetUpRun(options, game); !ready) return Started::Failed(ready.error().message);
   auto script = LoadScript(options);
-  if (!script) return script.error();
+  if (!script) return Started::Failed(script.error().message);
   std::vector<script::Command> commands = std::move(script).value();
   auto opened = OpenScreen(options, game);
-  if (!opened) return opened.error();
+  if (!opened) return Started::Failed(opened.error().message);
 
   std::unique_ptr<AppSession> session(new AppSession(options, game));
   session->parts_ = std::make_unique<Parts>(options, std::move(opened.value().window), std::move(opened.value().renderer));
   Parts& p = *session->parts_;
   const OutputSize size = p.renderer->Size();
   p.engine.SetScreenSize({static_cast<float>(size.width), static_cast<float>(size.height)});
-  if (!RegisterFonts(p.fonts)) return Error{"no font could be loaded"};
+  if (std::string problem; !RegisterFonts(p.fonts, problem))
+    return Started::Failed("no font could be loaded: " + problem, kContentFault);
   Text::SetDefaultFont(p.fonts.Default());
   FontRegistry::SetCurrent(&p.fonts);
   if (game.configure) game.configure(p.engine, options);
@@ -173,7 +188,7 @@ Result<std::unique_ptr<AppSession>> AppSession::Start(const LaunchOptions& optio
     p.runner.emplace(std::move(commands), static_cast<float>(size.height), std::move(hooks));
 
   p.engine.LoadScene(game.firstScene);
-  return session;
+  return Started{std::move(session)};
 }
 
 AppSession::AppSession(const LaunchOptions& options, const GameDescription& game) : options_(options), game_(game) {}
@@ -186,18 +201,37 @@ bool AppSession::Step() {
   Parts& p = *parts_;
   if (p.engine.quitRequested() || IsQuitRequested()) return false;
   float step = kFixedStep;
+  p.frameStart = Parts::Clock::now();
   if (p.window) {
-    for (const InputEvent& e : p.pump.Poll(*p.window)) p.engine.Post(e);
+    const std::vector<InputEvent> arrived = p.pump.Poll(*p.window);
+    for (const InputEvent& e : arrived) p.engine.Post(e);
+    if (p.pump.TakeRedrawRequest() || !arrived.empty()) p.draw.RequestRedraw();
     const PixelSize drawable = p.window->DrawableSize();
     p.engine.SetScreenSize({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
-    const auto now = std::chrono::steady_clock::now();
     // A long stall (a dragged window) must not jump the game ahead.
-    step = std::clamp(std::chrono::duration<float>(now - p.last).count(), 0.0f, 0.1f);
-    p.last = now;
+    step = std::clamp(std::chrono::duration<float>(p.frameStart - p.last).count(), 0.0f, 0.1f);
+    p.last = p.frameStart;
   }
   if (p.runner && !p.runner->BeforeFrame(p.engine)) return false;
   p.engine.Frame(step);
+  if (p.reportFirstFrame && p.draw.framesDrawn() > 0) {
+    // For the start-up benchmark, which times the program from outside.
+    std::fputs("first frame drawn\n", stdout);
+    std::fflush(stdout);
+    p.reportFirstFrame = false;
+  }
   return true;
+}
+
+void AppSession::WaitForNextFrame() {
+  Parts& p = *parts_;
+  if (!p.window) return;  // headless runs as fast as it can
+  // Game time moves on at 60 frames a second; between frames the program sleeps until the
+  // next frame is due or an event arrives. A still page draws nothing (the draw pass shows
+  // only changed pictures), so it costs almost no processor.
+  const auto interval = std::chrono::duration_cast<Parts::Clock::duration>(std::chrono::duration<double>(kFixedStep));
+  const auto wait = p.frameStart + interval - Parts::Clock::now();
+  p.pump.WaitForEvent(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count()));
 }
 
 void AppSession::Post(const InputEvent& event) { parts_->engine.Post(event); }

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/app/app_runner.h"
 #include "engine/core/input.h"
-#include "engine/core/result.h"
 
 namespace eng {
 
@@ -21,7 +21,13 @@ class AppSession {
   // the headless software renderer with the simulated audio device; the engine with its
   // tweens, audio, fonts, event system and widget draw pass; the game's services and
   // scenes. The error says what could not be set up.
-  static Result<std::unique_ptr<AppSession>> Start(const LaunchOptions& options, const GameDescription& game);
+  struct Started {
+    std::unique_ptr<AppSession> session;  // none when the run could not start
+    std::string error;
+    int exitCode = 0;  // 2 for a bad set-up or script, 3 for unusable content
+    static Started Failed(std::string why, int code = kSetupFailed) { return {nullptr, std::move(why), code}; }
+  };
+  static Started Start(const LaunchOptions& options, const GameDescription& game);
   ~AppSession();
   AppSession(const AppSession&) = delete;
   AppSession& operator=(const AppSession&) = delete;
@@ -29,6 +35,9 @@ class AppSession {
   // One frame: the window's events (or the script's next ones), then the engine's frame.
   // False once the game has quit or the script has ended; the frame is not run then.
   bool Step();
+  // Sleeps until the next frame is due or an event arrives (the desktop's loop; the browser
+  // calls Step from its own frames instead).
+  void WaitForNextFrame();
   // An event from outside the window's own queue (the browser's page events).
   void Post(const InputEvent& event);
   // What a state dump shows: the engine's part and the game's.

@@ -9,6 +9,7 @@ namespace eng {
 namespace {
 
 constexpr int kMaxWindowSide = 16384;
+constexpr float kMaxAdvertSeconds = 3600.0f;
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -33,6 +34,7 @@ Status ApplyValue(LaunchOptions& options, std::string_view option, std::string_v
   if (option == "--data-dir") return SetPath(options.dataDir, option, value);
   if (option == "--resources") return SetPath(options.resourcesDir, option, value);
   if (option == "--cloud-dir") return SetPath(options.cloudDir, option, value);
+  if (option == "--pictures-dir") return SetPath(options.picturesDir, option, value);
   if (option == "--script") return SetPath(options.scriptFile, option, value);
   if (option == "--lang") {
     if (value != "en" && value != "ko" && value != "ja") return Bad(option, value, "use en, ko or ja");
@@ -56,13 +58,27 @@ Status ApplyValue(LaunchOptions& options, std::string_view option, std::string_v
     options.seed = seed;
     return Status::Ok();
   }
+  if (option == "--ads") {
+    Result<AdvertFill> fill = ParseAdvertFill(value);
+    if (!fill.ok()) return Bad(option, value, fill.error().message);
+    options.adverts.fill = fill.value();
+    return Status::Ok();
+  }
+  if (option == "--ad-seconds" || option == "--ad-load-seconds") {
+    std::optional<float> seconds = ParseNumber<float>(value);
+    if (!seconds || !(*seconds >= 0.0f && *seconds <= kMaxAdvertSeconds))
+      return Bad(option, value, "use a number of seconds from 0 to 3600");
+    (option == "--ad-seconds" ? options.adverts.seconds : options.adverts.loadSeconds) = *seconds;
+    return Status::Ok();
+  }
   return Error{"Unknown option \"" + std::string(option) + "\""};
 }
 
 bool TakesValue(std::string_view option) {
   static const std::set<std::string_view> kWithValue = {"--data-dir", "--resources", "--lang",  "--window",
                                                         "--cloud-dir", "--script",   "--seed",
-                                                        "--stage"};
+                                                        "--stage",    "--ads",        "--ad-seconds",
+                                                        "--ad-load-seconds", "--pictures-dir"};
   return kWithValue.contains(option);
 }
 

@@ -1,6 +1,8 @@
 // The game's command line:
 //   gridlo [--data-dir DIR] [--resources DIR] [--lang en|ko|ja] [--window WxH]
 //          [--cloud-dir DIR] [--headless] [--script FILE] [--seed N] [--stage KEY]
+//          [--ads ready|never|fail] [--ad-seconds N] [--ad-load-seconds N]
+//          [--pictures-dir DIR]
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 
 #include "engine/core/result.h"
 #include "engine/platform/window.h"
+#include "engine/services/scheduled_advert_service.h"
 
 namespace eng {
 
@@ -21,17 +24,20 @@ struct LaunchOptions {
   std::string language;                // "en", "ko" or "ja"; empty: from the system
   PixelSize windowSize{540, 960};
   std::filesystem::path cloudDir;      // empty: the default cloud folder
+  std::filesystem::path picturesDir;   // empty: the user's pictures folder (photo gallery)
   bool headless = false;
   std::filesystem::path scriptFile;    // empty: no automation script
   std::optional<std::uint64_t> seed;   // none: random numbers differ every run
   std::string stage;                   // a stage key to open after start-up; empty: none
   bool showHelp = false;               // --help: print `kLaunchUsage` and stop
+  AdvertPlan adverts;                  // --ads, --ad-seconds, --ad-load-seconds (game time)
 };
 
 inline constexpr std::string_view kLaunchUsage =
     "usage: gridlo [--data-dir DIR] [--resources DIR] [--lang en|ko|ja] [--window WxH]\n"
     "              [--cloud-dir DIR] [--headless] [--script FILE] [--seed N]\n"
-    "              [--stage KEY]\n";
+    "              [--stage KEY] [--ads ready|never|fail] [--ad-seconds N] [--ad-load-seconds N]\n"
+    "              [--pictures-dir DIR]\n";
 
 // `arguments` without the program name. Options take their value as the next
 // argument or after '=' (--seed=7). A bad argument gives one message naming it.

@@ -3,8 +3,7 @@
 namespace eng {
 
 int RunLoop(std::unique_ptr<AppSession> session) {
-  while (session->Step()) {
-  }
+  while (session->Step()) session->WaitForNextFrame();
   return session->Finish();
 }
 

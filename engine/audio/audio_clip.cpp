@@ -25,36 +25,59 @@ bool StartsWith(std::span<const std::uint8_t> bytes, std::size_t offset, std::st
   return true;
 }
 
+bool IsWav(std::span<const std::uint8_t> bytes) { return StartsWith(bytes, 0, "RIFF") && StartsWith(bytes, 8, "WAVE"); }
+
 }  // namespace
 
-AudioClip::AudioClip(std::string name, int channels, int sampleRate,
-                     std::vector<std::int16_t> samples)
-    : name_(std::move(name)),
-      channels_(channels),
-      sampleRate_(sampleRate),
-      samples_(std::move(samples)),
-      id_(NextClipId()) {}
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::size_t frames)
+    : name_(std::move(name)), channels_(channels), sampleRate_(sampleRate), frames_(frames), id_(NextClipId()) {}
+
+namespace {
+std::string FormatProblem(const std::string& name, int channels, int sampleRate) {
+  if (channels < 1 || channels > AudioClip::kMaxChannels)
+    return name + ": " + std::to_string(channels) + " channels; only mono or stereo clips are supported";
+  if (sampleRate < 1 || sampleRate > AudioClip::kMaxSampleRate)
+    return name + ": sample rate " + std::to_string(sampleRate) + " is out of range";
+  return {};
+}
+}  // namespace
 
 AudioClipResult AudioClip::FromSamples(std::string name, int channels, int sampleRate,
                                        std::vector<std::int16_t> samples) {
-  if (channels < 1 || channels > kMaxChannels)
-    return {nullptr, name + ": " + std::to_string(channels) +
-                         " channels; only mono or stereo clips are supported"};
-  if (sampleRate < 1 || sampleRate > kMaxSampleRate)
-    return {nullptr, name + ": sample rate " + std::to_string(sampleRate) + " is out of range"};
+  if (auto problem = FormatProblem(name, channels, sampleRate); !problem.empty()) return {nullptr, problem};
   if (samples.size() % static_cast<std::size_t>(channels) != 0)
     return {nullptr, name + ": sample count is not a whole number of frames"};
   try {
-    return {AudioClipPtr(new AudioClip(std::move(name), channels, sampleRate, std::move(samples))),
-            {}};
+    const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
+    auto* clip = new AudioClip(std::move(name), channels, sampleRate, frames);
+    clip->samples_ = std::move(samples);
+    return {AudioClipPtr(clip), {}};
   } catch (const std::bad_alloc&) {
     return {nullptr, name + ": out of memory while making the clip"};
   }
 }
 
+AudioClipResult AudioClip::Deferred(std::string name, int channels, int sampleRate, std::size_t frames,
+                                    std::function<std::vector<std::int16_t>()> decode) {
+  if (auto problem = FormatProblem(name, channels, sampleRate); !problem.empty()) return {nullptr, problem};
+  auto* clip = new AudioClip(std::move(name), channels, sampleRate, frames);
+  clip->decode_ = std::move(decode);
+  return {AudioClipPtr(clip), {}};
+}
+
+const std::vector<std::int16_t>& AudioClip::Samples() const {
+  std::call_once(decodeOnce_, [this] {
+    if (!decode_) return;
+    samples_ = decode_();
+    // The length was promised up front; a file changed since then still keeps it.
+    samples_.resize(frames_ * static_cast<std::size_t>(channels_));
+    decode_ = nullptr;
+  });
+  return samples_;
+}
+
 AudioClipResult LoadAudioClip(std::string name, std::span<const std::uint8_t> bytes) {
-  if (StartsWith(bytes, 0, "RIFF") && StartsWith(bytes, 8, "WAVE"))
-    return DecodeWav(std::move(name), bytes);
+  if (IsWav(bytes)) return DecodeWav(std::move(name), bytes);
   if (StartsWith(bytes, 0, "OggS")) return DecodeOgg(std::move(name), bytes);
   return {nullptr, name + ": not a WAV or Ogg Vorbis file"};
 }
@@ -63,6 +86,8 @@ AudioClipResult LoadAudioClipFile(const std::string& path) {
   std::string name = std::filesystem::path(path).stem().string();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return {nullptr, name + ": no file at " + path};
+  if (auto mapped = MappedFile::Open(path); mapped && IsWav(mapped.value()->bytes()))
+    return DecodeWavOnFirstUse(std::move(name), std::move(mapped).value());
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return {nullptr, name + ": cannot open " + path};
   std::streamoff size = in.tellg();

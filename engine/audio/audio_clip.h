@@ -1,10 +1,14 @@
 // A sound decoded to 16-bit PCM, shared by every source that plays it. Clips are
-// immutable once made, so a source may keep one while others play it too.
+// immutable once made, so a source may keep one while others play it too. A clip loaded
+// from a file knows its format and length at once but converts its samples the first time
+// they are asked for (when it is first played on a sound device), on whichever thread asks.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,12 +35,17 @@ class AudioClip {
   // Interleaved samples (left, right, left, ... for stereo).
   static AudioClipResult FromSamples(std::string name, int channels, int sampleRate,
                                      std::vector<std::int16_t> samples);
+  // A clip of `frames` frames whose samples `decode` gives on first use.
+  static AudioClipResult Deferred(std::string name, int channels, int sampleRate, std::size_t frames,
+                                  std::function<std::vector<std::int16_t>()> decode);
 
   const std::string& Name() const { return name_; }
   int Channels() const { return channels_; }
   int SampleRate() const { return sampleRate_; }
-  const std::vector<std::int16_t>& Samples() const { return samples_; }
-  std::size_t FrameCount() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+  const std::vector<std::int16_t>& Samples() const;
+  std::size_t FrameCount() const { return frames_; }
+  // Whether the samples are in memory yet.
+  bool IsDecoded() const { return !decode_; }
   double LengthSeconds() const {
     return static_cast<double>(FrameCount()) / static_cast<double>(sampleRate_);
   }
@@ -44,12 +53,15 @@ class AudioClip {
   std::uint64_t Id() const { return id_; }
 
  private:
-  AudioClip(std::string name, int channels, int sampleRate, std::vector<std::int16_t> samples);
+  AudioClip(std::string name, int channels, int sampleRate, std::size_t frames);
 
   std::string name_;
   int channels_;
   int sampleRate_;
-  std::vector<std::int16_t> samples_;
+  std::size_t frames_;
+  mutable std::once_flag decodeOnce_;
+  mutable std::function<std::vector<std::int16_t>()> decode_;
+  mutable std::vector<std::int16_t> samples_;
   std::uint64_t id_;
 };
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "engine/audio/wav.h"
 
@@ -111,13 +112,39 @@ std::vector<std::int16_t> ConvertSamples(std::span<const std::uint8_t> data, con
 
 }  // namespace
 
-AudioClipResult DecodeWav(std::string name, std::span<const std::uint8_t> bytes) {
-  auto fail = [&name](std::string_view why) {
-    return AudioClipResult{nullptr, name + ": " + std::string(why)};
-  };
-  if (bytes.size() < kRiffHeaderSize || !TagIs(bytes, 0, "RIFF") || !TagIs(bytes, 8, "WAVE"))
-    return fail("not a WAV file (no RIFF/WAVE header)");
+namespace {
 
+// Where a WAV file's sound lies and how it is encoded, found by walking its chunks; the
+// samples themselves are not read.
+struct WavLayout {
+  WavFormat format;
+  std::span<const std::uint8_t> data;
+};
+
+std::variant<WavLayout, std::string> FindWavData(std::span<const std::uint8_t> bytes);
+
+AudioClipResult MakeClip(std::string name, std::span<const std::uint8_t> bytes, bool deferred,
+                         std::shared_ptr<const void> keepAlive) {
+  auto found = FindWavData(bytes);
+  if (auto* why = std::get_if<std::string>(&found)) return {nullptr, name + ": " + *why};
+  const WavLayout layout = std::get<WavLayout>(found);
+  try {
+    if (!deferred)
+      return AudioClip::FromSamples(std::move(name), layout.format.channels, layout.format.sampleRate,
+                                    ConvertSamples(layout.data, layout.format));
+    const std::size_t frames = layout.data.size() / layout.format.blockAlign;
+    return AudioClip::Deferred(std::move(name), layout.format.channels, layout.format.sampleRate, frames,
+                               [layout, keepAlive = std::move(keepAlive)] {
+                                 return ConvertSamples(layout.data, layout.format);
+                               });
+  } catch (const std::bad_alloc&) {
+    return {nullptr, name + ": out of memory while decoding"};
+  }
+}
+
+std::variant<WavLayout, std::string> FindWavData(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < kRiffHeaderSize || !TagIs(bytes, 0, "RIFF") || !TagIs(bytes, 8, "WAVE"))
+    return std::string("not a WAV file (no RIFF/WAVE header)");
   std::optional<WavFormat> format;
   std::size_t at = kRiffHeaderSize;
   while (bytes.size() - at >= kChunkHeaderSize) {
@@ -127,29 +154,35 @@ AudioClipResult DecodeWav(std::string name, std::span<const std::uint8_t> bytes)
     bool isFmt = TagIs(bytes, at, "fmt ");
     bool isData = TagIs(bytes, at, "data");
     if (size > remaining) {
-      if (isData) return fail("truncated: the sound data runs past the end of the file");
-      return fail("truncated: a chunk runs past the end of the file");
+      if (isData) return std::string("truncated: the sound data runs past the end of the file");
+      return std::string("truncated: a chunk runs past the end of the file");
     }
     auto chunk = bytes.subspan(body, size);
     if (isFmt) {
       WavFormat parsed;
-      if (auto error = ParseFormat(chunk, parsed)) return fail(*error);
+      if (auto error = ParseFormat(chunk, parsed)) return *error;
       format = parsed;
     } else if (isData) {
-      if (!format) return fail("sound data comes before its fmt chunk");
-      try {
-        return AudioClip::FromSamples(std::move(name), format->channels, format->sampleRate,
-                                      ConvertSamples(chunk, *format));
-      } catch (const std::bad_alloc&) {
-        return fail("out of memory while decoding");
-      }
+      if (!format) return std::string("sound data comes before its fmt chunk");
+      return WavLayout{*format, chunk};
     }
     // Chunks are padded to an even size; the pad byte may be missing at the very end.
     std::size_t next = body + size + (size & 1);
     if (next >= bytes.size()) break;
     at = next;
   }
-  return fail(format ? "no sound data (data chunk missing)" : "no fmt chunk");
+  return std::string(format ? "no sound data (data chunk missing)" : "no fmt chunk");
+}
+
+}  // namespace
+
+AudioClipResult DecodeWav(std::string name, std::span<const std::uint8_t> bytes) {
+  return MakeClip(std::move(name), bytes, false, nullptr);
+}
+
+AudioClipResult DecodeWavOnFirstUse(std::string name, std::shared_ptr<const MappedFile> file) {
+  const std::span<const std::uint8_t> bytes = file->bytes();
+  return MakeClip(std::move(name), bytes, true, std::move(file));
 }
 
 }  // namespace eng

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/gfx/read_file.h"
+#include "engine/gfx/font_file_check.h"
 
 namespace eng {
 namespace {
@@ -65,24 +65,21 @@ std::string FaceName(const stbtt_fontinfo& info, int nameId) {
   return name ? Utf16BeToUtf8(name, length) : std::string();
 }
 
-// stb_truetype reads the header without bounds checks, so look before it does.
+// stb_truetype reads fonts without bounds checks, so every face is checked before it is
+// handed over (font_file_check.h).
 int CountFaces(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < 12) return 0;
-  return std::max(0, stbtt_GetNumberOfFonts(bytes.data()));
+  const Result<int> faces = CheckFontCollection(bytes);
+  return faces ? faces.value() : 0;
 }
 
 bool InitFace(std::span<const std::uint8_t> bytes, int faceIndex, stbtt_fontinfo& info,
               std::string* error) {
-  const int faces = CountFaces(bytes);
-  if (faces == 0) {
-    if (error) *error = "not a TrueType or OpenType font";
+  if (const Result<int> faces = CheckFontCollection(bytes); !faces) {
+    if (error) *error = faces.error().message;
     return false;
   }
-  if (faceIndex < 0 || faceIndex >= faces) {
-    if (error) {
-      *error = "face " + std::to_string(faceIndex) + " does not exist; the file has " +
-               std::to_string(faces);
-    }
+  if (const Status sound = CheckFontFace(bytes, faceIndex); !sound) {
+    if (error) *error = sound.error().message;
     return false;
   }
   const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), faceIndex);
@@ -143,7 +140,7 @@ std::vector<FontFaceInfo> ListFontFaces(std::span<const std::uint8_t> bytes) {
 }
 
 struct Font::Impl {
-  FontBytes bytes;
+  std::shared_ptr<const FontData> data;
   stbtt_fontinfo info{};
   int faceIndex = 0;
   std::string family;
@@ -231,13 +228,17 @@ Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::FromBytes(FontBytes bytes, int faceIndex, std::string* error) {
-  if (!bytes || bytes->empty()) {
+  return FromData(FontData::Own(std::move(bytes)), faceIndex, error);
+}
+
+std::unique_ptr<Font> Font::FromData(std::shared_ptr<const FontData> data, int faceIndex, std::string* error) {
+  if (!data || data->bytes().empty()) {
     if (error) *error = "font data is empty";
     return nullptr;
   }
   auto impl = std::make_unique<Impl>();
-  if (!InitFace(*bytes, faceIndex, impl->info, error)) return nullptr;
-  impl->bytes = std::move(bytes);
+  if (!InitFace(data->bytes(), faceIndex, impl->info, error)) return nullptr;
+  impl->data = std::move(data);
   impl->faceIndex = faceIndex;
   impl->family = FaceName(impl->info, kNameFamily);
   return std::unique_ptr<Font>(new Font(std::move(impl)));
@@ -245,11 +246,10 @@ std::unique_ptr<Font> Font::FromBytes(FontBytes bytes, int faceIndex, std::strin
 
 std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, int faceIndex,
                                  std::string* error) {
-  auto bytes = ReadFileBytes(path, error);
-  if (!bytes) return nullptr;
+  auto data = FontData::Map(path, error);
+  if (!data) return nullptr;
   std::string reason;
-  auto font = FromBytes(std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes)),
-                        faceIndex, &reason);
+  auto font = FromData(std::move(data), faceIndex, &reason);
   if (!font && error) *error = path.string() + ": " + reason;
   return font;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/gfx/font_data.h"
 #include "engine/gfx/glyph_atlas.h"
 
 namespace eng {
@@ -54,6 +55,9 @@ class Font {
   // Nothing, with the reason in `error`, when the face cannot be read.
   static std::unique_ptr<Font> FromBytes(FontBytes bytes, int faceIndex = 0,
                                          std::string* error = nullptr);
+  static std::unique_ptr<Font> FromData(std::shared_ptr<const FontData> data, int faceIndex = 0,
+                                        std::string* error = nullptr);
+  // Maps the file (see FontData).
   static std::unique_ptr<Font> Load(const std::filesystem::path& path, int faceIndex = 0,
                                     std::string* error = nullptr);
   ~Font();

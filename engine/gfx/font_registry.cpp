@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/gfx/read_file.h"
 
 namespace eng {
 namespace {
@@ -64,10 +63,9 @@ bool FontRegistry::RegisterCjkCollection(const std::filesystem::path& path, std:
     if (error) *error = path.string() + ": its fonts are already registered";
     return false;
   }
-  auto read = ReadFileBytes(path, error);
-  if (!read) return false;
-  auto bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*read));
-  const auto faces = ListFontFaces(*bytes);
+  auto bytes = FontData::Map(path, error);
+  if (!bytes) return false;
+  const auto faces = ListFontFaces(bytes->bytes());
   const auto korean = FindFace(faces, kKoreanFaceFamily);
   const auto japanese = FindFace(faces, kJapaneseFaceFamily);
   if (!korean || !japanese) {
@@ -78,8 +76,8 @@ bool FontRegistry::RegisterCjkCollection(const std::filesystem::path& path, std:
     return false;
   }
   std::string reason;
-  auto koreanFont = Font::FromBytes(bytes, *korean, &reason);
-  auto japaneseFont = koreanFont ? Font::FromBytes(bytes, *japanese, &reason) : nullptr;
+  auto koreanFont = Font::FromData(bytes, *korean, &reason);
+  auto japaneseFont = koreanFont ? Font::FromData(bytes, *japanese, &reason) : nullptr;
   if (!koreanFont || !japaneseFont) {
     if (error) *error = path.string() + ": " + reason;
     return false;

@@ -21,9 +21,15 @@ class EventPump {
 
   // Every event waiting now, in order; positions use the window's current sizes.
   std::vector<InputEvent> Poll(const Window& window);
+  // Whether the window was uncovered, shown or resized since the last call: what it shows
+  // must be drawn again even if nothing in the game changed.
+  bool TakeRedrawRequest();
+  // Sleeps until an event arrives or `milliseconds` pass, leaving the event to Poll.
+  void WaitForEvent(int milliseconds);
 
  private:
   std::unique_ptr<SdlEventTranslator> translator_;
+  bool redraw_ = true;
 };
 
 }  // namespace eng

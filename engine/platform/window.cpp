@@ -30,9 +30,20 @@ Result<std::unique_ptr<Window>> Window::Create(const WindowOptions& options) {
     return Error{std::string("Cannot start SDL video: ") + SDL_GetError()};
   // From here on `native` shuts the subsystem down again on every path.
   auto native = std::make_unique<Native>();
-  native->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    options.size.width, options.size.height,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  const auto open = [&](Uint32 extra) {
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            options.size.width, options.size.height, flags | extra);
+  };
+  if (options.forOpenGl) {
+    // The renderer is asked for OpenGL too, so it takes this window as it is.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    native->window = open(SDL_WINDOW_OPENGL);
+  }
+  if (native->window == nullptr) {
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    native->window = open(0);
+  }
   if (native->window == nullptr) return Error{std::string("Cannot open the window: ") + SDL_GetError()};
   SDL_DisableScreenSaver();
   return std::unique_ptr<Window>(new Window(std::move(native)));

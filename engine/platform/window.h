@@ -19,6 +19,9 @@ struct WindowOptions {
   std::string title = "Gridlo";
   // In window units; on a high-DPI screen the drawable area has more pixels.
   PixelSize size{540, 960};
+  // Made ready for OpenGL, which the GPU renderer draws with, so that making the renderer
+  // does not close the window and open another (without OpenGL, a plain window).
+  bool forOpenGl = true;
 };
 
 class Window {

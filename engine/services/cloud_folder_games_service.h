@@ -46,7 +46,7 @@ class CloudFolderGamesService final : public GamesService {
 
   // Blocks until the file work of every request so far is done; the answers still wait
   // for `Pump()`. For tests and for the end of a run.
-  void WaitUntilIdle() { worker_.WaitUntilIdle(); }
+  void WaitUntilIdle() override { worker_.WaitUntilIdle(); }
 
  private:
   std::filesystem::path folder_;

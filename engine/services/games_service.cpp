@@ -22,9 +22,11 @@ const char* StatusName(SavedGameStatus status) {
   return "UnknownStatus";
 }
 
-int PumpEachFrame(Engine& engine, std::shared_ptr<GamesService> service) {
-  return engine.AddFrameHook(FramePhase::Input,
-                             [service = std::move(service)](float) { service->Pump(); });
+int PumpEachFrame(Engine& engine, std::shared_ptr<GamesService> service, PumpTiming timing) {
+  return engine.AddFrameHook(FramePhase::Input, [service = std::move(service), timing](float) {
+    if (timing == PumpTiming::SettledFirst) service->WaitUntilIdle();
+    service->Pump();
+  });
 }
 
 }  // namespace eng

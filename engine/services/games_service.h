@@ -65,11 +65,20 @@ class GamesService {
   // ready meanwhile, such as those of requests made by the callbacks, wait for the next
   // call. Returns how many were delivered.
   virtual std::size_t Pump() = 0;
+  // Blocks until the work of every request made so far is done (its answer waits for
+  // `Pump()`). Services without background work return at once.
+  virtual void WaitUntilIdle() {}
+};
+
+enum class PumpTiming {
+  AsReady,        // answers come whenever the worker has them: a player's run
+  SettledFirst,   // each frame waits for the work asked for so far: a scripted run of
+                  // fixed steps then does the same on any machine, however fast it runs
 };
 
 // Calls `service->Pump()` at the start of every frame of `engine` (the input phase), so
 // answers reach the game like other platform events. The hook keeps the service alive.
 // Returns the hook's id for `Engine::RemoveFrameHook`.
-int PumpEachFrame(Engine& engine, std::shared_ptr<GamesService> service);
+int PumpEachFrame(Engine& engine, std::shared_ptr<GamesService> service, PumpTiming timing = PumpTiming::AsReady);
 
 }  // namespace eng

@@ -1,9 +1,11 @@
 #include "engine/widgets/widget_draw.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/gfx/renderer.h"
+#include "engine/gfx/texture.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/ui_frame.h"
 
@@ -81,13 +83,37 @@ void DrawWidgets(Engine& engine, Renderer& renderer) {
   SubmitDrawList(BuildDrawList(UiFrame::Prepare(engine)), renderer);
 }
 
+DrawnPicture::DrawnPicture(DrawList list, OutputSize output) : list_(std::move(list)), output_(output) {
+  textures_.reserve(list_.quads.size());
+  for (const UiQuad& q : list_.quads)
+    textures_.push_back(q.texture ? TextureState{q.texture->Id(), q.texture->ContentVersion()} : TextureState{});
+}
+
+bool DrawnPicture::operator==(const DrawnPicture& other) const {
+  const auto sameQuad = [](const UiQuad& a, const UiQuad& b) {
+    return a.corners == b.corners && a.uv == b.uv && a.color == b.color && a.texture == b.texture;
+  };
+  return output_ == other.output_ && textures_ == other.textures_ && list_.clipOf == other.list_.clipOf &&
+         list_.clips == other.list_.clips &&
+         std::equal(list_.quads.begin(), list_.quads.end(), other.list_.quads.begin(), other.list_.quads.end(),
+                    sameQuad);
+}
+
 WidgetDrawPass::WidgetDrawPass(Engine& engine, Renderer& renderer, Color clear)
     : engine_(engine), renderer_(renderer), clear_(clear) {
-  hookId_ = engine_.AddFrameHook(FramePhase::Draw, [this](float) {
-    renderer_.BeginFrame(clear_);
-    DrawWidgets(engine_, renderer_);
-    renderer_.EndFrame();
-  });
+  hookId_ = engine_.AddFrameHook(FramePhase::Draw, [this](float) { Draw(); });
+}
+
+void WidgetDrawPass::Draw() {
+  DrawnPicture picture(BuildDrawList(UiFrame::Prepare(engine_)), renderer_.Size());
+  drewLastFrame_ = redraw_ || !(picture == shown_);
+  if (!drewLastFrame_) return;
+  renderer_.BeginFrame(clear_);
+  SubmitDrawList(picture.list(), renderer_);
+  renderer_.EndFrame();
+  shown_ = std::move(picture);
+  redraw_ = false;
+  ++framesDrawn_;
 }
 
 WidgetDrawPass::~WidgetDrawPass() { engine_.RemoveFrameHook(hookId_); }

@@ -5,6 +5,7 @@
 // the quads to one. WidgetDrawPass does both in the frame's drawing phase.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -22,6 +23,26 @@ struct DrawList {
   std::vector<Rect> clips;    // screen rectangles, overlaps of nested masks
 };
 
+// What a draw list would put on screen: the list itself and the pixels of every texture
+// it uses (a board texture redrawn in place changes the picture, not the list).
+class DrawnPicture {
+ public:
+  DrawnPicture() = default;
+  DrawnPicture(DrawList list, OutputSize output);
+  const DrawList& list() const { return list_; }
+  bool operator==(const DrawnPicture& other) const;
+
+ private:
+  struct TextureState {
+    std::uint64_t id = 0;
+    std::uint64_t version = 0;
+    bool operator==(const TextureState&) const = default;
+  };
+  DrawList list_;
+  std::vector<TextureState> textures_;  // per quad
+  OutputSize output_;
+};
+
 // Quads that are fully transparent or fully outside their clip are left out, and quads
 // wholly inside their clip need none.
 DrawList BuildDrawList(const UiFrame& frame);
@@ -29,9 +50,11 @@ void SubmitDrawList(const DrawList& list, Renderer& renderer);
 // Lays out and draws every canvas of the engine's live scenes (inside a renderer frame).
 void DrawWidgets(Engine& engine, Renderer& renderer);
 
-// An engine frame hook that draws the widgets each frame: it begins the renderer's frame
-// with the clear colour, draws, and ends (shows) it. Make it after the engine and drop it
-// before the engine ends.
+// An engine frame hook that draws the widgets in the frame's drawing phase: it begins the
+// renderer's frame with the clear colour, draws, and ends (shows) it, but only when the
+// picture would differ from the one shown last (or a redraw was asked for: the window was
+// uncovered or resized); a still page costs no drawing at all. Make it after the engine
+// and drop it before the engine ends.
 class WidgetDrawPass {
  public:
   WidgetDrawPass(Engine& engine, Renderer& renderer, Color clear = Color::Black());
@@ -39,13 +62,27 @@ class WidgetDrawPass {
   WidgetDrawPass(const WidgetDrawPass&) = delete;
   WidgetDrawPass& operator=(const WidgetDrawPass&) = delete;
 
-  void SetClearColor(Color clear) { clear_ = clear; }
+  void SetClearColor(Color clear) {
+    if (clear != clear_) RequestRedraw();
+    clear_ = clear;
+  }
+  // Draws the next frame whatever it shows.
+  void RequestRedraw() { redraw_ = true; }
+  // Whether the last frame was drawn and shown, and how many were so far.
+  bool drewLastFrame() const { return drewLastFrame_; }
+  std::uint64_t framesDrawn() const { return framesDrawn_; }
 
  private:
+  void Draw();
+
   Engine& engine_;
   Renderer& renderer_;
   Color clear_;
   int hookId_ = 0;
+  bool redraw_ = true;
+  bool drewLastFrame_ = false;
+  std::uint64_t framesDrawn_ = 0;
+  DrawnPicture shown_;
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/input/setting_controller.h"
 #include "game/sound/sound_mgr.h"
+#include "game/support/google_mobile_ads_mgr.h"
 #include "game/support/localization_mgr.h"
 
 bool GameMgr::StopOnContentError(const std::string& error) {
@@ -35,6 +36,8 @@ void GameMgr::Awake() {
 
 void GameMgr::Update() {
   if (!eng::Engine::Current().input().backKeyDown()) return;
+  // An advert covers everything: it takes the key, and nothing below sees it.
+  if (GoogleMobileAdsMgr::Instance()->BackKey()) return;
   if (settingController->Close()) return;
   if (PopupMgr::Instance()->CloseOpenedPopup()) return;
   if (Ubo::GameScreen* active = Ubo::ScreenMgr::Instance()->ActiveScreen()) active->EscapeButton();

@@ -1,6 +1,6 @@
 // The main scene's root: starts the managers in their fixed order, shows the opening
-// page, routes the platform back key every frame, and shows or hides the settings button
-// and the shared background as pages change.
+// page, routes the platform back key every frame (an advert first), and shows or hides
+// the settings button and the shared background as pages change.
 #pragma once
 
 #include "engine/core/game_object.h"

@@ -50,7 +50,8 @@ void Popup::Show(PopupOpened openedCallback, PopupClosed closedCallback_, const 
 }
 
 void Popup::Hide(bool cancelled, const MaybeValues& outData_) {
-  if (!isShowing_) return;
+  // A second hide while closing would answer the opener twice.
+  if (!isShowing_ || isClosing_) return;
   if (cancelled) {
     isShowing_ = false;
     if (closedCallback) closedCallback(true, outData_);
@@ -58,6 +59,7 @@ void Popup::Hide(bool cancelled, const MaybeValues& outData_) {
     return;
   }
   outData = outData_;
+  isClosing_ = hasAnimation;
   PlayAnimation(false);
 }
 
@@ -74,6 +76,7 @@ void Popup::PlayAnimation(bool open) {
 
 void Popup::OnClosedCallBack() {
   isShowing_ = false;
+  isClosing_ = false;
   if (closedCallback) closedCallback(false, outData);
   gameObject().SetActive(false);
 }

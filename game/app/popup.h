@@ -38,6 +38,8 @@ class Popup : public eng::Component, public Ubo::IInitializeble {
 
   PopupId ID() const { return id; }
   bool IsShowing() const { return isShowing_; }
+  // From a hide until the close animation has ended; further hides are ignored then.
+  bool IsClosing() const { return isClosing_; }
 
   void Initialize() override;
   void Show() { Show(nullptr, nullptr, std::nullopt); }
@@ -62,4 +64,5 @@ class Popup : public eng::Component, public Ubo::IInitializeble {
   PopupClosed closedCallback;
   MaybeValues outData;
   bool isShowing_ = false;
+  bool isClosing_ = false;
 };

@@ -27,7 +27,8 @@ Popup* PopupMgr::FindOrComplain(PopupId id) const {
 void PopupMgr::Show(PopupId id, Popup::PopupOpened popupOpened, Popup::PopupClosed popupClosed,
                     const MaybeValues& inData) {
   Popup* popup = FindOrComplain(id);
-  if (!popup) return;
+  // A popup already up keeps its opener and its one place in the list.
+  if (!popup || popup->IsShowing()) return;
   popup->Show(std::move(popupOpened), std::move(popupClosed), inData);
   openedPopups.push_back(popup);
 }

@@ -17,6 +17,7 @@
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/storage_controller.h"
 #include "game/input/line_maker.h"
+#include "game/input/one_hand_mode_changer.h"
 #include "game/input/pad_controller.h"
 #include "game/input/picture_scroll_area.h"
 #include "game/input/setting_change_controller.h"

@@ -24,6 +24,10 @@
 #include "game/catalogue/save_data.h"
 #include "game/support/game_facts.h"
 
+namespace eng {
+class Texture;
+}
+
 namespace Gridlo {
 
 class GridloController;
@@ -70,6 +74,16 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   RectInt GetRectInt() const;
   bool IsPlayingHowTo() const { return activeStageInfo_ && activeStageInfo_->uniqueKey == "0"; }
 
+  // --- chapter pictures (loaded on each call, not cached; none, with a warning, when missing) ---
+  // The cover: the chapter's theme, icon and number, safe to show before it is played.
+  std::shared_ptr<eng::Texture> GetSmallBGTexture(int index) const;
+  // The collage of the chapter's solutions, for completed chapters only: gallery size
+  // and the full-size picture that is saved to the phone's photos.
+  std::shared_ptr<eng::Texture> GetClearedBGTexture(int index) const;
+  std::shared_ptr<eng::Texture> GetDownloadBGTexture(int index) const;
+  static constexpr const char* SMALL_BG_PATH = "SmallBGImages";
+  static constexpr const char* CLEARED_BG_PATH = "ClearedBGImages";
+  static constexpr const char* DOWNLOAD_BG_PATH = "DownloadBGImages";
   // --- pictures (cut from the total picture, cached for the run) ---
   std::shared_ptr<eng::Texture> GetStageTexture(const JsonClass::StageInfo& stageInfo);
   std::shared_ptr<eng::Texture> GetStageTexture(const JsonClass::BigStage& bigStage);

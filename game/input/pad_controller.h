@@ -1,30 +1,59 @@
-// What the stage play controller asks of the pad and its one-hand layout. The pad itself
-// (cursor, hold-to-repeat, O/X and centre buttons) implements this.
+// The pad: a cursor cell moved by four direction buttons, with hold-to-repeat on game
+// time, and marking of the cursor cell while O, X or (one-hand layout) the centre button is
+// held. The stage play controller decides when pad control begins and ends and forwards
+// the direction buttons; the cursor itself is its `LastTouchIndex`.
 #pragma once
 
 #include "engine/core/component.h"
+#include "game/board/cell_index.h"
+#include "game/input/pad_event.h"
 
 namespace Gridlo {
 
-class PadEvent;
+class GridloController;
+class PressChecker;
+class SelectedCellGrid;
 
 class PadController : public eng::Component {
  public:
+  // Set in the scene.
+  PressChecker* xButtonPressChecker = nullptr;
+  PressChecker* oButtonPressChecker = nullptr;
+  PressChecker* centerButtonPressChecker = nullptr;
+  SelectedCellGrid* selectedCellGrid = nullptr;
+  GridloController* gridloController = nullptr;
+
+  // The last mark made through the pad was a refused colouring: moving marks nothing more
+  // until a button is pressed again.
   bool IsBeforeWrong = false;
 
-  virtual void SetUp() = 0;
-  virtual void OnControl() = 0;
-  virtual void OffControl() = 0;
-  virtual void PadButtonDown(PadEvent* padEvent) = 0;
-  virtual void PadButtonUp(PadEvent* padEvent) = 0;
-  virtual void MoveCell() = 0;
-  virtual void CheckCell() = 0;
-};
+  // At every stage start: the frame sized to one cell and hidden, nothing held.
+  void SetUp();
+  void OnControl();
+  void OffControl();
+  void PadButtonDown(PadEvent* padEvent);
+  void PadButtonUp(PadEvent* padEvent);
+  void MoveCell();
+  void CheckCell();
 
-class OneHandModeChanger : public eng::Component {
- public:
-  virtual void SetUp(bool useOneHandMode) = 0;
-  virtual void ModeChange(bool useOneHandMode) = 0;
+  // The per-frame repeat of a held direction.
+  void Update() override;
+  void OnDisable() override;
+
+  // For the state dump and tests.
+  const PadEvent* ActivePadEvent() const { return activePadEvent; }
+  bool IsPressing() const { return isPressing; }
+
+ private:
+  CellIndex Cursor() const;
+  void SetSelectedCellGridPosition();
+  void ForgetHeldDirection();
+  static void PlayClick();
+
+  PadEvent* activePadEvent = nullptr;
+  bool isPressing = false;
+  double firstPressTime = 0;
+  float timeAfterPressing = 0;
 };
 
 }  // namespace Gridlo

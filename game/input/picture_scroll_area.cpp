@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/widgets/event_trigger.h"
 #include "engine/widgets/image_widget.h"
+#include "game/input/wheel_zoom.h"
 #include "game/input/zoom_pan_math.h"
 #include "game/support/utility.h"
 
@@ -41,6 +42,7 @@ void PictureScrollArea::OnApplicationPause(bool paused) {
 }
 
 void PictureScrollArea::OnPointerDown(eng::PointerEventData& eventData) {
+  if (eventData.button == eng::PointerButton::Middle) return;
   if (pointers.empty()) {
     pointers.push_back(&eventData);
     eng::Vec2 local;
@@ -62,16 +64,19 @@ void PictureScrollArea::RemovePointer(int pointerId) {
 }
 
 void PictureScrollArea::OnPointerUp(eng::PointerEventData& eventData) {
+  if (eventData.button == eng::PointerButton::Middle) return;
   RemovePointer(eventData.pointerId);
   if (PointerUpHandler) PointerUpHandler(eventData.position);
 }
 
 void PictureScrollArea::OnPointerCancel(eng::PointerEventData& eventData) {
+  if (eventData.button == eng::PointerButton::Middle) return;
   RemovePointer(eventData.pointerId);
   if (PointerCancelHandler) PointerCancelHandler();
 }
 
 void PictureScrollArea::OnDrag(eng::PointerEventData& eventData) {
+  if (eventData.button == eng::PointerButton::Middle) return;
   const bool listed = std::any_of(pointers.begin(), pointers.end(), [&](const eng::PointerEventData* p) {
     return p->pointerId == eventData.pointerId;
   });
@@ -102,6 +107,16 @@ void PictureScrollArea::SetZoom(float scale) {
   SetCurrentScale(s);
   OnZoomed(s);
   KeepInScrollArea();
+}
+
+void PictureScrollArea::ZoomAround(eng::Vec2 screenPoint, float scale) {
+  if (!content) return;
+  const float s = std::clamp(scale, minZoom, maxZoom);
+  content->SetPosition(ZoomAroundPoint(content->position(), screenPoint, CurrentScale(), s));
+  SetCurrentScale(s);
+  OnZoomed(s);
+  KeepInScrollArea();
+  AnnounceMoved();
 }
 
 void PictureScrollArea::ResetZoom() { StartRoutine(ChangeBasicZoomSize()); }

@@ -54,7 +54,8 @@ class PictureScrollArea : public eng::Component, public Ubo::IInitializeble, pub
   void ClearPointers() { pointers.clear(); }
   const Pointers& GetPointers() const { return pointers; }
 
-  // Pointer bookkeeping, from the area's event trigger.
+  // Pointer bookkeeping, from the area's event trigger. The middle mouse button is not a
+  // finger of the board (it pans, see BoardMouseInput) and is left out here.
   void OnPointerDown(eng::PointerEventData& eventData);
   void OnPointerUp(eng::PointerEventData& eventData);
   void OnDrag(eng::PointerEventData& eventData);
@@ -66,6 +67,9 @@ class PictureScrollArea : public eng::Component, public Ubo::IInitializeble, pub
   void UpdateMove(eng::Vec2 delta);
   // Sets the zoom at once (clamped) and covers the viewport; announces the zoom only.
   void SetZoom(float scale);
+  // Zooms to `scale` (clamped) keeping the content under a screen point where it is (the
+  // mouse wheel), then covers the viewport and announces both.
+  void ZoomAround(eng::Vec2 screenPoint, float scale);
   // Eases the zoom back to its smallest value over 0.2 s of frames.
   void ResetZoom();
   eng::Routine ChangeBasicZoomSize();

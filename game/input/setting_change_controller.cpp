@@ -7,6 +7,7 @@
 #include "game/board/undo_controller.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/storage_controller.h"
+#include "game/input/one_hand_mode_changer.h"
 #include "game/input/pad_controller.h"
 #include "game/input/picture_scroll_area.h"
 

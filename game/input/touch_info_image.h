@@ -19,6 +19,7 @@ class TouchInfoImage : public eng::Component {
   eng::Vec3 PLUS_POS() const { return plusPos; }
 
   void Awake() override;
+  // A tenth of the screen height above `wPos`, kept whole on screen.
   void SetPosition(eng::Vec3 wPos);
   void SetText(const std::string& str);
 

@@ -29,10 +29,20 @@ inline constexpr int kLanguageCount = 3;
 // The tutorial's ten pages; page i shows the text of key "howto" + (i + 1).
 inline constexpr int kHowToPages = 10;
 
-// "intro", "allclear", "review", then "howto1" to "howto10".
+// The labels and messages of the pages, popups and the advert.
+inline constexpr std::array<std::string_view, 28> kFlowTextKeys = {
+    "advert_not_ready", "advert_title",     "advert_reward",    "advert_skip",
+    "open_play",        "intro_play",       "chapter_next",   "main_tap_to_start", "main_gallery",
+    "main_back",        "complete_title",   "complete_to_list", "allclear_play",  "exit_title",
+    "exit_review",      "exit_quit",        "exit_back",      "list_title",       "list_close",
+    "pause_title",      "pause_reset",      "pause_list",     "pause_resume",     "fail_title",
+    "fail_replay",      "fail_list",        "fail_reward",    "howto_next"};
+
+// "intro", "allclear", "review", "howto1" to "howto10", then the flow's labels.
 inline std::vector<std::string> RequiredTextKeys() {
   std::vector<std::string> keys = {"intro", "allclear", "review"};
   for (int page = 1; page <= kHowToPages; ++page) keys.push_back("howto" + std::to_string(page));
+  for (std::string_view key : kFlowTextKeys) keys.emplace_back(key);
   return keys;
 }
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,20 @@ TEST(BadInputTest, AFifoInPlaceOfAFileNeverHangsTheGame) {
     EXPECT_EQ(run.exitCode, 3) << run.errors;
     EXPECT_NE(run.errors.find("3.json"), std::string::npos) << run.errors;
   }
+}
+
+TEST(BadInputTest, ADamagedShippedFontIsNamedAndTheSystemsCopyUsed) {
+  TempFolder work;
+  const auto resources = SpoilableResources(work);
+  std::filesystem::remove(resources / "Fonts");
+  std::ifstream in(std::string(GRIDLO_RESOURCES) + "/Fonts/NotoSansCJK-Regular.ttc", std::ios::binary);
+  std::string head(100000, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  work.Write("resources/Fonts/NotoSansCJK-Regular.ttc", head);
+  const GameRun run = RunGridlo(work, kToOpeningPage, {"--resources", resources.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_TRUE(LogMentions(run.state, "NotoSansCJK-Regular.ttc cannot be used (")) << run.errors;
+  EXPECT_EQ(run.state["game"]["activePage"], "Open");
 }
 
 TEST(BadInputTest, AScriptSavedWithAByteOrderMarkRuns) {

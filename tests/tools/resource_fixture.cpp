@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/support/game_facts.h"
 #include "tests/tools/files.h"
 
 namespace nonogram::testing {
@@ -90,9 +91,7 @@ void ResourceFixture::Write(const std::filesystem::path& dir) const {
   }
   WritePng(dir / "TotalPicture.png", kPictureWidth, kPictureHeight, 4, pixels);
 
-  std::vector<std::string> keys = {"intro", "allclear", "review"};
-  for (int page = 1; page <= 10; ++page) keys.push_back("howto" + std::to_string(page));
-  for (const std::string& key : keys) {
+  for (const std::string& key : GameFacts::RequiredTextKeys()) {
     WriteText(dir / "JsonFiles" / "Localization" / (key + ".json"),
               nlohmann::json{{"texts", Names(key)}}.dump());
   }

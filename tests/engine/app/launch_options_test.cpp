@@ -16,13 +16,25 @@ TEST(LaunchOptionsTest, DefaultsWithoutArguments) {
   EXPECT_EQ(options.windowSize, (PixelSize{540, 960}));
   EXPECT_FALSE(options.headless);
   EXPECT_FALSE(options.seed.has_value());
+  EXPECT_EQ(options.adverts.fill, AdvertFill::Ready);
+  EXPECT_EQ(options.adverts.seconds, 5.0f);
+  EXPECT_EQ(options.adverts.loadSeconds, 1.0f);
+}
+
+TEST(LaunchOptionsTest, ReadsTheAdvertPlan) {
+  LaunchOptions options = Parse({"--ads", "fail", "--ad-seconds=0.5", "--ad-load-seconds", "0"}).value();
+  EXPECT_EQ(options.adverts.fill, AdvertFill::Fail);
+  EXPECT_EQ(options.adverts.seconds, 0.5f);
+  EXPECT_EQ(options.adverts.loadSeconds, 0.0f);
+  EXPECT_EQ(Parse({"--ads", "never"}).value().adverts.fill, AdvertFill::Never);
 }
 
 TEST(LaunchOptionsTest, ReadsEveryOption) {
   LaunchOptions options = Parse({"--data-dir", "/tmp/data", "--resources", "res", "--lang", "ko", "--window",
                                  "720x1280", "--cloud-dir=/tmp/cloud", "--headless", "--script", "run.txt",
-                                 "--seed", "18446744073709551615", "--stage", "12"})
+                                 "--seed", "18446744073709551615", "--stage", "12", "--pictures-dir", "/tmp/pics"})
                               .value();
+  EXPECT_EQ(options.picturesDir, "/tmp/pics");
   EXPECT_EQ(options.dataDir, "/tmp/data");
   EXPECT_EQ(options.resourcesDir, "res");
   EXPECT_EQ(options.language, "ko");
@@ -63,6 +75,11 @@ TEST(LaunchOptionsTest, BadArgumentsGiveOneClearMessage) {
       {{"--seed", "18446744073709551616"}, "whole number"},
       {{"--headless=yes"}, "takes no value"},
       {{"--seed", "1", "--seed", "2"}, "more than once"},
+      {{"--ads", "sometimes"}, "use ready, never or fail"},
+      {{"--ad-seconds", "-1"}, "from 0 to 3600"},
+      {{"--ad-seconds", "nan"}, "from 0 to 3600"},
+      {{"--ad-load-seconds", "5s"}, "from 0 to 3600"},
+      {{"--ad-seconds", "3601"}, "from 0 to 3600"},
   };
   for (const Case& c : cases) {
     Result<LaunchOptions> parsed = Parse(c.arguments);

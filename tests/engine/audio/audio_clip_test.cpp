@@ -60,5 +60,27 @@ TEST(LoadAudioClipFile, NamesTheClipAfterTheFileAndReportsMissingFiles) {
   EXPECT_FALSE(LoadAudioClipFile(dir.string()));
 }
 
+// A file's samples wait until they are first asked for; its length is known at once, and
+// a damaged header is still refused at load.
+TEST(LoadAudioClipFile, AWavFileIsConvertedOnFirstUse) {
+  test::TempDir temp;
+  const auto path = temp.path() / "music.wav";
+  const auto bytes = test::MakeWav({.channels = 2, .data = test::Le16({1, -2, 3, -4, 5, -6})});
+  test::WriteFile(path, bytes);
+  auto r = LoadAudioClipFile(path.string());
+  ASSERT_TRUE(r) << r.error;
+  EXPECT_FALSE(r.clip->IsDecoded());
+  EXPECT_EQ(r.clip->FrameCount(), 3u);
+  EXPECT_EQ(r.clip->Samples(), LoadAudioClip("music", bytes).clip->Samples());
+  EXPECT_TRUE(r.clip->IsDecoded());
+
+  auto cut = bytes;
+  cut.resize(cut.size() - 3);
+  test::WriteFile(path, cut);
+  auto damaged = LoadAudioClipFile(path.string());
+  EXPECT_FALSE(damaged);
+  EXPECT_NE(damaged.error.find("truncated"), std::string::npos) << damaged.error;
+}
+
 }  // namespace
 }  // namespace eng

@@ -109,6 +109,22 @@ TEST_F(PhotoGalleryTest, AsyncSaveAnswersGrantedAtOnceAndTheOutcomeOnALaterPump)
   EXPECT_FALSE(called) << "a denied request is never answered";
 }
 
+TEST_F(PhotoGalleryTest, EveryGrantedSaveIsAnsweredExactlyOnceAlsoWhenTheWriteFails) {
+  // The album's place is taken by a file: storage is granted, the write itself fails.
+  fs::create_directories(root);
+  temp.Write("Pictures/Vantorel", "not a folder");
+  std::vector<std::string> answers;
+  for (const char* name : {"Forest", "Sea"})
+    ASSERT_EQ(gallery.SaveImageToGallery(kPng, "Vantorel", name, [&](const std::string& e) { answers.push_back(e); }),
+              GalleryPermission::Granted);
+  gallery.WaitUntilIdle();
+  EXPECT_EQ(gallery.Pump(), 2u);
+  EXPECT_EQ(gallery.Pump(), 0u);
+  ASSERT_EQ(answers.size(), 2u);
+  for (const std::string& error : answers) EXPECT_NE(error.find("album folder"), std::string::npos) << error;
+  EXPECT_FALSE(fs::exists(root / "Vantorel" / "Forest.png"));
+}
+
 TEST(PicturesFolder, UserDirsEntryIsReadLikeAShellWould) {
   const fs::path home = "/home/player";
   struct Case {

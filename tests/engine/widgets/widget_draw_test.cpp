@@ -114,5 +114,36 @@ TEST_F(WidgetDrawTest, HeadlessFrameShowsBlendedAndClippedWidgets) {
   EXPECT_TRUE(near(200, 50, {255, 255, 255, 255}));
 }
 
+// A still page is not drawn again: only a change of the picture (a quad, a texture's
+// pixels) or an asked-for redraw shows a new frame.
+TEST_F(WidgetDrawTest, ThePassDrawsOnlyFramesThatShowSomethingNew) {
+  RecordingRenderer renderer;
+  WidgetDrawPass pass(engine, renderer);
+  ImageWidget* board = Picture("board", {0, 0, 100, 100});
+  auto texture = std::make_shared<Texture>(4, 4);
+  board->SetSprite(Sprite::Whole(texture));
+  const auto drawnAfter = [&](auto&& change) {
+    const auto before = pass.framesDrawn();
+    change();
+    Frame();
+    EXPECT_EQ(pass.drewLastFrame(), pass.framesDrawn() != before);
+    return pass.framesDrawn() - before;
+  };
+  EXPECT_EQ(drawnAfter([] {}), 1u) << "the first frame";
+  EXPECT_EQ(drawnAfter([] {}), 0u) << "nothing changed";
+  EXPECT_EQ(drawnAfter([&] { board->SetColor({1, 0, 0, 1}); }), 1u);
+  EXPECT_EQ(drawnAfter([&] { board->transform().SetAnchoredPosition({5, 0}); }), 1u);
+  EXPECT_EQ(drawnAfter([&] {
+              texture->SetPixel(0, 0, {0, 0, 1, 1});
+              texture->Apply();
+            }),
+            1u)
+      << "the board's pixels changed in place";
+  EXPECT_EQ(drawnAfter([&] { board->SetColor({1, 0, 0, 1}); }), 0u) << "the same colour again";
+  EXPECT_EQ(drawnAfter([&] { pass.RequestRedraw(); }), 1u) << "the window was uncovered";
+  EXPECT_EQ(drawnAfter([&] { board->gameObject().SetActive(false); }), 1u);
+  EXPECT_EQ(drawnAfter([] {}), 0u);
+}
+
 }  // namespace
 }  // namespace eng::testing

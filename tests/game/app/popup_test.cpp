@@ -118,12 +118,25 @@ TEST_F(PopupTest, BackKeyClosesTheLatestAndAStubbornPopupStillTakesIt) {
   EXPECT_EQ(closing.calls, 0) << "the ignored show did not replace the callback";
 }
 
-TEST_F(PopupTest, APopupShownTwiceIsListedTwiceAndAMissingIdIsAnError) {
+TEST_F(PopupTest, ARepeatShowIsIgnoredAndAMissingIdIsAnError) {
   MakePopup(PopupId::Pause);
+  MakePopup<StubbornPopup>(PopupId::HowTo);
   mgr->Initialize();
-  mgr->Show(PopupId::Pause, nullptr, nullptr, std::nullopt);
-  mgr->Show(PopupId::Pause, nullptr, nullptr, std::nullopt);
-  EXPECT_EQ(mgr->GetOpenPopupCount(), 2);
+  Closing first, second;
+  mgr->Show(PopupId::Pause, nullptr, Recorder(first), std::nullopt);
+  mgr->Show(PopupId::Pause, nullptr, Recorder(second), std::nullopt);
+  EXPECT_EQ(mgr->GetOpenPopupCount(), 1);
+  mgr->Hide(PopupId::Pause, true, Result("return_to_play"));
+  EXPECT_EQ(mgr->GetOpenPopupCount(), 0) << "one hide takes it off the list";
+  EXPECT_EQ(first.calls, 1) << "the first opener keeps the answer";
+  EXPECT_EQ(second.calls, 0);
+
+  // The tutorial shown twice must not stay listed after it closes, or it would take
+  // every back key for good.
+  mgr->Show(PopupId::HowTo, nullptr, nullptr, std::nullopt);
+  mgr->Show(PopupId::HowTo, nullptr, nullptr, std::nullopt);
+  mgr->Hide(PopupId::HowTo, true, std::nullopt);
+  EXPECT_FALSE(mgr->CloseOpenedPopup());
   mgr->Show(PopupId::ClearList, nullptr, nullptr, std::nullopt);
   EXPECT_FALSE(mgr->IsShowing(PopupId::ClearList));
   EXPECT_EQ(log.Messages(eng::LogLevel::Error),

@@ -78,6 +78,9 @@ TEST_F(TouchControllerTest, TheHighlightAndLabelFollowTheRun) {
   EXPECT_EQ(Highlight(), (eng::Rect{96, 144, 384, 48}));
   EXPECT_EQ(Label(), "8");
 
+  // At the screen's right edge the label stays whole on screen.
+  EXPECT_LE(parts.touchInfo->transform().ScreenBounds().xMax(), 540.0f);
+
   touch->OnDraged({10, Cell(5, 4).y});  // over the row clues: letting go here marks nothing
   EXPECT_EQ(Highlight(), (eng::Rect{0, 144, 144, 48}));
   EXPECT_EQ(Label(), "X");
@@ -127,6 +130,60 @@ TEST_F(TouchControllerTest, ACancelledFingerDropsTheStroke) {
   engine.Frame(eng::kFixedStep);
   EXPECT_EQ(touch->FirstTouchIndex(), (CellIndex{3, 3}));
   EXPECT_EQ(parts.scrollArea->GetPointerCount(), 1);
+}
+
+TEST_F(TouchControllerTest, APinchFollowsTheFingerCountWithThreeFingers) {
+  eng::EventSystem events(engine);
+  auto finger = [&](int id, eng::PointerPhase phase, eng::Vec2 at) {
+    engine.Post(eng::PointerEvent{id, phase, at});
+    engine.Frame(eng::kFixedStep);
+  };
+  finger(0, eng::PointerPhase::Down, Cell(2, 5));
+  EXPECT_EQ(controller->GetState(), InputState::Touch);
+  finger(1, eng::PointerPhase::Down, Cell(7, 5));  // a second finger cancels the stroke
+  EXPECT_EQ(controller->GetState(), InputState::Zoom);
+  EXPECT_FALSE(touch->IsTouching());
+  finger(2, eng::PointerPhase::Down, Cell(5, 8));
+  EXPECT_EQ(parts.scrollArea->GetPointerCount(), 3);
+
+  // Spreading the first two zooms in.
+  for (int i = 1; i <= 4; ++i) {
+    engine.Post(eng::PointerEvent{0, eng::PointerPhase::Move, Cell(2, 5) - eng::Vec2{12.0f * static_cast<float>(i), 0}});
+    engine.Post(eng::PointerEvent{1, eng::PointerPhase::Move, Cell(7, 5) + eng::Vec2{12.0f * static_cast<float>(i), 0}});
+    engine.Frame(eng::kFixedStep);
+  }
+  EXPECT_GT(parts.scrollArea->CurrentScale(), 1.0f);
+
+  finger(2, eng::PointerPhase::Up, Cell(5, 8));
+  EXPECT_EQ(controller->GetState(), InputState::Zoom);  // two fingers still pinch
+  finger(1, eng::PointerPhase::Up, Cell(9, 5));
+  EXPECT_EQ(controller->GetState(), InputState::Move);  // one finger left pans
+  const eng::Vec2 before = parts.content->anchoredPosition();
+  finger(0, eng::PointerPhase::Move, Cell(2, 5) + eng::Vec2{-30, -20});
+  EXPECT_NE(parts.content->anchoredPosition(), before);
+  finger(0, eng::PointerPhase::Up, Cell(2, 5));
+  EXPECT_EQ(controller->GetState(), InputState::None);
+  EXPECT_EQ(parts.scrollArea->GetPointerCount(), 0);
+}
+
+TEST_F(TouchControllerTest, DuringTheTutorialItsMasksAreLeftAlone) {
+  stage = JsonClass::StageInfo("0", {}, 0, 0, 10, 10);  // the how-to stage
+  touch->canTouch = [](eng::Vec2 p) { return p.x < 300; };
+  touch->OnControl(Cell(1, 1));
+  EXPECT_FALSE(parts.touchInfo->gameObject().activeSelf());  // no length label in the tutorial
+  EXPECT_TRUE(parts.highlight->gameObject().activeSelf());
+
+  touch->OnDraged(Cell(7, 1));  // inside a mask: ignored
+  EXPECT_EQ(Highlight(), (eng::Rect{48, 48, 48, 48}));
+  EXPECT_EQ(controller->LastTouchIndex, (CellIndex{1, 1}));
+  touch->OnDraged(Cell(3, 1));
+  EXPECT_EQ(Highlight(), (eng::Rect{48, 48, 144, 48}));
+
+  touch->OffControl(Cell(7, 1), true);  // let go inside a mask: nothing is marked
+  EXPECT_EQ(controller->LastTouchIndex, (CellIndex{3, 1}));
+  touch->OnControl(Cell(1, 1));
+  touch->OffControl(Cell(4, 1), true);
+  EXPECT_EQ(controller->LastTouchIndex, (CellIndex{4, 1}));  // taken as the stroke's end
 }
 
 }  // namespace

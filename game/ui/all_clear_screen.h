@@ -1,0 +1,25 @@
+// Shown once the last chapter is completed: the lines of the "allclear" text fade in one
+// by one, then the button back to the main page. The back key does nothing here.
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "game/app/game_screen.h"
+#include "game/ui/fade_in_lines.h"
+
+namespace Ubo {
+
+class AllClearScreen : public GameScreen {
+ public:
+  static constexpr float FADE_DURATION = 2.0f;
+
+  // Set in the scene.
+  FadeInLinesParts parts;
+
+  void OnRewind(const MaybeValues& objects) override;
+  void PlayButton();
+
+ private:
+  eng::Sequence sequence;
+};
+
+}  // namespace Ubo

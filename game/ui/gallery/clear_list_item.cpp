@@ -1,0 +1,48 @@
+#include "game/ui/gallery/clear_list_item.h"
+
+#include "engine/core/game_object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/raw_image.h"
+#include "engine/widgets/text.h"
+#include "game/catalogue/gridlo_mgr.h"
+#include "game/support/localization_mgr.h"
+
+void ClearListItem::Initialized(JsonClass::Chapter* chapter_, std::shared_ptr<eng::Texture> completedTexture_,
+                                ListItemClick listItemClick) {
+  chapter = chapter_;
+  completedTexture = std::move(completedTexture_);
+  buttonClickHandler = std::move(listItemClick);
+  if (!bgImage) return;
+  if (auto* button = bgImage->gameObject().GetComponent<eng::Button>())
+    button->onClick().AddListener([this] { OnButtonClick(); });
+}
+
+void ClearListItem::SetUp(bool completed) {
+  isCompleted = completed;
+  if (bgImage) {
+    bgImage->SetTexture(completed ? ShownTexture() : notCompletedTexture);
+    bgImage->SetRaycastTarget(completed);
+    if (auto* button = bgImage->gameObject().GetComponent<eng::Button>()) button->SetInteractable(completed);
+  }
+  if (nameText) {
+    nameText->SetText(completed && chapter ? chapter->name[static_cast<std::size_t>(Utility::GetLanguage())] : "");
+    Utility::FontSetting(*nameText);
+  }
+}
+
+void ClearListItem::OnButtonClick() {
+  if (isCompleted && buttonClickHandler) buttonClickHandler(chapter, LargeTexture());
+}
+
+std::shared_ptr<eng::Texture> ClearListItem::ShownTexture() {
+  if (!chapter || !chapter->IsCompleted()) return completedTexture;
+  if (!clearedTexture) clearedTexture = Gridlo::GridloMgr::Instance()->GetClearedBGTexture(chapter->index);
+  return clearedTexture ? clearedTexture : completedTexture;
+}
+
+std::shared_ptr<eng::Texture> ClearListItem::LargeTexture() {
+  if (!chapter || !chapter->IsCompleted()) return completedTexture;
+  // The picture that would be saved, read when asked for: it is large.
+  std::shared_ptr<eng::Texture> large = Gridlo::GridloMgr::Instance()->GetDownloadBGTexture(chapter->index);
+  return large ? large : ShownTexture();
+}

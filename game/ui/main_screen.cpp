@@ -1,0 +1,85 @@
+#include "game/ui/main_screen.h"
+
+#include "engine/core/log.h"
+#include "engine/widgets/raw_image.h"
+#include "game/app/popup_mgr.h"
+#include "game/app/screen_mgr.h"
+#include "game/catalogue/gridlo_mgr.h"
+#include "game/sound/sound_mgr.h"
+#include "game/support/localization_mgr.h"
+#include "game/ui/page_flow.h"
+
+namespace Ubo {
+
+void MainScreen::OnInitialized() {
+  if (!clickEffect) return;
+  clickEffect->SetUp();
+  // A burst that ends after the page was left, or behind a fade, opens nothing.
+  clickEffect->OnAnimationCompleted = [this] {
+    if (IsSettled(*this)) ShowGameListPopup();
+  };
+}
+
+void MainScreen::OnRewind(const MaybeValues& objects) {
+  if (objects && !objects->empty()) {
+    const auto* open = std::any_cast<bool>(&objects->front());
+    if (open && *open) ShowGameListPopup();
+  }
+  const JsonClass::Chapter* chapter = Gridlo::GridloMgr::Instance()->ActiveChapter();
+  const int active = chapter ? chapter->index : -1;
+  for (std::size_t i = 0; i < mapObjects.size(); ++i)
+    if (mapObjects[i]) mapObjects[i]->SetActive(static_cast<int>(i) == active);
+  if (active >= 0 && active < static_cast<int>(mapObjects.size()) && mapObjects[static_cast<std::size_t>(active)]) {
+    auto* cover = mapObjects[static_cast<std::size_t>(active)]->GetComponentInChildren<eng::RawImage>();
+    if (cover && !cover->texture()) cover->SetTexture(Gridlo::GridloMgr::Instance()->GetSmallBGTexture(active));
+  }
+  if (chapterNameText && chapter) {
+    Utility::FontSetting(*chapterNameText);
+    chapterNameText->SetText(chapter->name[static_cast<std::size_t>(Utility::GetLanguage())]);
+  }
+}
+
+void MainScreen::ShowGameListPopup() {
+  if (PopupMgr::Instance()->GetOpenPopupCount() != 0) return;
+  JsonClass::Chapter* chapter = Gridlo::GridloMgr::Instance()->ActiveChapter();
+  if (!chapter) return;
+  if (clickToStartButton) clickToStartButton->SetActive(false);
+  PopupMgr::Instance()->Show(
+      PopupId::GameList, nullptr,
+      [this](bool cancelled, const MaybeValues& outData) { GameListPopupClosed(cancelled, outData); },
+      Values{std::any(chapter)});
+}
+
+void MainScreen::ClickToStartButton() {
+  if (!IsSettled(*this)) return;
+  if (clickEffect)
+    clickEffect->PlayAnimation();
+  else
+    ShowGameListPopup();
+}
+
+void MainScreen::BackButton() {
+  SoundMgr::Instance()->PlayEfx("A2");
+  ShowPage(ScreenId::Exit);
+}
+
+void MainScreen::ListButton() {
+  SoundMgr::Instance()->PlayEfx("A2");
+  PopupMgr::Instance()->Show(
+      PopupId::ClearList, nullptr,
+      [this](bool cancelled, const MaybeValues& outData) { OnClearListPopupClosed(cancelled, outData); },
+      std::nullopt);
+}
+
+void MainScreen::GameListPopupClosed(bool cancelled, const MaybeValues& outData) {
+  if (clickToStartButton) clickToStartButton->SetActive(true);
+  if (cancelled) return;
+  if (ResultString(outData) == "play") ShowPage(ScreenId::Play);
+}
+
+void MainScreen::OnClearListPopupClosed(bool cancelled, const MaybeValues& outData) {
+  if (cancelled) return;
+  if (ResultString(outData) == "move") ScreenMgr::Instance()->RestartScreen(true, std::nullopt, true, 0.25f);
+}
+
+}  // namespace Ubo

@@ -1,0 +1,38 @@
+// The main page: the active chapter's map, the tap-to-start button that opens the stage
+// list after its burst, the gallery and the way out to the exit page.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/widgets/text.h"
+#include "game/app/game_screen.h"
+#include "game/ui/effects/click_effect.h"
+
+namespace Ubo {
+
+class MainScreen : public GameScreen {
+ public:
+  // Set in the scene.
+  std::vector<eng::GameObject*> mapObjects;  // by chapter index
+  ClickEffect* clickEffect = nullptr;
+  eng::GameObject* clickToStartButton = nullptr;
+  eng::Text* chapterNameText = nullptr;
+
+  void OnInitialized() override;
+  // With values whose first element is true the stage list opens.
+  void OnRewind(const MaybeValues& objects) override;
+  void EscapeButton() override { BackButton(); }
+
+  void ClickToStartButton();
+  void BackButton();
+  void ListButton();
+
+  void GameListPopupClosed(bool cancelled, const MaybeValues& outData);
+  void OnClearListPopupClosed(bool cancelled, const MaybeValues& outData);
+
+ private:
+  void ShowGameListPopup();
+};
+
+}  // namespace Ubo

@@ -1,0 +1,14 @@
+#include "game/ui/open_screen.h"
+
+#include "game/catalogue/storage_controller.h"
+#include "game/sound/sound_mgr.h"
+#include "game/ui/page_flow.h"
+
+namespace Ubo {
+
+void OpenScreen::PlayButton() {
+  SoundMgr::Instance()->PlayEfx("A6");
+  ShowPage(StorageController::IsPlayedHowTo() ? ScreenId::Main : ScreenId::Intro);
+}
+
+}  // namespace Ubo

@@ -1,0 +1,63 @@
+#include "game/ui/play_screen.h"
+
+#include "engine/core/log.h"
+#include "game/app/popup_mgr.h"
+#include "game/app/screen_mgr.h"
+#include "game/board/gridlo_checker.h"
+#include "game/board/gridlo_controller.h"
+#include "game/catalogue/gridlo_mgr.h"
+#include "game/sound/sound_mgr.h"
+#include "game/ui/how_to_popup.h"
+#include "game/ui/page_flow.h"
+#include "game/ui/pause_popup.h"
+
+namespace Ubo {
+namespace {
+
+HowToPopup* Tutorial() {
+  if (PopupMgr::AppIsClosing()) return nullptr;
+  PopupMgr* popups = PopupMgr::Instance();
+  return popups ? dynamic_cast<HowToPopup*>(popups->GetPopupById(PopupId::HowTo)) : nullptr;
+}
+
+}  // namespace
+
+void PlayScreen::OnRewind(const MaybeValues& /*objects*/) {
+  if (HowToPopup* howTo = Tutorial()) howTo->Abandon();
+}
+
+void PlayScreen::PauseButton() {
+  if (gridloController && gridloController->GetGridloChecker()->IsFailed()) return;
+  if (HowToPopup* howTo = Tutorial(); howTo && howTo->IsShowing()) return;
+  if (!IsSettled(*this)) return;
+  SoundMgr::Instance()->PlayEfx("A4");
+  PopupMgr::Instance()->Show(
+      PopupId::Pause, nullptr,
+      [this](bool cancelled, const MaybeValues& outData) { OnPausePopupClosed(cancelled, outData); }, std::nullopt);
+}
+
+void PlayScreen::OnPausePopupClosed(bool cancelled, const MaybeValues& outData) {
+  if (cancelled) return;
+  const std::string result = ResultString(outData);
+  eng::Log::Info("[PlayScreen] pause popup: " + (result.empty() ? std::string("(no result)") : result));
+  Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
+  if (result == PausePopup::RESET_PLAY) {
+    catalogue->DeleteSaveData(catalogue->ActiveStageInfo());
+    ScreenMgr::Instance()->RestartScreen(true, std::nullopt, true, 0.25f);
+  } else if (result == PausePopup::PUZZLE_LIST) {
+    if (gridloController) {
+      gridloController->Save();
+      // Settings changed from now on must not reach the board left behind.
+      gridloController->isPlaying = false;
+    }
+    ShowPage(ScreenId::Main, Values{std::any(true)});
+  } else if (result != PausePopup::RETURN_TO_PLAY) {
+    eng::Log::Warning("[PlayScreen] pause popup result ignored: \"" + result + "\"");
+  }
+}
+
+void PlayScreen::OnDisable() {
+  if (HowToPopup* howTo = Tutorial()) howTo->Abandon();
+}
+
+}  // namespace Ubo

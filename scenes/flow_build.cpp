@@ -1,0 +1,54 @@
+#include "scenes/flow_build.h"
+
+#include "engine/widgets/image_widget.h"
+#include "game/support/localized_text.h"
+#include "scenes/kit.h"
+
+namespace scenes {
+
+eng::Text* AddLocalizedText(eng::GameObject& object, const std::string& key, int size, eng::Color color,
+                            eng::TextAlignment alignment) {
+  eng::Text* text = AddText(object, "", size, color, alignment);
+  text->SetWrap(true);
+  object.AddComponent<LocalizedText>()->key = key;
+  return text;
+}
+
+eng::Button* AddFlowButton(eng::GameObject& parent, const std::string& name, const std::string& labelKey,
+                           eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size, std::function<void()> onClick,
+                           ButtonLook look) {
+  eng::Button* button = kit::AddKitButton(
+      parent, name, anchor, offset, size,
+      {.plate = look.plate, .ink = look.ink, .icon = look.icon, .labelKey = labelKey, .fontSize = look.fontSize});
+  button->onClick().AddListener(std::move(onClick));
+  return button;
+}
+
+eng::CanvasGroup* FadeInGroup(eng::Button& button) {
+  auto* group = button.gameObject().AddComponent<eng::CanvasGroup>();
+  group->SetAlpha(0.0f);
+  return group;
+}
+
+eng::GameObject* AddGlow(eng::GameObject& parent, const std::string& buttonName, eng::Vec2 anchor, eng::Vec2 offset,
+                         eng::Vec2 buttonSize) {
+  eng::GameObject* glow = PlacedChild(parent, buttonName + "Glow", anchor, offset, buttonSize + eng::Vec2{28, 28});
+  kit::AddSprite(*glow, "glow", flow_palette::kGlow)->SetRaycastTarget(false);
+  glow->SetActive(false);
+  return glow;
+}
+
+void BuildFlowPopupParts(Popup& popup, eng::Vec2 windowSize, const std::string& titleKey) {
+  eng::GameObject& root = popup.gameObject();
+  popup.background = AddImage(*FullChild(root, "Dim"), palette::kDim);
+  eng::GameObject* window = PlacedChild(root, "Window", {0.5f, 0.5f}, {0, 0}, windowSize);
+  // Under the contents: a soft shadow, then the window's face.
+  eng::GameObject* shadow = PlacedChild(*window, "WindowShadow", {0.5f, 0.5f}, {0, -8}, windowSize + eng::Vec2{40, 40});
+  kit::AddSprite(*shadow, "glow", palette::kShadow)->SetRaycastTarget(false);
+  kit::AddSprite(*FullChild(*window, "WindowFace"), "window", palette::kPanel);
+  AddLocalizedText(*PlacedChild(*window, "PopupTitle", {0.5f, 1.0f}, {0, -50}, {windowSize.x - 40, 60}), titleKey,
+                   34, palette::kInk);
+  popup.uiContainer = &window->transform();
+}
+
+}  // namespace scenes

@@ -1,0 +1,29 @@
+#include "scenes/flow_state.h"
+
+#include "engine/core/engine.h"
+#include "engine/widgets/toast.h"
+#include "game/app/popup_mgr.h"
+#include "game/support/google_mobile_ads_mgr.h"
+#include "game/ui/game_list_popup.h"
+#include "game/ui/how_to_popup.h"
+
+namespace scenes {
+
+void DescribeFlow(nlohmann::ordered_json& game) {
+  if (auto* popups = eng::Engine::Current().FindObjectOfType<PopupMgr>()) {
+    if (const auto* howTo = dynamic_cast<const HowToPopup*>(popups->GetPopupById(PopupId::HowTo)))
+      game["howTo"] = {{"showing", howTo->IsShowing()}, {"page", howTo->CurrentPage()}};
+    if (const auto* list = dynamic_cast<const GameListPopup*>(popups->GetPopupById(PopupId::GameList)))
+      game["stageList"] = {{"currentPage", list->CurrentPage()},
+                           {"pageCount", list->PageCount()},
+                           {"animating", list->IsPlayingAnimation()}};
+  }
+  const GoogleMobileAdsMgr* adverts = GoogleMobileAdsMgr::Instance();
+  game["advert"] = {{"ready", adverts->IsReady()},
+                    {"showing", adverts->IsShowing()},
+                    {"completed", adverts->LastCompleted()}};
+  const std::string toast = eng::Toast::CurrentMessage();
+  game["toast"] = toast.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(toast);
+}
+
+}  // namespace scenes

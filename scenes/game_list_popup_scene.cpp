@@ -1,0 +1,128 @@
+#include "engine/widgets/image_widget.h"
+#include "engine/widgets/layout_group.h"
+#include "engine/widgets/raw_image.h"
+#include "engine/widgets/rect_mask.h"
+#include "game/support/expansion_method.h"
+#include "game/ui/game_list_popup.h"
+#include "scenes/flow_build.h"
+#include "scenes/flow_scenes.h"
+#include "scenes/kit.h"
+
+namespace scenes {
+namespace {
+
+using ExpansionMethod::SetAlpha;
+
+constexpr eng::Vec2 kPageSize{460.0f, 540.0f};
+constexpr eng::Color kFace = eng::Color::FromBytes(238, 232, 218);
+constexpr eng::Color kMark = eng::Color::FromBytes(104, 150, 200);
+
+// A button pinned at its top-left corner, as the list's placement expects.
+eng::GameObject* TopLeftChild(eng::GameObject& parent, const std::string& name, eng::Vec2 size) {
+  eng::GameObject* child = parent.CreateChild(name);
+  child->transform().Place({0, 1}, {0, 1}, {0, 1}, {0, 0}, size);
+  return child;
+}
+
+// The face, picture, size text and saved-progress mark every stage button has.
+template <class T>
+T* BuildStageButtonParts(eng::GameObject& object) {
+  T* button = object.AddComponent<T>();
+  auto* face = kit::AddSprite(*FullChild(object, "Face"), "stage_face", kFace);
+  button->buttonImage = face;
+  button->stageImage = FullChild(object, "Picture")->template AddComponent<eng::RawImage>();
+  button->stageImage->SetRaycastTarget(false);
+  SetAlpha(*button->stageImage, 0.0f);
+  button->sizeText = AddText(*FullChild(object, "SizeText"), "", 28, palette::kInk);
+  eng::GameObject* mark = PlacedChild(object, "SaveMark", {0.5f, 0.5f}, {0, 0}, {48, 48});
+  kit::AddSprite(*mark, "face_round", kMark)->SetRaycastTarget(false);
+  // "In progress": the stage has a saved board.
+  AddText(*FullChild(*mark, "SaveMarkText"), "…", 30, palette::kAccentInk);
+  mark->SetActive(false);
+  button->saveMark = mark;
+  button->button = object.AddComponent<eng::Button>();
+  button->button->SetTargetGraphic(face);
+  return button;
+}
+
+NormalStageButton* MakeNormalButton(eng::GameObject& page) {
+  eng::GameObject* object = TopLeftChild(page, "Stage", {NormalStageButton::SIZE, NormalStageButton::SIZE});
+  auto* button = BuildStageButtonParts<NormalStageButton>(*object);
+  button->nameText =
+      AddText(*PlacedChild(*object, "StageName", {0.5f, 0}, {0, -38}, {124, 34}), "?", 20, palette::kInk);
+  return button;
+}
+
+StageButton* MakePanelButton(eng::GameObject& holder) {
+  return BuildStageButtonParts<StageButton>(*TopLeftChild(holder, "Stage", {100, 100}));
+}
+
+BigStageButton* MakeBigButton(eng::GameObject& page) {
+  eng::GameObject* object = TopLeftChild(page, "BigStage", {200, 200});
+  auto* button = object->AddComponent<BigStageButton>();
+  eng::GameObject* holder = FullChild(*object, "Panels");
+  button->stageButtonHolder = holder->AddComponent<eng::CanvasGroup>();
+  button->stageButtonTemplate = eng::Prefab<StageButton>(MakePanelButton);
+  button->completedImage = FullChild(*object, "JoinedPicture")->AddComponent<eng::RawImage>();
+  button->completedImage->SetRaycastTarget(false);
+  SetAlpha(*button->completedImage, 0.0f);
+  button->nameText = AddText(*PlacedChild(*object, "BigStageName", {0.5f, 0}, {0, -38}, {300, 34}), "?", 20, palette::kInk);
+  return button;
+}
+
+eng::RectTransform* MakeWindow(eng::GameObject& viewport) {
+  eng::GameObject* window = viewport.CreateChild("ChapterWindow");
+  window->transform().Place({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, kPageSize);
+  return &window->transform();
+}
+
+PageIconGroup* MakeDots(eng::GameObject& parent) {
+  eng::GameObject* row = FullChild(parent, "PageDots");
+  auto* layout = row->AddComponent<eng::HorizontalLayoutGroup>();
+  layout->SetSpacing(14);
+  layout->SetChildAlignment(eng::ChildAlignment::MiddleCenter);
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  layout->SetChildForceExpandWidth(false);
+  layout->SetChildForceExpandHeight(false);
+  auto* dots = row->AddComponent<PageIconGroup>();
+  dots->onColor = palette::kAccent;
+  dots->offColor = kFace;
+  dots->onSprite = kit::Sprite("dot_on");
+  dots->offSprite = kit::Sprite("dot_off");
+  dots->pageIconTemplate = eng::Prefab<eng::ImageWidget>([](eng::GameObject& group) {
+    eng::GameObject* dot = group.CreateChild("PageDot");
+    dot->transform().SetSizeDelta({16, 16});
+    auto* image = kit::AddSprite(*dot, "dot_on", kFace);
+    image->SetRaycastTarget(false);
+    return image;
+  });
+  return dots;
+}
+
+}  // namespace
+
+Popup* BuildGameListPopup(eng::GameObject& layer) {
+  auto* popup = MakePopup<GameListPopup>(layer, PopupId::GameList, {500, 780}, "list_title");
+  eng::GameObject& window = popup->uiContainer->gameObject();
+  popup->canvasGroup = window.AddComponent<eng::CanvasGroup>();
+
+  eng::GameObject* viewport = PlacedChild(window, "StageViewport", {0.5f, 1}, {0, -125}, kPageSize);
+  viewport->AddComponent<eng::RectMask>();
+  AddImage(*viewport, {1, 1, 1, 0});  // catches swipes between buttons
+  popup->viewPortRT = &viewport->transform();
+  popup->pageScroller = viewport->AddComponent<eng::PagedScroller>();
+  popup->pageSize = kPageSize;
+  popup->contentWindowTemplate = eng::Prefab<eng::RectTransform>(MakeWindow);
+  popup->normalStageButtonTemplate = eng::Prefab<NormalStageButton>(MakeNormalButton);
+  popup->bigStageButtonTemplate = eng::Prefab<BigStageButton>(MakeBigButton);
+
+  popup->pageIconGroupParent = PlacedChild(window, "PageDotRows", {0.5f, 0}, {0, 104}, {460, 24});
+  popup->pageIconGroupTemplate = eng::Prefab<PageIconGroup>(MakeDots);
+
+  AddFlowButton(window, "GameListCloseButton", "list_close", {0.5f, 0}, {0, 46}, {200, 60}, [popup] { popup->Close(); },
+                {flow_palette::kSoft, palette::kInk, 24, "close"});
+  return popup;
+}
+
+}  // namespace scenes

@@ -1,0 +1,25 @@
+#include "game/ui/intro_screen.h"
+#include "scenes/flow_build.h"
+#include "scenes/flow_scenes.h"
+
+namespace scenes {
+
+Ubo::GameScreen* BuildIntroPage(eng::GameObject& canvas) {
+  auto* page = MakePage<Ubo::IntroScreen>(canvas, Ubo::ScreenId::Intro, palette::kNight);
+  eng::GameObject& root = page->gameObject();
+  // Room for five lines; the text has four, and a missing line stays empty.
+  eng::GameObject* lines = PlacedChild(root, "IntroLines", {0.5f, 0.62f}, {0, 0}, {480, 420});
+  for (int i = 0; i < 5; ++i)
+    AddText(*PlacedChild(*lines, "IntroLine_" + std::to_string(i), {0.5f, 1}, {0, -40.0f - 84.0f * static_cast<float>(i)}, {480, 80}), "",
+            28, flow_palette::kMoon)
+        ->SetColor({flow_palette::kMoon.r, flow_palette::kMoon.g, flow_palette::kMoon.b, 0});
+  page->parts.lineContainer = lines;
+  const eng::Vec2 anchor{0.5f, 0.16f}, size{260, 80};
+  page->parts.fadeButtonEffect = AddGlow(root, "IntroPlayButton", anchor, {0, 0}, size);
+  eng::Button* play = AddFlowButton(root, "IntroPlayButton", "intro_play", anchor, {0, 0}, size,
+                                    [page] { page->PlayButton(); }, {palette::kAccent, palette::kAccentInk, 28, "play_arrow"});
+  page->parts.button = FadeInGroup(*play);
+  return page;
+}
+
+}  // namespace scenes

@@ -1,0 +1,52 @@
+#include "engine/widgets/image_widget.h"
+#include "engine/widgets/raw_image.h"
+#include "game/catalogue/gridlo_mgr.h"
+#include "game/ui/effects/click_effect.h"
+#include "game/ui/main_screen.h"
+#include "scenes/flow_build.h"
+#include "scenes/flow_scenes.h"
+#include "scenes/kit.h"
+
+namespace scenes {
+namespace {
+
+// The active chapter's cover; the page gives it its picture when it is first shown.
+eng::GameObject* BuildMap(eng::GameObject& parent, int index) {
+  eng::GameObject* map = PlacedChild(parent, "ChapterMap_" + std::to_string(index), {0.5f, 0.58f}, {0, 0}, {430, 430});
+  kit::AddSprite(*map, "frame", palette::kPanel)->SetRaycastTarget(false);
+  PlacedChild(*map, "ChapterCover", {0.5f, 0.5f}, {0, 0}, {400, 400})->AddComponent<eng::RawImage>()->SetRaycastTarget(false);
+  map->SetActive(false);
+  return map;
+}
+
+}  // namespace
+
+Ubo::GameScreen* BuildMainPage(eng::GameObject& canvas) {
+  auto* page = MakePage<Ubo::MainScreen>(canvas, Ubo::ScreenId::Main, palette::kPaper);
+  eng::GameObject& root = page->gameObject();
+  for (int i = 0; i < Gridlo::GridloMgr::MAX_CHAPTER_COUNT; ++i) page->mapObjects.push_back(BuildMap(root, i));
+  page->chapterNameText =
+      AddText(*PlacedChild(root, "MainChapterName", {0.5f, 0.89f}, {0, 0}, {440, 70}), "", 40, palette::kInk);
+
+  page->clickToStartButton = &AddFlowButton(root, "ClickToStartButton", "main_tap_to_start", {0.5f, 0.24f}, {0, 0},
+                                            {340, 90}, [page] { page->ClickToStartButton(); },
+                                            {palette::kAccent, palette::kAccentInk, 32, "touch_app"})
+                                  ->gameObject();
+  AddFlowButton(root, "MainListButton", "main_gallery", {0.5f, 0.1f}, {-110, 0}, {200, 70}, [page] { page->ListButton(); },
+                {flow_palette::kSecondary, palette::kAccentInk, 24, "collections"});
+  AddFlowButton(root, "MainBackButton", "main_back", {0.5f, 0.1f}, {110, 0}, {200, 70}, [page] { page->BackButton(); },
+                {flow_palette::kSoft, palette::kInk, 24, "logout"});
+
+  auto* burst = root.CreateChild("ClickEffect")->AddComponent<ClickEffect>();
+  burst->transform().Stretch();
+  eng::GameObject* blocker = FullChild(burst->gameObject(), "ClickBlocker");
+  AddImage(*blocker, {0, 0, 0, 0});
+  eng::GameObject* target = PlacedChild(burst->gameObject(), "ClickBurst", {0.5f, 0.5f}, {0, 0}, {60, 60});
+  kit::AddSprite(*target, "ring", {1, 1, 1, 0.8f})->SetRaycastTarget(false);
+  burst->target = &target->transform();
+  burst->rayCastBlocker = blocker;
+  page->clickEffect = burst;
+  return page;
+}
+
+}  // namespace scenes

@@ -1,0 +1,137 @@
+// The desktop and one-hand controls played end to end on a 5 x 5 stage: the pad, the
+// keyboard and the mouse reach the same board as fingers do, and the settings panel's
+// changes reach a running board when it closes and stay after a restart.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/launcher/run_gridlo.h"
+
+namespace gridlo::testing {
+namespace {
+
+using eng::testing::TempFolder;
+using nlohmann::json;
+
+// Stage 1 at 540 x 960: the cells' rectangle starts at (123, 230) and a cell is 80.6
+// pixels, so cell (x, y) (y up from the bottom row) is centred at
+// (163 + 80.6 x, 593 - 80.6 y). The checks below hold the layout to these numbers.
+const char* kCellTopLeftThree = "163 271 325 271";  // cells (0, 4) to (2, 4)
+const char* kCellBottomRight = "486 593";           // cell (4, 0)
+const char* kPadO = "352 842";
+
+// Manual play, so every move is taken as it is (no refused colourings).
+const std::string kManualStage =
+    "wait 3\ntapobj SettingButton\nwait 0.5\ntapobj Toggle_AutoCheck\ntapobj SettingCloseButton\nwait 0.6\n";
+// Cells (0..2, 4) coloured, cell (4, 0) crossed.
+const std::string kExpectedProgress = "0000200000000000000011100";
+
+json Button(const json& state, const std::string& name) {
+  for (const auto& b : state["buttons"])
+    if (b["name"] == name) return b;
+  return nullptr;
+}
+
+json PlayStage(const std::string& moves) {
+  TempFolder work;
+  const GameRun run = RunGridlo(work, kManualStage + moves + "wait 0.3\nstate state.json\nquit\n", {"--stage", "1"});
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  return run.state;
+}
+
+TEST(ControlsTest, PadKeyboardAndMouseEndOnTheBoardTheSameMovesMakeByTouch) {
+  const std::string touch = std::string("drag ") + kCellTopLeftThree + " 0.3\nwait 0.1\ntapobj PadX\nwait 0.1\ntap " +
+                            kCellBottomRight + "\n";
+  const std::string pad = std::string("tapobj PadRight\nwait 0.1\ndown 1 ") + kPadO +
+                          "\nwait 0.1\ntapobj PadRight\nwait 0.1\ntapobj PadRight\nwait 0.1\nup 1 " + kPadO +
+                          "\nwait 0.1\n" + "tapobj PadRight\nwait 0.1\ntapobj PadRight\nwait 0.1\n" +
+                          "tapobj PadDown\nwait 0.1\ntapobj PadDown\nwait 0.1\ntapobj PadDown\nwait 0.1\n" +
+                          "tapobj PadDown\nwait 0.1\ntapobj PadX\n";
+  const std::string keyboard =
+      "key Right\nwait 0.1\nkeydown Z\nwait 0.1\nkey Right\nwait 0.1\nkey Right\nwait 0.1\nkeyup Z\nwait 0.1\n"
+      "key Right\nwait 0.1\nkey Right\nwait 0.1\nkey Down\nwait 0.1\nkey Down\nwait 0.1\nkey Down\nwait 0.1\n"
+      "key Down\nwait 0.1\nkey X\n";
+  const std::string mouse = std::string("drag ") + kCellTopLeftThree + " 0.3\nwait 0.1\nrdrag " + kCellBottomRight +
+                            " " + kCellBottomRight + " 0.1\nwait 0.1\nwheel 300 400 2\n";
+
+  const json byTouch = PlayStage(touch);
+  ASSERT_TRUE(byTouch.is_object());
+  const json& board = byTouch["game"]["board"];
+  ASSERT_EQ(board["key"], "1");
+  EXPECT_NEAR(board["rect"]["x"].get<double>(), 123, 1) << "the layout these positions assume";
+  EXPECT_NEAR(board["rect"]["width"].get<double>(), 403.2, 1);
+  EXPECT_NEAR(Button(byTouch, "PadO")["rect"]["x"].get<double>(), 352 - 42, 1);
+  EXPECT_EQ(board["autoCheck"], false);
+  EXPECT_EQ(board["progress"], kExpectedProgress);
+
+  for (const auto& [name, moves] : {std::pair{"pad", pad}, {"keyboard", keyboard}, {"mouse", mouse}}) {
+    SCOPED_TRACE(name);
+    const json state = PlayStage(moves);
+    ASSERT_TRUE(state.is_object());
+    EXPECT_EQ(state["game"]["board"]["progress"], kExpectedProgress);
+    EXPECT_EQ(state["game"]["board"]["lives"], board["lives"]);
+    if (std::string(name) == "mouse") {
+      EXPECT_EQ(state["game"]["board"]["tool"], "color") << "the right drag's tool was for that stroke only";
+      EXPECT_GT(state["game"]["board"]["zoom"].get<double>(), 1.2) << "the wheel zoomed in";
+    }
+    if (std::string(name) != "mouse") EXPECT_EQ(state["game"]["board"]["inputState"], "Pad");
+  }
+}
+
+json Toggle(const json& state, const std::string& name) {
+  for (const auto& t : state["game"]["settings"]["toggles"])
+    if (t["name"] == name) return t;
+  return nullptr;
+}
+
+// Changes made in the panel during play wait until it closes; then the running board takes
+// them. Every toggle keeps its value over a restart.
+TEST(ControlsTest, ThePanelChangesTheRunningBoardOnCloseAndEveryToggleSurvivesARestart) {
+  TempFolder work;
+  const std::string script =
+      "wait 3\nwheel 300 400 4\nwait 0.3\nstate zoomed.json\n"
+      "tapobj SettingButton\nwait 0.6\n"
+      "tapobj Toggle_AutoCheck\ntapobj Toggle_MapColorIndex_2\ntapobj Toggle_UseZoom\n"
+      "tapobj Toggle_UseOneHandMode\ntapobj Toggle_UseBGM_1\ntapobj Toggle_UseBGM_3\ntapobj Toggle_UseSound\n"
+      "tapobj Toggle_AutoFill\nstate open.json\n"
+      "tapobj SettingCloseButton\nwait 0.8\nstate state.json\nquit\n";
+  const GameRun run = RunGridlo(work, script, {"--stage", "1"});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const json zoomed = json::parse(work.Read("zoomed.json"));
+  const json open = json::parse(work.Read("open.json"));
+  const json& closed = run.state;
+  EXPECT_GT(zoomed["game"]["board"]["zoom"].get<double>(), 1.5);
+
+  EXPECT_EQ(open["game"]["settings"]["open"], true);
+  EXPECT_EQ(open["game"]["board"]["autoCheck"], false) << "the preference is stored at once";
+  EXPECT_TRUE(Button(open, "UndoButton").is_null()) << "but the board still plays with auto-check: no undo";
+  for (const char* pending : {"AutoCheck", "MapColor", "Zoom", "OneHandeMode"})
+    EXPECT_EQ(open["game"]["settings"]["pending"][pending], true) << pending;
+  EXPECT_GT(open["game"]["board"]["zoom"].get<double>(), 1.5);
+
+  EXPECT_EQ(closed["game"]["settings"]["open"], false);
+  EXPECT_EQ(closed["game"]["board"]["autoCheck"], false);
+  EXPECT_NEAR(closed["game"]["board"]["zoom"].get<double>(), 1.0, 1e-3) << "zoom off: back to the smallest";
+  for (const char* pending : {"AutoCheck", "MapColor", "Zoom", "OneHandeMode"})
+    EXPECT_EQ(closed["game"]["settings"]["pending"][pending], false) << pending;
+  EXPECT_GT(Button(closed, "PadCenter")["rect"]["width"].get<double>(), 60) << "the one-hand layout, centre shown";
+  EXPECT_GT(Button(closed, "UndoButton")["rect"]["width"].get<double>(), 0) << "manual play shows undo";
+
+  const GameRun restarted = RunGridlo(work, "wait 3\nstate state.json\nquit\n");
+  ASSERT_EQ(restarted.exitCode, 0) << restarted.errors;
+  const std::pair<const char*, int> expected[] = {
+      {"Toggle_UseBGM_1", 0}, {"Toggle_UseBGM_2", 1},        {"Toggle_UseBGM_3", 0},
+      {"Toggle_UseSound", 0}, {"Toggle_UseMapColor", 0},      {"Toggle_MapColorIndex_2", 2},
+      {"Toggle_AutoCheck", 0}, {"Toggle_AutoFill", 0},        {"Toggle_UseZoom", 0},
+      {"Toggle_UseOneHandMode", 1}};
+  for (const auto& [name, value] : expected) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Toggle(restarted.state, name)["value"], value);
+    EXPECT_EQ(Toggle(closed, name)["value"], value);
+  }
+  EXPECT_EQ(Toggle(restarted.state, "Toggle_MapColorIndex_2")["on"], true);
+  EXPECT_EQ(Toggle(restarted.state, "Toggle_UseMapColor")["interactable"], false) << "auto-check is off";
+}
+
+}  // namespace
+}  // namespace gridlo::testing
