@@ -188,7 +188,7 @@ AppSession::Started AppSession::Start(const LaunchOptions& options, const GameDe
     p.runner.emplace(std::move(commands), static_cast<float>(size.height), std::move(hooks));
 
   p.engine.LoadScene(game.firstScene);
-  return Started{std::move(session)};
+  return Started{std::move(session), {}, 0};
 }
 
 AppSession::AppSession(const LaunchOptions& options, const GameDescription& game) : options_(options), game_(game) {}
