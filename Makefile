@@ -4,12 +4,14 @@ ASAN_BUILD ?= build-asan
 WEB_BUILD  ?= build-web
 HOST       ?= 127.0.0.1
 PORT       ?= 8000
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: deps build test test-release test-asan test-web web serve run bench screenshots clean
+.PHONY: deps build test test-release test-asan test-web web serve run bench screenshots clean fuzz
 
 deps:
 	@bash scripts/install-deps.sh
@@ -44,6 +46,13 @@ test-web: web
 run: build
 	./$(BUILD)/launcher/gridlo --resources $(BUILD)/resources
 
+# Every fuzz target for FUZZ_SECONDS each (FUZZ_TARGETS="font wav" for some); crashing
+# inputs are kept in tests/fuzz/crashes/.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDLO_FUZZ=ON -DGRIDLO_BENCHMARKS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_all
+	bash scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
@@ -52,4 +61,4 @@ screenshots: build
 	bash scripts/screenshots.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(FUZZ_BUILD)

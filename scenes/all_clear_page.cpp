@@ -9,8 +9,8 @@ Ubo::GameScreen* BuildAllClearPage(eng::GameObject& canvas) {
   eng::GameObject& root = page->gameObject();
   eng::GameObject* lines = PlacedChild(root, "AllClearLines", {0.5f, 0.62f}, {0, 0}, {480, 420});
   for (int i = 0; i < 4; ++i)
-    AddText(*PlacedChild(*lines, "AllClearLine_" + std::to_string(i), {0.5f, 1}, {0, -50.0f - 100.0f * static_cast<float>(i)}, {480, 90}),
-            "", i == 0 ? 40 : 28, flow_palette::kMoon)
+    AddText(*PlacedChild(*lines, "AllClearLine_" + std::to_string(i), {0.5f, 1}, {0, -50.0f - 100.0f * static_cast<float>(i)}, {510, 90}),
+            "", i == 0 ? 40 : 25, flow_palette::kMoon)
         ->SetColor({flow_palette::kMoon.r, flow_palette::kMoon.g, flow_palette::kMoon.b, 0});
   page->parts.lineContainer = lines;
   const eng::Vec2 anchor{0.5f, 0.16f}, size{320, 80};

@@ -32,18 +32,18 @@ void BuildHouseAdvert(eng::Scene& scene, std::shared_ptr<eng::ScheduledAdvertSer
   eng::GameObject* cover = FullChild(*canvas, "AdvertCover");
   AddImage(*cover, palette::kNight);  // takes every touch under it
   advert->cover = cover;
-  AddLocalizedText(*PlacedChild(*cover, "AdvertTitle", {0.5f, 0.9f}, {0, 0}, {480, 60}), "advert_title", 30,
+  AddLocalizedText(*PlacedChild(*cover, "AdvertTitle", {0.5f, 0.83f}, {0, 0}, {480, 60}), "advert_title", 30,
                    flow_palette::kMoon);
-  eng::GameObject* frame = PlacedChild(*cover, "AdvertFrame", {0.5f, 0.6f}, {0, 0}, {360, 360});
+  eng::GameObject* frame = PlacedChild(*cover, "AdvertFrame", {0.5f, 0.56f}, {0, 0}, {360, 360});
   kit::AddSprite(*frame, "frame", flow_palette::kSoft)->SetRaycastTarget(false);
   advert->chapterPicture = PlacedChild(*frame, "AdvertPicture", {0.5f, 0.5f}, {0, 0}, {340, 340})->AddComponent<eng::RawImage>();
   advert->chapterPicture->SetRaycastTarget(false);
   advert->chapterNameText =
-      AddText(*PlacedChild(*cover, "AdvertChapterName", {0.5f, 0.34f}, {0, 0}, {480, 56}), "", 36, palette::kAccentInk);
+      AddText(*PlacedChild(*cover, "AdvertChapterName", {0.5f, 0.31f}, {0, 0}, {480, 56}), "", 36, palette::kAccentInk);
   advert->chapterInfoText =
-      AddText(*PlacedChild(*cover, "AdvertChapterInfo", {0.5f, 0.25f}, {0, 0}, {460, 90}), "", 22, flow_palette::kMoon);
+      AddText(*PlacedChild(*cover, "AdvertChapterInfo", {0.5f, 0.22f}, {0, 0}, {460, 90}), "", 22, flow_palette::kMoon);
   advert->chapterInfoText->SetWrap(true);
-  AddLocalizedText(*PlacedChild(*cover, "AdvertReward", {0.5f, 0.14f}, {0, 0}, {460, 40}), "advert_reward", 22,
+  AddLocalizedText(*PlacedChild(*cover, "AdvertReward", {0.5f, 0.11f}, {0, 0}, {460, 40}), "advert_reward", 22,
                    palette::kAccent);
 
   eng::GameObject* ring = PlacedChild(*cover, "AdvertCountdown", {1, 1}, {-60, -60}, {72, 72});

@@ -16,7 +16,9 @@ constexpr int kPagesWithNextButton = 3;
 eng::GameObject* BuildPage(HowToPopup& popup, eng::GameObject& root, int index) {
   eng::GameObject* page = FullChild(root, "HowToPage_" + std::to_string(index));
   eng::GameObject* panel = PlacedChild(*page, "HowToPanel", kPanelAnchor, kPanelOffset, kPanelSize);
-  kit::AddSprite(*panel, "window", {1, 1, 1, 0.96f})->SetRaycastTarget(false);
+  // Below the board, over the pad: the panel keeps the pad's buttons from being pressed
+  // through it, while the board above stays free.
+  kit::AddSprite(*panel, "window", {1, 1, 1, 0.97f});
   const bool withNext = index < kPagesWithNextButton;
   eng::Text* info = AddText(*PlacedChild(*panel, "HowToText_" + std::to_string(index), {0.5f, 1},
                                          {0, -14.0f}, {490, withNext ? 110.0f : 162.0f}),
@@ -41,7 +43,7 @@ Popup* BuildHowToPopup(eng::GameObject& layer) {
   root->transform().Stretch();
   auto* popup = root->AddComponent<HowToPopup>();
   popup->id = PopupId::HowTo;
-  // Nothing but the buttons takes touches: the board is played through the tutorial.
+  // Nothing over the board takes touches: the board is played through the tutorial.
   popup->background = AddImage(*FullChild(*root, "Dim"), {0, 0, 0, 0});
   popup->background->SetRaycastTarget(false);
   popup->uiContainer = &FullChild(*root, "Pages")->transform();

@@ -10,8 +10,8 @@ Ubo::GameScreen* BuildIntroPage(eng::GameObject& canvas) {
   // Room for five lines; the text has four, and a missing line stays empty.
   eng::GameObject* lines = PlacedChild(root, "IntroLines", {0.5f, 0.62f}, {0, 0}, {480, 420});
   for (int i = 0; i < 5; ++i)
-    AddText(*PlacedChild(*lines, "IntroLine_" + std::to_string(i), {0.5f, 1}, {0, -40.0f - 84.0f * static_cast<float>(i)}, {480, 80}), "",
-            28, flow_palette::kMoon)
+    AddText(*PlacedChild(*lines, "IntroLine_" + std::to_string(i), {0.5f, 1}, {0, -40.0f - 84.0f * static_cast<float>(i)}, {510, 80}), "",
+            25, flow_palette::kMoon)
         ->SetColor({flow_palette::kMoon.r, flow_palette::kMoon.g, flow_palette::kMoon.b, 0});
   page->parts.lineContainer = lines;
   const eng::Vec2 anchor{0.5f, 0.16f}, size{260, 80};

@@ -26,6 +26,7 @@
 #include "game/support/localization_mgr.h"
 #include "scenes/board_area.h"
 #include "scenes/colors.h"
+#include "scenes/kit.h"
 #include "scenes/pad_builder.h"
 #include "scenes/play_page_parts.h"
 #include "scenes/ui_build.h"
@@ -90,25 +91,26 @@ void BuildLives(eng::GameObject& page, Gridlo::GridloController& board) {
   layout->SetSpacing(2);
   auto heart = [](eng::Color color) {
     return eng::Prefab<eng::GameObject>([color](eng::GameObject& parent) {
-      eng::GameObject* icon = PlacedChild(parent, "Life", {0, 0.5f}, {0, 0}, {30, 40});
-      AddText(*icon, "♥", 32, color);
+      eng::GameObject* icon = PlacedChild(parent, "Life", {0, 0.5f}, {0, 0}, {34, 34});
+      kit::AddSprite(*icon, "heart_full", color)->SetRaycastTarget(false);
       return icon;
     });
   };
-  life->lifeTemplate1 = heart(eng::Color::FromBytes(232, 64, 84));
-  life->lifeTemplate2 = heart(eng::Color::FromBytes(255, 120, 140));
+  // The kit's heart is red already; every other one a shade lighter.
+  life->lifeTemplate1 = heart(eng::Color::White());
+  life->lifeTemplate2 = heart(eng::Color::FromBytes(255, 214, 220));
   life->lifeLayoutGroup = &row->transform();
   board.lifeController = life;
 }
 
 void BuildHint(eng::GameObject& page, Gridlo::GridloController& board, PlayPageLabels& labels) {
-  eng::Button* button = AddLabelledButton(page, "HintButton", "Hint", {1, 1}, {-124, -20}, {112, 56},
-                                          palette::kAccent, palette::kAccentInk);
+  eng::Button* button = AddLabelledButton(page, "HintButton", "Hint", {1, 1}, {-150, -20}, {124, 56},
+                                          palette::kAccent, palette::kAccentInk, "lightbulb");
   AddLabel(*button, labels, "hint", 22);
   auto* hint = button->gameObject().AddComponent<Gridlo::HintController>();
   hint->button = button;
-  eng::GameObject* badge = PlacedChild(button->gameObject(), "HintCountBadge", {1, 1}, {10, 10}, {30, 30});
-  AddImage(*badge, palette::kInk)->SetRaycastTarget(false);
+  eng::GameObject* badge = PlacedChild(button->gameObject(), "HintCountBadge", {1, 1}, {14, 12}, {30, 30});
+  kit::AddSprite(*badge, "dot_on", palette::kInk)->SetRaycastTarget(false);
   hint->text = AddText(*FullChild(*badge, "HintCount"), "3", 20, palette::kAccentInk);
   button->onClick().AddListener([hint] { hint->OnHintButtonClick(); });
   board.hintController = hint;
@@ -116,7 +118,7 @@ void BuildHint(eng::GameObject& page, Gridlo::GridloController& board, PlayPageL
 
 void BuildPause(eng::GameObject& page, Ubo::GameScreen& screen, Gridlo::GridloController& board) {
   eng::Button* pause =
-      AddLabelledButton(page, "PauseButton", "II", {0, 1}, {24, -16}, {64, 64}, kButtonPlate, kButtonInk);
+      AddLabelledButton(page, "PauseButton", "", {0, 1}, {24, -16}, {64, 64}, kButtonPlate, kButtonInk, "pause");
   // The page's back-key answer is its pause popup; a failed board has the fail popup up.
   pause->onClick().AddListener([&screen, &board] {
     if (!board.GetGridloChecker()->IsFailed()) screen.EscapeButton();
@@ -127,9 +129,9 @@ void BuildUndoPanel(eng::GameObject& page, Gridlo::GridloController& board, Play
   eng::GameObject* panel = PlacedChild(page, "UndoPanel", {0, 0}, {24, 236}, {260, 60});
   auto* undo = panel->AddComponent<Gridlo::UndoController>();
   undo->undoButton =
-      AddLabelledButton(*panel, "UndoButton", "Undo", {0, 0.5f}, {0, 0}, {124, 56}, kButtonPlate, kButtonInk);
+      AddLabelledButton(*panel, "UndoButton", "Undo", {0, 0.5f}, {0, 0}, {124, 56}, kButtonPlate, kButtonInk, "undo");
   undo->redoButton =
-      AddLabelledButton(*panel, "RedoButton", "Redo", {1, 0.5f}, {0, 0}, {124, 56}, kButtonPlate, kButtonInk);
+      AddLabelledButton(*panel, "RedoButton", "Redo", {1, 0.5f}, {0, 0}, {124, 56}, kButtonPlate, kButtonInk, "redo");
   AddLabel(*undo->undoButton, labels, "undo", 22);
   AddLabel(*undo->redoButton, labels, "redo", 22);
   board.undoController = undo;

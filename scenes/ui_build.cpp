@@ -52,9 +52,19 @@ eng::Text* AddText(eng::GameObject& object, const std::string& text, int size, e
 
 eng::Button* AddLabelledButton(eng::GameObject& parent, const std::string& name, const std::string& label,
                                eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size, eng::Color plate,
-                               eng::Color ink) {
-  eng::Button* button = kit::AddKitButton(parent, name, anchor, offset, size, {.plate = plate, .ink = ink});
-  AddText(*FullChild(button->gameObject(), name + "Label"), label, 26, ink);
+                               eng::Color ink, const std::string& icon) {
+  eng::Button* button =
+      kit::AddKitButton(parent, name, anchor, offset, size, {.plate = plate, .ink = ink, .icon = icon, .iconUnits = 30});
+  if (label.empty() && !icon.empty()) return button;
+  eng::GameObject* labelObject = FullChild(button->gameObject(), name + "Label");
+  if (!icon.empty()) {
+    // The icon stands at the left; the label takes the rest of the face.
+    eng::RectTransform& icons = button->gameObject().FindChild(name + "Icon")->transform();
+    icons.SetAnchoredPosition({-size.x * 0.5f + 14.0f + 15.0f, 2.0f});
+    labelObject->transform().SetSizeDelta({-(14.0f + 30.0f + 8.0f), 0});
+    labelObject->transform().SetAnchoredPosition({(14.0f + 30.0f + 8.0f) * 0.5f, 2.0f});
+  }
+  AddText(*labelObject, label, 26, ink);
   return button;
 }
 

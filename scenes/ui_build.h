@@ -32,9 +32,11 @@ eng::GameObject* PlacedChild(eng::GameObject& parent, const std::string& name, e
 eng::ImageWidget* AddImage(eng::GameObject& object, eng::Color color);
 eng::Text* AddText(eng::GameObject& object, const std::string& text, int size, eng::Color color,
                    eng::TextAlignment alignment = eng::TextAlignment::MiddleCenter);
-// A kit button (scenes/kit.h) with a fixed centred label; returns the button.
+// A kit button (scenes/kit.h) with a label (a child `name` + "Label") and, when named, an
+// icon from the icon font at its left (alone and centred without a label); returns the
+// button.
 eng::Button* AddLabelledButton(eng::GameObject& parent, const std::string& name, const std::string& label,
                                eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size, eng::Color plate,
-                               eng::Color ink);
+                               eng::Color ink, const std::string& icon = {});
 
 }  // namespace scenes

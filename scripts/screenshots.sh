@@ -100,4 +100,11 @@ for lang in en ko ja; do
     echo "screenshots: $lang $size"
   done
 done
+# The flow's pages and popups reached by playing (tutorial, stage clear, fail, advert,
+# all clear), at the layout size in every language.
+flow="$build/tests/launcher/flow_screenshots"
+if [ -x "$flow" ]; then
+  GRIDLO_FLOW_SHOTS="$out/flow" "$flow" > "$work/flow.txt" 2>&1 || { cat "$work/flow.txt" >&2; exit 1; }
+  echo "screenshots: the flow in $out/flow"
+fi
 echo "screenshots: $(find "$out" -name '*.png' | wc -l) pictures in $out"

@@ -43,4 +43,10 @@ void WaitSeconds::await_suspend(Routine::Handle h) const {
 
 void WaitUntil::await_suspend(Routine::Handle h) const { Suspend(h, 0.0, condition); }
 
+bool WaitForRoutine::await_ready() const { return !Engine::Current().routines().IsRunning(id); }
+
+void WaitForRoutine::await_suspend(Routine::Handle h) const {
+  Suspend(h, 0.0, [id = id] { return !Engine::Current().routines().IsRunning(id); });
+}
+
 }  // namespace eng

@@ -5,7 +5,9 @@
 //   }
 //
 // A started routine runs at once up to its first co_await, then is resumed by the
-// frame loop once its wait is over (NextFrame: the next frame).
+// frame loop once its wait is over (NextFrame: the next frame). A routine may wait for
+// another one it started (`co_await WaitForRoutine{StartRoutine(Fade())}`) and, with
+// engine/tween/tween_waits.h, for a tween to complete.
 // Write routines as member functions or free functions, not capturing lambdas:
 // a lambda's captures die with the lambda object, before the routine ends.
 #pragma once
@@ -85,6 +87,14 @@ struct WaitSeconds {
 struct WaitUntil {
   std::function<bool()> condition;
   bool await_ready() const { return condition && condition(); }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+};
+
+// Until the routine of that id has ended (or was stopped); at once when it is not running.
+struct WaitForRoutine {
+  RoutineId id = 0;
+  bool await_ready() const;
   void await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}
 };

@@ -118,6 +118,7 @@ class SdlRenderer final : public Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   SDL_Texture* batchTexture_ = nullptr;
+  bool batchOpaqueFill_ = false;  // plain opaque quads, drawn without blending
   bool warnedOutsideFrame_ = false;
 };
 
@@ -260,8 +261,10 @@ void SdlRenderer::DrawQuad(const Texture* texture, const QuadCorners& corners, c
                      uv, tint);
     return;
   }
-  if (handle != batchTexture_) Flush();
+  const bool opaqueFill = !handle && color.a == 255;
+  if (handle != batchTexture_ || opaqueFill != batchOpaqueFill_) Flush();
   batchTexture_ = handle;
+  batchOpaqueFill_ = opaqueFill;
   const auto flipY = [this](Vec2 p) { return SDL_FPoint{p.x, static_cast<float>(height_) - p.y}; };
   // Texture rows are stored top first, so v runs downwards in SDL.
   const std::array<SDL_FPoint, 4> texCoords{SDL_FPoint{uv.x, 1.0f - uv.y},
@@ -295,6 +298,9 @@ void SdlRenderer::DrawAlignedSoftware(SDL_Texture* handle, const Texture* textur
   if (x1 <= x0 || y1 <= y0) return;
   const SDL_Rect target{x0, height_ - y1, x1 - x0, y1 - y0};
   if (!handle) {
+    // An opaque fill covers what is below it whatever the blend: copying is the same
+    // picture at a fraction of the cost.
+    SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
     SDL_RenderFillRect(renderer_, &target);
     return;
@@ -327,6 +333,7 @@ void SdlRenderer::DrawAlignedSoftware(SDL_Texture* handle, const Texture* textur
 
 void SdlRenderer::Flush() {
   if (vertices_.empty()) return;
+  SDL_SetRenderDrawBlendMode(renderer_, batchOpaqueFill_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
                          static_cast<int>(vertices_.size()), indices_.data(),
                          static_cast<int>(indices_.size())) != 0) {

@@ -64,12 +64,26 @@ void Text::SetWrap(bool wrap) {
   Changed();
 }
 
-float Text::KnownPixelsPerUnit() const {
-  if (layoutScale_ > 0) return layoutScale_;
+float TextScaleStep(float scale) {
+  if (!(scale > 1.0f)) return 1.0f;
+  const float step = std::exp2(std::round(std::log2(scale) * kTextScaleStepsPerDoubling) / kTextScaleStepsPerDoubling);
+  return std::min(step, kMaxTextScaleStep);
+}
+
+float Text::CanvasPixelsPerUnit() const {
+  if (canvasScale_ > 0) return canvasScale_;  // as the last drawing saw it
   const Canvas* root = nullptr;
   for (const GameObject* o = &gameObject(); o; o = o->parent())
     if (const auto* c = o->GetComponent<Canvas>()) root = c;
   return root ? root->scaleFactor() : 1.0f;
+}
+
+float Text::RasterPixelsPerUnit(float canvasPixelsPerUnit) const {
+  // The scale on screen beyond the canvas's own: a zoomed board's clue numbers are drawn
+  // from glyphs of the size they show at.
+  const Vec2 onScreen = transform().lossyScale();
+  const float scale = std::max(std::fabs(onScreen.x), std::fabs(onScreen.y));
+  return canvasPixelsPerUnit * TextScaleStep(canvasPixelsPerUnit > 0 ? scale / canvasPixelsPerUnit : 1.0f);
 }
 
 const TextLayout* Text::Layout(float pixelsPerUnit) const {
@@ -94,9 +108,11 @@ const TextLayout* Text::Layout(float pixelsPerUnit) const {
 }
 
 void Text::AppendQuads(std::vector<UiQuad>& out, const QuadContext& context) const {
-  const TextLayout* layout = Layout(context.pixelsPerUnit);
+  canvasScale_ = context.pixelsPerUnit;
+  const float pixelsPerUnit = RasterPixelsPerUnit(context.pixelsPerUnit);
+  const TextLayout* layout = Layout(pixelsPerUnit);
   if (!layout) return;
-  const float unitsPerPixel = 1.0f / context.pixelsPerUnit;
+  const float unitsPerPixel = 1.0f / pixelsPerUnit;
   const Color color = drawColor();
   for (const GlyphQuad& g : layout->quads) {
     const Rect local{g.screen.x * unitsPerPixel, g.screen.y * unitsPerPixel,
@@ -106,7 +122,7 @@ void Text::AppendQuads(std::vector<UiQuad>& out, const QuadContext& context) con
 }
 
 std::optional<Vec2> Text::PreferredSize() const {
-  const float scale = KnownPixelsPerUnit();
+  const float scale = RasterPixelsPerUnit(CanvasPixelsPerUnit());
   const TextLayout* layout = Layout(scale);
   if (!layout) return Vec2{0, 0};
   return layout->preferredSize / scale;

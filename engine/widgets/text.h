@@ -1,8 +1,11 @@
 // Shows a string in a font at a size, aligned in its rectangle, with line feeds, optional
 // wrapping and line spacing. The size is kept as given (no shrinking to fit).
 //
-// Glyphs are laid out at the canvas's pixel scale, so text stays sharp on any screen; the
-// layout is kept until the string, the settings, the size or the scale change. Without a
+// Glyphs are laid out at the size the text shows on screen: the canvas's pixel scale times
+// any scale of the text and its parents beyond 1, taken in steps (TextScaleStep) so that a
+// scale tween does not make a glyph set per frame; text under a 2x zoom is as sharp as
+// text set at twice the size. Smaller scales reuse the canvas-size glyphs. The layout is
+// kept until the string, the settings, the size or that scale change. Without a
 // font of its own a text uses the run's default font (SetDefaultFont, usually the font
 // registry's default); with neither it shows nothing.
 #pragma once
@@ -16,6 +19,12 @@
 namespace eng {
 
 class Font;
+
+// Steps of on-screen scale at which text is laid out again: four per doubling, from 1 up
+// to 8 (no step below 1).
+inline constexpr float kTextScaleStepsPerDoubling = 4.0f;
+inline constexpr float kMaxTextScaleStep = 8.0f;
+float TextScaleStep(float scale);
 
 class Text : public Graphic {
  public:
@@ -49,7 +58,8 @@ class Text : public Graphic {
   // Lays the text out for a canvas scale, or reuses the last layout; null when there is
   // nothing to lay out.
   const TextLayout* Layout(float pixelsPerUnit) const;
-  float KnownPixelsPerUnit() const;
+  float CanvasPixelsPerUnit() const;
+  float RasterPixelsPerUnit(float canvasPixelsPerUnit) const;
   void Changed();
 
   std::string text_;
@@ -63,6 +73,7 @@ class Text : public Graphic {
   mutable Font* layoutFont_ = nullptr;
   mutable Rect layoutRect_;
   mutable float layoutScale_ = 0.0f;
+  mutable float canvasScale_ = 0.0f;  // of the canvas it was last drawn on
   mutable TextLayout layout_;
 };
 

@@ -139,7 +139,8 @@ ChapterFileRead ReadChapterFile(std::string_view text, const std::string& name) 
   json document;
   try {
     document = json::parse(text);
-  } catch (const json::parse_error& error) {
+  } catch (const json::exception& error) {
+    // Numbers too large for a double are out_of_range, not parse errors.
     read.faults.push_back(name + ": not valid JSON (" + error.what() + ")");
     return read;
   }

@@ -25,6 +25,17 @@ void FontSetting(eng::Text& text) {
 
 }  // namespace Utility
 
+eng::Result<std::vector<std::string>> LocalizationMgr::ReadLocalizationFile(const std::string& text) {
+  std::vector<std::string> texts;
+  try {
+    nlohmann::json::parse(text).at("texts").get_to(texts);
+  } catch (const std::exception& e) {
+    return eng::Error{std::string("cannot be read: ") + e.what()};
+  }
+  if (texts.size() < 3) return eng::Error{"has fewer than three texts"};
+  return texts;
+}
+
 void LocalizationMgr::Initialize() {
   localizedDatas.clear();
   contentError_.clear();
@@ -37,14 +48,10 @@ void LocalizationMgr::Initialize() {
   const auto language = static_cast<std::size_t>(Utility::GetLanguage());
   for (const auto& resource : listed.value()) {
     JsonLocalizationData data;
-    try {
-      const auto json = nlohmann::json::parse(resource.text);
-      json.at("texts").get_to(data.texts);
-    } catch (const std::exception& e) {
-      contentError_ = "content error: localization file " + resource.name + " cannot be read: " + e.what();
-    }
-    if (contentError_.empty() && data.texts.size() < 3)
-      contentError_ = "content error: localization file " + resource.name + " has fewer than three texts";
+    if (auto texts = ReadLocalizationFile(resource.text); !texts)
+      contentError_ = "content error: localization file " + resource.name + " " + texts.error().message;
+    else
+      data.texts = std::move(texts).value();
     if (contentError_.empty() && localizedDatas.count(resource.name))
       contentError_ = "content error: two localization files are named " + resource.name;
     if (!contentError_.empty()) {

@@ -6,6 +6,7 @@
 #include <vector>
 #include <string>
 
+#include "engine/core/result.h"
 #include "game/app/singleton.h"
 
 namespace eng {
@@ -32,6 +33,10 @@ class LocalizationMgr : public Singleton<LocalizationMgr> {
   void Initialize();
   // Empty after a good load; otherwise the fault in the files, which stops start-up.
   const std::string& ContentError() const { return contentError_; }
+
+  // The "texts" of one localization file (at least three: English, Korean, Japanese), or
+  // why not.
+  static eng::Result<std::vector<std::string>> ReadLocalizationFile(const std::string& text);
 
   // The text for the key, or none (with an error line).
   std::optional<std::string> GetLocalizedData(const std::string& key) const;

@@ -24,7 +24,7 @@ void WriteTextFile(const std::string& path, const std::string& text) {
 nlohmann::json ReadJsonFile(const std::string& path) {
   try {
     return nlohmann::json::parse(ReadTextFile(path));
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // a number too large is out_of_range
     throw ContentError(path, std::string("not valid JSON: ") + e.what());
   }
 }

@@ -18,7 +18,7 @@ std::string CheckLocalizationFile(const std::filesystem::path& path) {
   nlohmann::json document;
   try {
     document = nlohmann::json::parse(bytes.value().begin(), bytes.value().end());
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {
     return std::string("not valid JSON (") + error.what() + ")";
   }
   const auto texts = document.is_object() ? document.find("texts") : document.end();

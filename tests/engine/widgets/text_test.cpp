@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/gfx/font.h"
+#include "engine/gfx/renderer.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/ui_frame.h"
 #include "engine/widgets/widget_draw.h"
@@ -108,6 +109,48 @@ TEST_F(TextTest, WithoutAFontNothingIsDrawn) {
 
   Text::SetDefaultFont(LatinFont());
   EXPECT_FALSE(BuildDrawList(UiFrame::Prepare(engine)).quads.empty());
+}
+
+// Clue numbers under a zoomed board: a number under a parent scaled 2x shows the same
+// pixels as the number set at twice the size, not a blurred enlargement.
+TEST_F(TextTest, TextUnderAScaledParentIsRasterisedAtItsSizeOnScreen) {
+  ASSERT_NE(LatinFont(), nullptr);
+  auto renderer = CreateHeadlessRenderer(540, 960);
+  ASSERT_NE(renderer, nullptr);
+  const auto draw = [&] {
+    renderer->BeginFrame(Color::White());
+    DrawWidgets(engine, *renderer);
+    renderer->EndFrame();
+    return renderer->ReadFrame();
+  };
+  GameObject* zoom = Box("zoom", {100, 100, 100, 50}, nullptr, false);
+  zoom->transform().SetPivot({0, 0});
+  zoom->transform().SetLocalScale({2, 2, 1});
+  Text* small = Label("17", {0, 0, 100, 50}, zoom);
+  small->SetAlignment(TextAlignment::MiddleCenter);
+  small->SetColor(Color::Black());
+  const Image zoomed = draw();
+  zoom->SetActive(false);
+  Text* large = Label("17", {100, 100, 200, 100});
+  large->SetFontSize(40);
+  large->SetAlignment(TextAlignment::MiddleCenter);
+  large->SetColor(Color::Black());
+  const Image set = draw();
+
+  int inked = 0, worst = 0;
+  for (int y = 100; y < 200; ++y)
+    for (int x = 100; x < 300; ++x) {
+      const Rgba8 a = zoomed.GetPixel(x, y), b = set.GetPixel(x, y);
+      if (b.r < 128) ++inked;
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+  EXPECT_GT(inked, 200) << "the number is drawn";
+  EXPECT_LE(worst, 8);
+
+  EXPECT_EQ(TextScaleStep(0.3f), 1.0f) << "smaller text reuses the canvas-size glyphs";
+  EXPECT_EQ(TextScaleStep(2.0f), 2.0f);
+  EXPECT_EQ(TextScaleStep(2.05f), 2.0f) << "a scale tween passes through few sizes";
+  EXPECT_EQ(TextScaleStep(100.0f), kMaxTextScaleStep);
 }
 
 }  // namespace

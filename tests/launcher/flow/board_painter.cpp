@@ -91,9 +91,16 @@ void BoardPainter::Everything() {
 }
 
 void BoardPainter::Wrong(int count) {
+  // Lines without any coloured cell are crossed out by auto-fill from the start.
+  auto lineHasCells = [this](bool row, int index) {
+    for (int i = 0; i < (row ? width_ : height_); ++i)
+      if (row ? Solved(i, index) : Solved(index, i)) return true;
+    return false;
+  };
   for (int y = 0; y < height_ && count > 0; ++y)
     for (int x = 0; x < width_ && count > 0; ++x) {
       if (Solved(x, y) || coloured_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]) continue;
+      if (!lineHasCells(true, y) || !lineHasCells(false, x)) continue;
       const Point p = CellCentre(x, y);
       session_.Tap(p.x, p.y);
       session_.Wait(0.1);

@@ -1,0 +1,14 @@
+// A WAV sound; what decodes must encode and decode to the same samples.
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/wav.h"
+#include "tests/fuzz/targets/fuzz_target.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const eng::AudioClipResult clip = eng::DecodeWav("fuzz", {data, size});
+  if (!clip) return 0;
+  const eng::AudioClipResult again = eng::DecodeWav("fuzz", eng::EncodeWav(*clip.clip));
+  if (!again || again.clip->Samples() != clip.clip->Samples() || again.clip->Channels() != clip.clip->Channels() ||
+      again.clip->SampleRate() != clip.clip->SampleRate())
+    fuzz::Fail("WAV round trip");
+  return 0;
+}
