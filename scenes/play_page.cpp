@@ -1,6 +1,6 @@
 // The play page. Layout (reference 540 x 960): a top bar with the pause button, the lives
 // and the hint button; the board block (clue strips and board, scaled to fit the width);
-// the undo and redo panel and the tool buttons below it.
+// the undo and redo panel and the pad below it.
 #include "scenes/play_page.h"
 
 #include <utility>
@@ -21,9 +21,10 @@
 #include "game/board/logic_group_controller.h"
 #include "game/board/stage_launcher.h"
 #include "game/board/undo_controller.h"
+#include "game/input/line_maker.h"
 #include "game/input/picture_scroll_area.h"
 #include "game/input/touch_controller.h"
-#include "game/support/localization_mgr.h"
+#include "game/support/localized_text.h"
 #include "scenes/board_area.h"
 #include "scenes/colors.h"
 #include "scenes/kit.h"
@@ -40,19 +41,6 @@ std::string& StartStage() {
   static std::string key;
   return key;
 }
-
-// Puts localized strings into the page's labels once the texts are loaded (the page is
-// initialized after the localization).
-class PlayPageLabels : public eng::Component, public Ubo::IInitializeble {
- public:
-  std::vector<std::pair<eng::Text*, std::string>> labels;
-  void Initialize() override {
-    for (auto& [text, key] : labels) {
-      if (auto localized = LocalizationMgr::Instance()->GetLocalizedData(key)) text->SetText(*localized);
-      Utility::FontSetting(*text);
-    }
-  }
-};
 
 // The board block is laid out in board units and scaled to leave a margin on the page.
 constexpr float kBlockScale = 0.84f;
@@ -71,15 +59,16 @@ std::shared_ptr<eng::Texture> LoadTotalPicture() {
   return std::make_shared<eng::Texture>(std::move(*image), eng::FilterMode::Point);
 }
 
-eng::Text* AddLabel(eng::Button& button, PlayPageLabels& labels, const std::string& key, int size) {
+// The button's label follows the device language.
+eng::Text* AddLabel(eng::Button& button, const std::string& key, int size) {
   eng::Text* text = button.gameObject().GetComponentInChildren<eng::Text>();
   text->SetFontSize(size);
-  labels.labels.emplace_back(text, key);
+  text->gameObject().AddComponent<LocalizedText>()->key = key;
   return text;
 }
 
 void BuildLives(eng::GameObject& page, Gridlo::GridloController& board) {
-  eng::GameObject* lives = PlacedChild(page, "Lives", {0, 1}, {124, -20}, {230, 56});
+  eng::GameObject* lives = PlacedChild(page, "Lives", {0, 1}, {100, -20}, {160, 56});
   auto* life = lives->AddComponent<Gridlo::LifeController>();
   eng::GameObject* row = FullChild(*lives, "LifeIcons");
   auto* layout = row->AddComponent<eng::HorizontalLayoutGroup>();
@@ -88,10 +77,10 @@ void BuildLives(eng::GameObject& page, Gridlo::GridloController& board) {
   layout->SetChildControlHeight(false);
   layout->SetChildForceExpandWidth(false);
   layout->SetChildForceExpandHeight(false);
-  layout->SetSpacing(2);
+  layout->SetSpacing(0);
   auto heart = [](eng::Color color) {
     return eng::Prefab<eng::GameObject>([color](eng::GameObject& parent) {
-      eng::GameObject* icon = PlacedChild(parent, "Life", {0, 0.5f}, {0, 0}, {34, 34});
+      eng::GameObject* icon = PlacedChild(parent, "Life", {0, 0.5f}, {0, 0}, {22, 22});
       kit::AddSprite(*icon, "heart_full", color)->SetRaycastTarget(false);
       return icon;
     });
@@ -103,10 +92,10 @@ void BuildLives(eng::GameObject& page, Gridlo::GridloController& board) {
   board.lifeController = life;
 }
 
-void BuildHint(eng::GameObject& page, Gridlo::GridloController& board, PlayPageLabels& labels) {
+void BuildHint(eng::GameObject& page, Gridlo::GridloController& board) {
   eng::Button* button = AddLabelledButton(page, "HintButton", "Hint", {1, 1}, {-150, -20}, {124, 56},
                                           palette::kAccent, palette::kAccentInk, "lightbulb");
-  AddLabel(*button, labels, "hint", 22);
+  AddLabel(*button, "hint", 22);
   auto* hint = button->gameObject().AddComponent<Gridlo::HintController>();
   hint->button = button;
   eng::GameObject* badge = PlacedChild(button->gameObject(), "HintCountBadge", {1, 1}, {14, 12}, {30, 30});
@@ -125,15 +114,15 @@ void BuildPause(eng::GameObject& page, Ubo::GameScreen& screen, Gridlo::GridloCo
   });
 }
 
-void BuildUndoPanel(eng::GameObject& page, Gridlo::GridloController& board, PlayPageLabels& labels) {
-  eng::GameObject* panel = PlacedChild(page, "UndoPanel", {0, 0}, {24, 236}, {260, 60});
+void BuildUndoPanel(eng::GameObject& page, Gridlo::GridloController& board) {
+  eng::GameObject* panel = PlacedChild(page, "UndoPanel", {0, 0}, {24, 236}, {296, 60});
   auto* undo = panel->AddComponent<Gridlo::UndoController>();
   undo->undoButton =
-      AddLabelledButton(*panel, "UndoButton", "Undo", {0, 0.5f}, {0, 0}, {124, 56}, kButtonPlate, kButtonInk, "undo");
+      AddLabelledButton(*panel, "UndoButton", "Undo", {0, 0.5f}, {0, 0}, {142, 56}, kButtonPlate, kButtonInk, "undo");
   undo->redoButton =
-      AddLabelledButton(*panel, "RedoButton", "Redo", {1, 0.5f}, {0, 0}, {124, 56}, kButtonPlate, kButtonInk, "redo");
-  AddLabel(*undo->undoButton, labels, "undo", 22);
-  AddLabel(*undo->redoButton, labels, "redo", 22);
+      AddLabelledButton(*panel, "RedoButton", "Redo", {1, 0.5f}, {0, 0}, {142, 56}, kButtonPlate, kButtonInk, "redo");
+  AddLabel(*undo->undoButton, "undo", 20);
+  AddLabel(*undo->redoButton, "redo", 20);
   board.undoController = undo;
 }
 
@@ -147,7 +136,6 @@ void BuildPlayPage(Ubo::GameScreen& screen, Gridlo::GridloMgr& catalogue) {
   if (!catalogue.totalTexture) catalogue.totalTexture = LoadTotalPicture();
   catalogue.gameObject().AddComponent<Gridlo::StageLauncher>()->stageKey = StartStage();
 
-  auto* labels = page.AddComponent<PlayPageLabels>();
   eng::GameObject* poolHolder = PlacedChild(page, "PoolHolder", {0, 0}, {0, 0}, {0, 0});
 
   eng::GameObject* block = page.CreateChild("Board");
@@ -174,11 +162,13 @@ void BuildPlayPage(Ubo::GameScreen& screen, Gridlo::GridloMgr& catalogue) {
   board->mapArea = area.mapArea;
   board->mapCollider = area.mapCollider;
   board->lineMaker = area.lineMaker;
+  area.lineMaker->lineColor = colors::kGridLine;
+  area.lineMaker->edgeLineColor = colors::kGridEdgeLine;
 
   BuildPause(page, screen, *board);
   BuildLives(page, *board);
-  BuildHint(page, *board, *labels);
-  BuildUndoPanel(page, *board, *labels);
+  BuildHint(page, *board);
+  BuildUndoPanel(page, *board);
   BuildPad(page, *board, *area.cursorFrame);
   labelLayer->SetAsLastSibling();
 }

@@ -37,7 +37,7 @@ eng::Prefab<Gridlo::LogicGroup> LineTemplate(bool isRow) {
     group->numberSpacing = isRow ? 0.3f : 0.0f;  // digits of neighbouring numbers must not touch
 
     eng::GameObject* background = object->CreateChild("Background");
-    const eng::Vec2 inset = isRow ? eng::Vec2{0, 0.5f} : eng::Vec2{0.5f, 0};
+    const eng::Vec2 inset = isRow ? eng::Vec2{0, 0.6f} : eng::Vec2{0.9f, 0};
     background->transform().Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, inset * -2.0f);
     group->rawImage = background->AddComponent<eng::RawImage>();
     group->rawImage->SetColor(colors::kClueLine);

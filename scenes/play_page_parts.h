@@ -22,10 +22,14 @@ namespace colors {
 inline constexpr eng::Color kClueBacking = eng::Color::FromBytes(30, 34, 52);
 inline constexpr eng::Color kClueLine = eng::Color::FromBytes(52, 84, 140);
 inline constexpr eng::Color kClueHighlight = eng::Color::FromBytes(84, 128, 200);
-inline constexpr eng::Color kBoard = eng::Color::FromBytes(226, 230, 238);
+// A mid-dark board: white crosses, red crosses, pale and dark picture colours all stand
+// out from it.
+inline constexpr eng::Color kBoard = eng::Color::FromBytes(92, 100, 128);
+inline constexpr eng::Color kGridLine = eng::Color::FromBytes(255, 255, 255, 46);
+inline constexpr eng::Color kGridEdgeLine = eng::Color::FromBytes(255, 255, 255, 140);
 inline constexpr eng::Color kCell1 = eng::Color::FromBytes(255, 128, 96);
 inline constexpr eng::Color kCell2 = eng::Color::FromBytes(46, 150, 140);
-inline constexpr eng::Color kCell3 = eng::Color::FromBytes(44, 48, 70);
+inline constexpr eng::Color kCell3 = eng::Color::FromBytes(250, 246, 236);
 }  // namespace colors
 
 // The clue strips hung on the board's frame (left and above it) and the clue templates.

@@ -52,6 +52,11 @@ class Component {
   virtual void OnApplicationQuit() {}
   virtual void OnDestroy() {}
 
+  // Bits a layer above keeps about what kind of component this is, worked out once per
+  // component instead of once per frame (the widget layer's KindsOf); 0 until then.
+  std::uint32_t kindBits() const { return kindBits_; }
+  void SetKindBits(std::uint32_t bits) const { kindBits_ = bits; }
+
  private:
   friend class GameObject;
   friend class Engine;
@@ -61,6 +66,7 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable ran without a matching OnDisable yet
+  mutable std::uint32_t kindBits_ = 0;
 };
 
 }  // namespace eng

@@ -1,7 +1,6 @@
 #include "engine/widgets/component_kinds.h"
 
-#include <typeinfo>
-#include <unordered_map>
+#include <cstdint>
 
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
@@ -29,13 +28,14 @@ unsigned Classify(const Component& c) {
 }  // namespace
 
 unsigned KindsOf(const Component& component) {
-  // Keyed by the class's type record; should one class have two records, it is simply
-  // classified twice.
-  static std::unordered_map<const std::type_info*, unsigned> known;
-  const std::type_info* type = &typeid(component);
-  auto it = known.find(type);
-  if (it == known.end()) it = known.emplace(type, Classify(component)).first;
-  return it->second;
+  // Kept on the component itself: the frame asks for every component of the page.
+  constexpr std::uint32_t kClassified = 1u << 31;
+  std::uint32_t bits = component.kindBits();
+  if (!(bits & kClassified)) {
+    bits = Classify(component) | kClassified;
+    component.SetKindBits(bits);
+  }
+  return bits & ~kClassified;
 }
 
 }  // namespace eng

@@ -71,6 +71,7 @@ float TextScaleStep(float scale) {
 }
 
 float Text::CanvasPixelsPerUnit() const {
+  if (canvasScale_ > 0) return canvasScale_;  // as the last drawing saw it
   const Canvas* root = nullptr;
   for (const GameObject* o = &gameObject(); o; o = o->parent())
     if (const auto* c = o->GetComponent<Canvas>()) root = c;
@@ -107,6 +108,7 @@ const TextLayout* Text::Layout(float pixelsPerUnit) const {
 }
 
 void Text::AppendQuads(std::vector<UiQuad>& out, const QuadContext& context) const {
+  canvasScale_ = context.pixelsPerUnit;
   const float pixelsPerUnit = RasterPixelsPerUnit(context.pixelsPerUnit);
   const TextLayout* layout = Layout(pixelsPerUnit);
   if (!layout) return;

@@ -73,6 +73,7 @@ class Text : public Graphic {
   mutable Font* layoutFont_ = nullptr;
   mutable Rect layoutRect_;
   mutable float layoutScale_ = 0.0f;
+  mutable float canvasScale_ = 0.0f;  // of the canvas it was last drawn on
   mutable TextLayout layout_;
 };
 

@@ -78,6 +78,26 @@ TEST(ControlsTest, PadKeyboardAndMouseEndOnTheBoardTheSameMovesMakeByTouch) {
   }
 }
 
+// The one-shot keys press the buttons a finger would: undo and redo where undo is shown,
+// the hint button.
+TEST(ControlsTest, UndoRedoAndHintKeysPressTheirButtons) {
+  TempFolder work;
+  const std::string script = kManualStage + "tap " + kCellBottomRight +
+                             "\nwait 0.2\nkey Ctrl+Z\nwait 0.2\nstate undone.json\nkey Ctrl+Y\nwait 0.2\n"
+                             "state redone.json\nkey Ctrl+Z\nwait 0.1\nkey Ctrl+Shift+Z\nwait 0.1\nkey H\nwait 0.5\n"
+                             "state state.json\nquit\n";
+  const GameRun run = RunGridlo(work, script, {"--stage", "1"});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const json undone = json::parse(work.Read("undone.json"))["game"]["board"];
+  const json redone = json::parse(work.Read("redone.json"))["game"]["board"];
+  const json& last = run.state["game"]["board"];
+  EXPECT_EQ(undone["progress"], std::string(25, '0'));
+  EXPECT_EQ(undone["redo"], 1);
+  EXPECT_EQ(redone["progress"], "2222100000000000000000000") << "cell (4, 0) and the crosses that finished its row";
+  EXPECT_EQ(redone["undo"], 1);
+  EXPECT_EQ(last["hints"], 2) << "H used a hint";
+}
+
 json Toggle(const json& state, const std::string& name) {
   for (const auto& t : state["game"]["settings"]["toggles"])
     if (t["name"] == name) return t;

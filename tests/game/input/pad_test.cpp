@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "engine/audio/engine_audio.h"
+#include "engine/core/rect_transform.h"
 #include "game/board/gridlo_controller.h"
 #include "game/input/board_keys.h"
+#include "game/input/keyboard_controller.h"
+#include "game/input/one_hand_mode_changer.h"
 #include "game/input/pad_controller.h"
 #include "game/input/pad_event.h"
 #include "game/input/pad_repeat.h"
+#include "game/input/press_checker.h"
 #include "game/input/wheel_zoom.h"
 #include "tests/game/catalogue/catalogue_fixture.h"
 
@@ -144,6 +148,64 @@ TEST_F(PadTimingTest, TheNewestDirectionWinsAndReleasingAnOlderOneChangesNothing
   pad->OffControl();
   EXPECT_FALSE(pad->IsPressing()) << "pad control ended: nothing repeats";
   EXPECT_EQ(pad->ActivePadEvent(), nullptr);
+}
+
+// An interrupted switch reverses from where the controls are instead of jumping.
+TEST_F(PadTimingTest, TheLayoutSwitchReversesFromTheMirroredPoint) {
+  auto* layout = scene.CreateObject("Layout")->AddComponent<OneHandModeChanger>();
+  auto* part = scene.CreateObject("Part");
+  layout->parts = {{&part->transform(), {0, 0}, {100, 0}, 1.0f, 1.0f}};
+  layout->SetUp(true);
+  EXPECT_EQ(layout->CurrentState(), "PlayForward");
+  EXPECT_FLOAT_EQ(part->transform().anchoredPosition().x, 100) << "one-hand at once at a stage start";
+  layout->SetUp(false);
+  EXPECT_FLOAT_EQ(part->transform().anchoredPosition().x, 0) << "and two-hand at once, whatever came before";
+
+  layout->ModeChange(true);
+  for (int i = 0; i < 6; ++i) engine.Frame(1.0f / 60);  // 0.1 s of 0.3
+  const float halfway = layout->LayoutProgress();
+  EXPECT_NEAR(halfway, 1.0f / 3, 0.02f);
+  layout->ModeChange(false);
+  EXPECT_EQ(layout->CurrentState(), "PlayBackward");
+  EXPECT_NEAR(layout->NormalizedTime(), 1 - halfway, 1e-5);
+  EXPECT_NEAR(layout->LayoutProgress(), halfway, 1e-5) << "no jump";
+  for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60);
+  EXPECT_FLOAT_EQ(part->transform().anchoredPosition().x, 0);
+  layout->ModeChange(false);
+  EXPECT_EQ(layout->CurrentState(), "PlayBackward") << "the same setting again changes nothing";
+}
+
+// Buttons and keys hidden or paused mid-press must not stay held: a later stage would mark
+// cells on every move of the cursor.
+TEST_F(PadTimingTest, NothingStaysHeldWhenThePageIsLeft) {
+  auto* o = scene.CreateObject("PadO")->AddComponent<PressChecker>();
+  o->Press();
+  EXPECT_TRUE(o->IsPressing());
+  o->gameObject().SetActive(false);
+  EXPECT_FALSE(o->IsPressing());
+  o->gameObject().SetActive(true);
+
+  pad->PadButtonDown(right);
+  pad->gameObject().SetActive(false);
+  EXPECT_FALSE(pad->IsPressing());
+  EXPECT_EQ(pad->ActivePadEvent(), nullptr);
+  pad->gameObject().SetActive(true);
+
+  auto* keyboard = scene.CreateObject("Keys")->AddComponent<KeyboardController>();
+  keyboard->gridloController = board;
+  keyboard->oButtonPressChecker = o;
+  board->isPlaying = true;
+  engine.Post(eng::KeyEvent{eng::Key::Z, true});
+  engine.Frame(1.0f / 60);
+  EXPECT_TRUE(o->IsPressing());
+  board->gameObject().SetActive(false);  // this bare board has nothing to save
+  engine.Post(eng::AppEvent::Pause);      // the key's release never comes
+  engine.Frame(1.0f / 60);
+  EXPECT_FALSE(o->IsPressing());
+  engine.Post(eng::AppEvent::Resume);
+  engine.Post(eng::KeyEvent{eng::Key::Z, true, true});  // a system repeat presses nothing
+  engine.Frame(1.0f / 60);
+  EXPECT_FALSE(o->IsPressing());
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+// The headless renderer: SDL's software renderer on an ARGB surface in memory, for tests,
+// scripts and screenshots without a display.
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/sdl_renderer_base.h"
+#include "engine/gfx/software_quad.h"
+
+namespace eng {
+namespace {
+
+constexpr int kMaxOutputSide = 16384;
+
+class HeadlessRenderer final : public SdlRendererBase {
+ public:
+  HeadlessRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
+      : SdlRendererBase(renderer, true), surface_(surface) {
+    height_ = surface_->h;
+  }
+  ~HeadlessRenderer() override {
+    Shutdown();  // the renderer draws into the surface, so it goes first
+    SDL_FreeSurface(surface_);
+  }
+
+  OutputSize Size() const override { return {surface_->w, surface_->h}; }
+  void DrawQuad(const Texture* texture, const QuadCorners& corners, const Rect& uv, const Color& tint) override;
+  Image ReadFrame() override { return ReadTarget(surface_->w, surface_->h); }
+
+ protected:
+  void StartFrame(const Color& clear) override {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const SDL_Color c = ToSdlColor(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+  }
+  void FinishFrame() override {
+    SDL_RenderPresent(renderer_);
+    ReleaseDeadTextures();
+  }
+
+ private:
+  SDL_Surface* surface_;  // owned
+};
+
+void HeadlessRenderer::DrawQuad(const Texture* texture, const QuadCorners& corners, const Rect& uv,
+                                const Color& tint) {
+  CheckInFrame();
+  if (OutsideView(corners)) return;
+  GpuTexture* gpu = texture ? Prepare(*texture) : nullptr;
+  if (texture && !gpu) return;
+  // SDL's software renderer samples turned quads up to a texel off and copies upright ones
+  // with truncated edges. Upright quads go through its scaled blits with edges rounded
+  // here (they honour the filter mode); turned quads and texture coordinates beyond the
+  // edges (which SDL would crop rather than clamp, unlike a GPU) are drawn by our own code.
+  if (IsAxisAligned(corners) && (!texture || WithinTexture(uv))) {
+    DrawAlignedSoftware(gpu ? gpu->handle : nullptr, texture, corners, uv, ToSdlColor(tint));
+    return;
+  }
+  SDL_RenderFlush(renderer_);
+  // The surface is 32-bit ARGB, rows 4-byte aligned.
+  const PixelTarget target{static_cast<std::uint32_t*>(surface_->pixels), surface_->w, surface_->h,
+                           surface_->pitch / 4};
+  DrawSoftwareQuad(target, clip_.value_or(PixelRect{0, 0, surface_->w, surface_->h}), corners,
+                   gpu ? &gpu->uploaded : nullptr, texture ? texture->Filter() : FilterMode::Point, uv, tint);
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> CreateHeadlessRenderer(int width, int height, std::string* error) {
+  if (width <= 0 || height <= 0 || width > kMaxOutputSide || height > kMaxOutputSide) {
+    if (error) {
+      *error = "headless output of " + std::to_string(width) + " x " + std::to_string(height) +
+               " pixels; each side must be from 1 to " + std::to_string(kMaxOutputSide);
+    }
+    return nullptr;
+  }
+  // ARGB8888 is the target SDL's software blitters have fast paths for.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    if (error) *error = SdlError("cannot create the headless frame");
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    if (error) *error = SdlError("cannot create the software renderer");
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::make_unique<HeadlessRenderer>(renderer, surface);
+}
+
+}  // namespace eng
