@@ -11,6 +11,7 @@
 #include "engine/widgets/text.h"
 #include "game/input/setting_controller.h"
 #include "game/input/toggle_button.h"
+#include "game/support/expansion_method.h"
 #include "game/support/localized_text.h"
 #include "scenes/colors.h"
 #include "scenes/kit.h"
@@ -151,6 +152,10 @@ SettingController* BuildSettingPanel(eng::GameObject& canvas, SoundPlayList* pla
 
     // The swatch sits inside the toggle, so the toggle's group fades it too.
     *colors[i] = AddToggle(*rowObjects[3], "Toggle_MapColorIndex_" + n, ChipOffset(i), chip, art.ringOn, art.ringOff);
+    // A thin dark edge keeps a light fill colour visible on the white window.
+    eng::GameObject* edge =
+        PlacedChild((*colors[i])->gameObject(), "SwatchEdge_" + n, {0.5f, 0.5f}, {0, 0}, chip * 0.64f + eng::Vec2{4, 4});
+    kit::AddSprite(*edge, "dot_on", ExpansionMethod::NewAlpha(palette::kInk, 0.45f))->SetRaycastTarget(false);
     eng::GameObject* swatch =
         PlacedChild((*colors[i])->gameObject(), "Swatch_" + n, {0.5f, 0.5f}, {0, 0}, chip * 0.64f);
     kit::AddSprite(*swatch, "dot_on", kFillColors[i])->SetRaycastTarget(false);

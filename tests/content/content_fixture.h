@@ -19,7 +19,8 @@ class ContentFixture {
   std::filesystem::path Output() const { return root_ / "out"; }
   void Write(const std::string& relative, const std::string& text) const;
 
-  // A 5 x 5 picture line logic solves, and a 10 x 10 one whose four 5 x 5 panels it solves.
+  // A 5 x 5 picture line logic solves in one pass, and a 10 x 10 one whose four 5 x 5 panels
+  // it solves. Chapter 0 holds both and two more stages, chapter 1 two harder stages.
   static const char* kPlus;
   static const char* kBlock10;
 

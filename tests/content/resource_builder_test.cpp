@@ -53,9 +53,9 @@ TEST(ResourceBuilder, WritesEveryResourceAndKeysFollowTheFlatStageList) {
   const json& plus = first["normalStages"][0];
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 5; ++x) EXPECT_EQ(cellAt(plus, x, y), x == 2 || y == 2) << x << "," << y;
-  for (const json& panel : panels)
-    for (int y = 0; y < 5; ++y)
-      for (int x = 0; x < 5; ++x) EXPECT_TRUE(cellAt(panel, x, y));
+  // The bottom-right panel's bottom row, left to right: "BBBBB" of "..B..BBBBB".
+  for (int x = 0; x < 5; ++x) EXPECT_TRUE(cellAt(panels[3], x, 0)) << x;
+  EXPECT_FALSE(cellAt(panels[3], 1, 1));
 }
 
 struct Fault {
@@ -89,16 +89,20 @@ std::string Chapter1(const std::string& rest) { return std::string(kChapter1Head
 const Fault kFaults[] = {
         Fault{"chapters/chapter_01.json", "{\"index\": 1,", "not valid JSON"},
         Fault{"chapters/chapter_01.json", R"({"index": 3, "name": ["Two", "둘", "に"]})", "index 3"},
-        Fault{"chapters/chapter_01.json", Chapter1(R"("normalStages": [{"name": ["P", "P"], "picture": "plus.txt"}])"), "3 texts"},
-        Fault{"chapters/chapter_01.json", Chapter1(R"("normalStages": [{"name": ["P", "P", "P"], "pictrue": "plus.txt"}])"), "unknown member \"pictrue\""},
+        Fault{"chapters/chapter_01.json", Chapter1(R"("normalStages": [{"name": ["P", "P"], "picture": "hard1.txt"}])"), "3 texts"},
+        Fault{"chapters/chapter_01.json", Chapter1(R"("normalStages": [{"name": ["P", "P", "P"], "pictrue": "hard1.txt"}])"), "unknown member \"pictrue\""},
         Fault{"chapters/chapter_01.json", Chapter1(R"("normalStages": [{"name": ["P", "P", "P"], "picture": "none.png"}])"), "cannot read picture"},
-        Fault{"chapters/chapter_01.json", Chapter1(R"("normalStages": [{"name": ["P", "P", "P"], "picture": "plus.txt"}], "bigStages": [{"name": ["7", "7", "7"], "picture": "block.txt", "panels": [2, 2]}])"), "must not be a number"},
-        Fault{"chapters/chapter_01.json", Chapter1(R"("normalStages": [{"name": ["P", "P", "P"], "picture": "plus.txt"}], "bigStages": [{"name": ["Block", "B", "B"], "picture": "block.txt", "panels": [2, 2]}])"), "already has the English name \"Block\""},
-        Fault{"chapters/chapter_01.json", Chapter1(R"("normalStages": [{"name": ["P", "P", "P"], "picture": "plus.txt"}], "bigStages": [{"name": ["B3", "B", "B"], "picture": "block.txt", "panels": [3, 2]}])"), "does not split"},
+        Fault{"chapters/chapter_01.json", Chapter1(R"("normalStages": [{"name": ["P", "P", "P"], "picture": "hard1.txt"}], "bigStages": [{"name": ["7", "7", "7"], "picture": "block.txt", "panels": [2, 2]}])"), "must not be a number"},
+        Fault{"chapters/chapter_01.json", Chapter1(R"("normalStages": [{"name": ["P", "P", "P"], "picture": "hard1.txt"}], "bigStages": [{"name": ["Block", "B", "B"], "picture": "block.txt", "panels": [2, 2]}])"), "already has the English name \"Block\""},
+        Fault{"chapters/chapter_01.json", Chapter1(R"("normalStages": [{"name": ["P", "P", "P"], "picture": "hard1.txt"}], "bigStages": [{"name": ["B3", "B", "B"], "picture": "block.txt", "panels": [3, 2]}])"), "does not split"},
         Fault{"chapters/chapter_01.json", R"({"index": 1, "name": ["One", "1", "1"], "info": ["a", "b", "c"], "theme": "plain", "normalStages": [{"name": ["P", "P", "P"], "picture": "plus.txt"}]})", "English name \"One\""},
         Fault{"pictures/plus.txt", "R = #ff0000\nRRRRRRR\nRRRRRRR\nRRRRRRR\nRRRRRRR\nRRRRRRR\n", "7x5 is not allowed"},
         Fault{"pictures/plus.txt", "R = #ff0000\n.....\n.....\n.....\n.....\n.....\n", "no cell to colour"},
         Fault{"pictures/plus.txt", "R = #ff0000\nR....\n.R...\n.....\n.....\n.....\n", "needs guessing"},
+        // The content rules, and the first fault in a file reported before later ones.
+        Fault{"pictures/bar.txt", "R = #ff0000\nRRRRR\nRRRRR\nRRRRR\nRRRRR\nRR.RR\n", "colours 24 of 25 cells (96%)"},
+        Fault{"pictures/gate.txt", "R = #ff0000\n..R..\n..R..\nRRRRR\n..R..\n..R..\n", "shares 100% of its coloured cells with"},
+        Fault{"chapters/chapter_01.json", Chapter1(R"("normalStages": [{"name": ["P", "P", "P"], "picture": "plus.txt"}, {"name": ["Q", "Q", "Q"], "pictrue": "hard1.txt"}])"), "normal stage 0 (plus.txt): line logic finishes it in one pass"},
         Fault{"pictures/block.txt", "B = #0000ff\n" "BBBBB.....\nBBBBB.....\nBBBBB.....\nBBBBB.....\nBBBBB.....\n" ".....BBBBB\n.....BBBBB\n.....BBBBB\n.....BBBBB\n.....BBBBB\n", "has no cell to colour"},
         Fault{"themes.json", R"({"plain": {"top": "#fff", "bottom": "#ccddee", "accent": "#336699", "pattern": "dots"}})", "not #rrggbb"},
         Fault{"texts/localization.json", R"({"intro": ["en", "ko", "ja"]})", "missing key \"allclear\""},

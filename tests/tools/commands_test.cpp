@@ -47,7 +47,7 @@ TEST_F(CommandsTest, SolvePrintsGridVerdictAndPasses) {
   nonogram::testing::WriteText(dir_ / "l.non", "rows\n2\n1\ncolumns\n2\n1\n");
   const ToolRun run = Tool({"solve", PathOf("l.non")});
   EXPECT_EQ(run.code, puzzle_tool::kExitDone) << run.err;
-  EXPECT_EQ(run.out, "##\n#.\nverdict: unique-by-lines\nline passes: 2\n");
+  EXPECT_EQ(run.out, "##\n#.\nverdict: unique-by-lines\nline passes: 1\ndifficulty: 0.3\n");
 
   nonogram::testing::WritePicture(dir_ / "d.png", {"#.", ".#"});
   const ToolRun several = Tool({"solve", PathOf("d.png")});
@@ -59,6 +59,35 @@ TEST_F(CommandsTest, SolvePrintsGridVerdictAndPasses) {
                                "rows\n1,2\n3\n1,1\n2,1\n1,1\ncolumns\n2\n1,1\n1\n5\n1,2\n");
   const ToolRun none = Tool({"solve", PathOf("none.non")});
   EXPECT_EQ(none.out.rfind("verdict: none\n", 0), 0u) << "no grid without a solution";
+
+  // Clues that could never fit a board are a puzzle without solution, with the reason.
+  nonogram::testing::WriteText(dir_ / "uneven.non", "rows\n2\n1\ncolumns\n2\n2\n");
+  const ToolRun uneven = Tool({"solve", PathOf("uneven.non")});
+  EXPECT_EQ(uneven.code, puzzle_tool::kExitDone) << uneven.err;
+  EXPECT_EQ(uneven.out,
+            "verdict: none\nreason: the row clues fill 3 cells but the column clues fill 4\n"
+            "line passes: 0\n");
+}
+
+TEST_F(CommandsTest, SolveStopsAtItsTimeBudgetWithWhatItProved) {
+  // Line logic alone gets nowhere on noise; the search stops before its first probe.
+  std::vector<std::string> rows;
+  unsigned state = 12345;
+  for (int y = 0; y < 40; ++y) {
+    std::string row;
+    for (int x = 0; x < 40; ++x) {
+      state = state * 1103515245u + 12345u;
+      row += (state >> 16) % 2 == 0 ? '#' : '.';
+    }
+    rows.push_back(row);
+  }
+  nonogram::testing::WritePicture(dir_ / "noise.png", rows);
+  const ToolRun run = Tool({"solve", PathOf("noise.png"), "--max-seconds", "0.000001"});
+  EXPECT_EQ(run.code, puzzle_tool::kExitDone) << run.err;
+  EXPECT_NE(run.out.find("proven so far:\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("verdict: unknown\nreason: stopped after 1e-06 s; "), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find(" cells hold in every solution"), std::string::npos) << run.out;
 }
 
 TEST_F(CommandsTest, CheckPrintsTablesAndExitsNonZeroOnFaults) {
@@ -98,6 +127,10 @@ TEST_F(CommandsTest, BadInputGetsOneMessageAndExitTwo) {
       {{"check", PathOf("nowhere")}, "nowhere: no such folder"},
       {{"check", PathOf("p.png"), "--rect", "0,0,1,1"}, "unexpected argument '--rect'"},
       {{"solve"}, "missing the file or folder"},
+      {{"solve", PathOf("p.png"), "--max-seconds", "0"}, "--max-seconds needs a number"},
+      {{"sheet", PathOf("nowhere")}, "missing the resource folder or the picture to write"},
+      {{"sheet", PathOf("nowhere"), PathOf("out.png")}, "nowhere: no such folder"},
+      {{"check", PathOf("p.png"), "--chapter", "1"}, "unexpected argument '--chapter'"},
       {{"draw", "x"}, "unknown command 'draw'"},
       {{}, "usage: gridlo-puzzle"},
   };

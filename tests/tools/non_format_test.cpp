@@ -38,6 +38,15 @@ TEST(NonFormatTest, SizeComesFromTheSectionsWhenNotGivenAndAByteOrderMarkIsSkipp
   EXPECT_EQ(parsed.value().rows, (std::vector<nonogram::Clue>{{1}, {}})) << "0 is an empty line";
 }
 
+TEST(NonFormatTest, CluesThatFitNoBoardAreStillAPuzzle) {
+  // The solver, not the reader, says why these have no solution.
+  for (const char* text : {"height 1\nrows\n1\ncolumns\n1\n0\n1\n", "rows\n3\ncolumns\n1\n"}) {
+    const auto parsed = nonogram::ParseNon(text);
+    ASSERT_TRUE(parsed.ok()) << parsed.error().message;
+    EXPECT_NE(nonogram::ValidatePuzzle(parsed.value()), "");
+  }
+}
+
 TEST(NonFormatTest, WrittenCluesReadBackTheSame) {
   const nonogram::Puzzle puzzle = nonogram::testing::PuzzleFromText({"##.#", "....", "#.##"});
   const auto parsed = nonogram::ParseNon(nonogram::FormatNon(puzzle));
@@ -62,8 +71,9 @@ TEST(NonFormatTest, MalformedTextGetsOneClearMessage) {
       {"rows\n1\nrows\n1\n", "line 3: a second 'rows' section"},
       {"width 2\nheight 2\nrows\n1\ncolumns\n1\n0\n",
        "'rows' has 1 clue lines but the height is 2"},
-      {"height 1\nrows\n1\ncolumns\n1\n0\n1\n", "clues cannot describe a board"},
-      {"rows\n3\ncolumns\n1\n", "needs 3 cells but the line has 1"},
+      {"width 2\nheight 2\nrows\n1\n-1\ncolumns\n1\n0\n", "line 5: '-1' is not a run length"},
+      {"width 2\nheight 2\nrows\n1\nx\ncolumns\n1\n0\n", "line 5: 'x' is not a run length"},
+      {"rows\n1\ncolumns\n1\n2 x\n", "line 5: 'x' is not a run length"},
       {"rows\n99999999999\ncolumns\n1\n", "is not a run length"},
   };
   for (const Case& c : cases) {

@@ -176,26 +176,58 @@ INSTANTIATE_TEST_SUITE_P(
                  [](auto& f) { f.BigStage()["name"][0] = "3"; },
                  {},
                  "big stage \"3\": English name equals a stage key"},
-        // Verdicts of the stage pictures.
+        // The content rules, on the stage pictures.
         Breakage{"stage with several solutions",
                  [](auto& f) {
                    f.Draw(6, 0, {"#....", ".#...", ".....", ".....", "....."});
                  },
                  {},
-                 "stage 1 \"stage 1\": several; every stage must be unique-by-lines"},
+                 "JsonFiles/Chapter/0.json: stage 1 \"stage 1\": needs guessing: line logic "
+                 "leaves 4 cells undecided"},
         Breakage{"stage that needs search",
                  [](auto& f) {
                    f.Stage(0, 1)["height"] = 6;
                    f.Draw(6, 0, {"#..#.", "##...", ".##.#", ".#..#", "#.#.#", "..##."});
                  },
                  {},
-                 "stage 1 \"stage 1\": unique-needs-search"},
+                 "stage 1 \"stage 1\": needs guessing"},
         Breakage{"empty stage",
                  [](auto& f) {
                    f.Draw(12, 0, {".....", ".....", ".....", ".....", "....."});
                  },
                  {},
-                 "stage 6 \"stage 6\": no coloured cell"},
+                 "stage 6 \"stage 6\": colours 0 of 25 cells (0%); a stage must colour 20% to "
+                 "80%"},
+        Breakage{"nearly full panel",
+                 [](auto& f) { f.Draw(72, 3, {"###", "###", "##."}); },
+                 {},
+                 "stage 2 \"stage 2\": colours 8 of 9 cells (89%)"},
+        Breakage{"one-pass stage after the first chapter",
+                 [](auto& f) { f.Draw(18, 0, {"..#..", "..#..", "#####", "..#..", "..#.."}); },
+                 {},
+                 "JsonFiles/Chapter/2.json: stage 7 \"stage 7\": line logic finishes it in one "
+                 "pass"},
+        Breakage{"two stages of one size alike",
+                 [](auto& f) { f.Draw(30, 0, {".#.#.", "#####", "#####", ".###.", "..##."}); },
+                 {},
+                 "stage 9 \"stage 9\": shares 94% of its coloured cells with "
+                 "JsonFiles/Chapter/0.json: stage 0 \"stage 0\""},
+        Breakage{"chapter no harder than the one before",
+                 [](auto& f) { f.Draw(36, 0, {"##...", "###.#", "###.#", "#####", "...##"}); },
+                 {},
+                 "JsonFiles/Chapter/5.json: median difficulty 0.7 does not rise above the "
+                 "chapter before (1.0)"},
+        Breakage{"chapter with fewer passes than the one before",
+                 [](auto& f) {
+                   f.Draw(60, 0, {"..#..", "...##", "#.#.#", "##...", "#.#.."});  // 3 passes
+                 },
+                 {},
+                 "JsonFiles/Chapter/10.json: median line passes 2.0 fall below the chapter "
+                 "before (3.0)"},
+        Breakage{"empty stage name",
+                 [](auto& f) { f.Stage(3)["name"][2] = ""; },
+                 {},
+                 "stage 8 \"stage 8\": name needs 3 texts (English, Korean, Japanese); one is missing or empty"},
         Breakage{"total picture without alpha",
                  {},
                  [](auto& d) {
@@ -215,6 +247,13 @@ INSTANTIATE_TEST_SUITE_P(
                                                 R"({"texts": ["a", "b"]})");
                  },
                  "JsonFiles/Localization/review.json: \"texts\" has 2 entries"},
+        Breakage{"empty text",
+                 {},
+                 [](auto& d) {
+                   nonogram::testing::WriteText(d / "JsonFiles/Localization/howto2.json",
+                                                R"({"texts": ["a", "", "c"]})");
+                 },
+                 "JsonFiles/Localization/howto2.json: \"texts\" holds an empty text"},
         Breakage{"stray localization file",
                  {},
                  [](auto& d) {

@@ -10,6 +10,20 @@ namespace {
 
 const std::vector<std::string> kHeart = {".#.#.", "#####", "#####", ".###.", "..#.."};
 
+// Chapter 0's second stage, then one stage for each later chapter, each harder than the one
+// before by the content rules' measure and each needing two passes of line logic.
+const std::vector<std::string> kStages[] = {
+    {"##.##", "#####", "#####", ".....", "....."}, {"##...", "###.#", "###.#", "#####", "...##"},
+    {"##...", "###.#", "##.##", "#.###", "...##"}, {"..##.", "..##.", "..##.", "#####", "..###"},
+    {"..#..", "..##.", "..##.", "##.##", "..#.#"}, {"###.#", "####.", "...##", "..###", "..#.."},
+    {"#..#.", "#...#", ".####", "#.##.", "#####"}, {"#....", "####.", ".#.##", "##.##", "#..#."},
+    {"...##", "##.##", "#...#", "..#.#", "####."}, {".####", "##.#.", "#.###", "...##", ".#.##"},
+    {"#.##.", "#...#", "###..", "#..##", ".##.."}};
+
+// The four 3 x 3 panels of chapter 0's big stage, top-left first.
+const std::vector<std::string> kPanels[] = {
+    {"###", "...", "#.#"}, {"##.", "#..", "#.."}, {"#.#", "#..", "##."}, {"##.", "###", ".#."}};
+
 nlohmann::json Names(const std::string& english) {
   return nlohmann::json::array({english, english + " (ko)", english + " (ja)"});
 }
@@ -39,18 +53,18 @@ ResourceFixture::ResourceFixture()
                               {"bigStages", nlohmann::json::array()}};
     for (int n = 0; n < (index == 0 ? 2 : 1); ++n) {
       chapter["normalStages"].push_back(StageJson(key++, 6 * slot, 0, 5, 5));
-      Draw(6 * slot, 0, kHeart);
+      Draw(6 * slot, 0, slot == 0 ? kHeart : kStages[slot - 1]);
       ++slot;
     }
     if (index == 0) {
-      // 2 x 2 solid panels of 3 x 3 at x = 72, the top row first.
+      // 2 x 2 panels of 3 x 3 at x = 72, the top row first.
       nlohmann::json big = {{"name", Names("block")}, {"xCount", 2}, {"yCount", 2}};
       big["stageInfos"] = nlohmann::json::array();
       for (int panel = 0; panel < 4; ++panel) {
         const int x = 72 + 3 * (panel % 2);
         const int y = panel < 2 ? 3 : 0;
         big["stageInfos"].push_back(StageJson(key++, x, y, 3, 3));
-        Draw(x, y, {"###", "###", "###"});
+        Draw(x, y, kPanels[panel]);
       }
       chapter["bigStages"].push_back(big);
     }

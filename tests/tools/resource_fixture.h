@@ -1,6 +1,6 @@
-// A small resource folder that passes every check: 11 chapters of 5 x 5 stages, one big
-// stage of 2 x 2 panels in chapter 0, all texts, chapter pictures and effects. Tests change
-// one thing and look for the fault it causes.
+// A small resource folder that passes every check: 11 chapters of 5 x 5 stages that grow
+// harder chapter by chapter, one big stage of 2 x 2 panels in chapter 0, all texts, chapter
+// pictures and effects. Tests change one thing and look for the fault it causes.
 #pragma once
 
 #include <filesystem>

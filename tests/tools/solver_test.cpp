@@ -67,6 +67,42 @@ TEST(SolverTest, CluesWithoutSolution) {
   EXPECT_FALSE(report.solution);
 }
 
+TEST(SolverTest, CluesThatFitNoBoardHaveNoSolutionAndSayWhy) {
+  Puzzle uneven = PuzzleFromText({"##.", "..#"});
+  uneven.columns[2] = {};
+  Puzzle overlong = PuzzleFromText({"##.", "..#"});
+  overlong.rows[0] = {2, 1};
+  const struct {
+    Puzzle puzzle;
+    const char* reason;
+  } cases[] = {
+      {uneven, "the row clues fill 3 cells but the column clues fill 2"},
+      {overlong, "row 1 clue 2 1 needs 4 cells but the line has 3"},
+  };
+  for (const auto& c : cases) {
+    const nonogram::SolveReport report = nonogram::Solve(c.puzzle);
+    EXPECT_EQ(report.verdict, Verdict::None);
+    EXPECT_EQ(report.reason, c.reason);
+    EXPECT_FALSE(report.solution);
+  }
+}
+
+TEST(SolverTest, SearchStopsAtTheBudgetWithTheCellsItProved) {
+  // Random noise needs the search; a budget of nothing stops it before its first probe, with
+  // what line logic proved.
+  std::vector<std::string> rows(30, std::string(30, '.'));
+  std::mt19937 random(3);
+  for (auto& row : rows) {
+    for (char& cell : row) cell = random() % 2 == 0 ? '#' : '.';
+  }
+  const nonogram::SolveReport report =
+      nonogram::Solve(PuzzleFromText(rows), nonogram::SolveOptions{0.0});
+  EXPECT_EQ(report.verdict, Verdict::Unknown);
+  ASSERT_TRUE(report.proven);
+  EXPECT_EQ(report.proven->Width(), 30);
+  EXPECT_NE(report.reason.find("stopped after 0 s"), std::string::npos) << report.reason;
+}
+
 TEST(SolverTest, RefusesCluesThatDescribeNoBoardShape) {
   Puzzle puzzle = PuzzleFromText({"#.", ".#"});
   puzzle.rows.pop_back();

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tools/content_builder/content_error.h"
+#include "tools/content_builder/content_rules_check.h"
 #include "tools/content_builder/text_file.h"
 #include "tools/content_builder/text_grid.h"
 
@@ -165,7 +166,7 @@ std::map<std::string, Theme> LoadThemes(const std::string& path) {
 }
 
 std::vector<ChapterSource> LoadChapters(const std::string& chaptersDir, const std::string& picturesDir,
-                                        const std::map<std::string, Theme>& themes) {
+                                        const std::map<std::string, Theme>& themes, ContentRulesCheck* rules) {
   std::vector<std::string> files;
   if (!fs::is_directory(chaptersDir)) throw ContentError(chaptersDir, "chapter folder not found");
   for (const auto& entry : fs::directory_iterator(chaptersDir))
@@ -195,9 +196,13 @@ std::vector<ChapterSource> LoadChapters(const std::string& chaptersDir, const st
 
     const json& normals = Member(root, "normalStages", file);
     if (!normals.is_array() || normals.empty()) throw ContentError(file, "\"normalStages\" must be a non-empty array");
-    for (std::size_t i = 0; i < normals.size(); ++i)
-      chapter.normalStages.push_back(
-          ReadStage(normals[i], picturesDir, file + " normal stage " + std::to_string(i)));
+    for (std::size_t i = 0; i < normals.size(); ++i) {
+      const std::string where = file + " normal stage " + std::to_string(i);
+      const StageSource& stage = chapter.normalStages.emplace_back(ReadStage(normals[i], picturesDir, where));
+      if (rules)
+        rules->Stage(chapter.index, where + " (" + stage.picturePath + ")", stage.picture, 0, 0,
+                     stage.picture.Width(), stage.picture.Height());
+    }
 
     const auto bigs = root.find("bigStages");
     if (bigs != root.end()) {
@@ -209,9 +214,18 @@ std::vector<ChapterSource> LoadChapters(const std::string& chaptersDir, const st
         if (IsDecimal(big.name[0])) throw ContentError(where, "an English name must not be a number");
         if (!bigNames.insert(big.name[0]).second)
           throw ContentError(where, "another big stage already has the English name \"" + big.name[0] + "\"");
+        if (rules)
+          for (int r = 0; r < big.yCount; ++r)
+            for (int c = 0; c < big.xCount; ++c)
+              rules->Stage(chapter.index,
+                           where + " (" + big.picturePath + " panel " + std::to_string(c) + ", " +
+                               std::to_string(r) + " from the top left)",
+                           big.picture, c * big.PanelWidth(), r * big.PanelHeight(), big.PanelWidth(),
+                           big.PanelHeight());
         chapter.bigStages.push_back(std::move(big));
       }
     }
+    if (rules) rules->EndChapter(chapter.index, file);
     chapters.push_back(std::move(chapter));
   }
   return chapters;

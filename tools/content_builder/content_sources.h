@@ -61,10 +61,14 @@ Image LoadPicture(const std::string& path);
 
 std::map<std::string, Theme> LoadThemes(const std::string& path);
 
+class ContentRulesCheck;
+
 // Reads every "*.json" of `chaptersDir` in name order; `picturesDir` is the root the
-// chapters' picture paths are relative to.
+// chapters' picture paths are relative to. With `rules`, every stage and panel is held to
+// the content rules as soon as it is read.
 std::vector<ChapterSource> LoadChapters(const std::string& chaptersDir,
                                         const std::string& picturesDir,
-                                        const std::map<std::string, Theme>& themes);
+                                        const std::map<std::string, Theme>& themes,
+                                        ContentRulesCheck* rules = nullptr);
 
 }  // namespace content

@@ -214,6 +214,7 @@ int RunGridify(const std::vector<std::string>& args) {
     if (a == "--colors") o.colors = std::stoi(next());
     else if (a == "--threshold") o.threshold = std::stod(next());
     else if (a == "--keep-lines") o.touchUp = false;
+    else if (a == "--clear-dark") o.clearDarkerThan = std::stoi(next());
     else if (a == "--panels") {
       const std::string& v = next();
       const auto xpos = v.find('x');
@@ -225,7 +226,14 @@ int RunGridify(const std::vector<std::string>& args) {
   if (o.width < 1 || o.height < 1 || o.colors < 1 || o.xPanels < 1 || o.yPanels < 1 ||
       o.width % o.xPanels != 0 || o.height % o.yPanels != 0)
     throw std::invalid_argument("sizes and panels must be positive and the panels must split the size");
-  Image picture = Downsample(LoadPng(args[0]), o);
+  // A source already at the stage size is a stage picture edited by hand: only touched up.
+  const Image source = LoadPng(args[0]);
+  Image picture = source.Width() == o.width && source.Height() == o.height ? source : Downsample(source, o);
+  for (int r = 0; r < picture.Height(); ++r)
+    for (int c = 0; c < picture.Width(); ++c) {
+      Rgba& cell = picture.At(c, r);
+      if (cell.a != 0 && (cell.r * 299 + cell.g * 587 + cell.b * 114) / 1000 < o.clearDarkerThan) cell = Rgba{};
+    }
   int flips = 0;
   if (o.touchUp) {
     const int pw = o.width / o.xPanels, ph = o.height / o.yPanels;

@@ -20,6 +20,9 @@ struct GridifyOptions {
   int xPanels = 1;
   int yPanels = 1;
   bool touchUp = true;
+  // Cells darker than this (0 to 255) are left empty: an emoji's eyes, mouth and dark
+  // details become holes, so the black-and-white solution shows them too.
+  int clearDarkerThan = 0;
 };
 
 Image Downsample(const Image& source, const GridifyOptions& options);

@@ -1,5 +1,5 @@
 // gridlo-content: builds the game's resource folder from content/.
-//   gridlo-content build CONTENT_DIR OUTPUT_DIR [--font FILE]
+//   gridlo-content build CONTENT_DIR OUTPUT_DIR [--font FILE] [--draft]
 //   gridlo-content gridify SOURCE.png OUTPUT.png WIDTH HEIGHT [options]   (see gridify.h)
 #include <cstdlib>
 #include <exception>
@@ -13,18 +13,24 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: gridlo-content build CONTENT_DIR OUTPUT_DIR [--font FILE]\n"
+  std::cerr << "usage: gridlo-content build CONTENT_DIR OUTPUT_DIR [--font FILE] [--draft]\n"
+               "       (--draft: build even when pictures break the content rules)\n"
                "       gridlo-content gridify SOURCE.png OUTPUT.png WIDTH HEIGHT [--colors N]\n"
-               "                      [--threshold A] [--panels CxR] [--keep-lines]\n";
+               "                      [--threshold A] [--panels CxR] [--keep-lines] [--clear-dark L]\n";
   return 2;
 }
 
 int Build(const std::vector<std::string>& args) {
-  if (args.size() != 2 && args.size() != 4) return Usage();
+  if (args.size() < 2) return Usage();
   content::BuildOptions options{args[0], args[1], {}};
-  if (args.size() == 4) {
-    if (args[2] != "--font") return Usage();
-    options.fontFile = args[3];
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    if (args[i] == "--font" && i + 1 < args.size()) {
+      options.fontFile = args[++i];
+    } else if (args[i] == "--draft") {
+      options.contentRules = false;
+    } else {
+      return Usage();
+    }
   }
   const content::BuildSummary s = content::BuildResources(options);
   std::cout << "resources: " << s.chapters << " chapters, " << s.stages << " stages, " << s.texts

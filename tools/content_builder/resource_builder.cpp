@@ -8,8 +8,8 @@
 #include "tools/content_builder/catalogue_writer.h"
 #include "tools/content_builder/chapter_art.h"
 #include "tools/content_builder/content_error.h"
+#include "tools/content_builder/content_rules_check.h"
 #include "tools/content_builder/content_sources.h"
-#include "tools/content_builder/gridify.h"
 #include "tools/content_builder/kit/glyph_pictures.h"
 #include "tools/content_builder/kit/icon_font.h"
 #include "tools/content_builder/kit/interface_kit.h"
@@ -56,13 +56,6 @@ int WriteSounds(const NamedRecipes& recipes, const std::string& outDir) {
   return static_cast<int>(recipes.size());
 }
 
-void RequireLineSolvable(const Image& picture, int x, int row, int width, int height, const std::string& where) {
-  const int undecided = SolveByLines(BoardOf(picture, x, row, width, height)).UnknownCount();
-  if (undecided > 0)
-    throw ContentError(where, "needs guessing: line logic leaves " + std::to_string(undecided) +
-                                  " cells undecided (touch the picture up)");
-}
-
 // Covers for every chapter, and the collage of its solutions at gallery and wallpaper size.
 void WriteChapterPictures(const std::vector<ChapterSource>& chapters, const std::map<std::string, Theme>& themes,
                           const kit::IconFont& icons, eng::Font& numberFont, const std::string& out) {
@@ -83,21 +76,6 @@ void WriteChapterPictures(const std::vector<ChapterSource>& chapters, const std:
 
 }  // namespace
 
-void CheckEveryStageLineSolvable(const std::vector<ChapterSource>& chapters) {
-  for (const ChapterSource& chapter : chapters) {
-    for (const StageSource& stage : chapter.normalStages)
-      RequireLineSolvable(stage.picture, 0, 0, stage.picture.Width(), stage.picture.Height(),
-                          chapter.file + " (" + stage.picturePath + ")");
-    for (const BigStageSource& big : chapter.bigStages)
-      for (int r = 0; r < big.yCount; ++r)
-        for (int c = 0; c < big.xCount; ++c)
-          RequireLineSolvable(big.picture, c * big.PanelWidth(), r * big.PanelHeight(), big.PanelWidth(),
-                              big.PanelHeight(),
-                              chapter.file + " (" + big.picturePath + " panel " + std::to_string(c) + ", " +
-                                  std::to_string(r) + ")");
-  }
-}
-
 std::vector<std::string> RequiredEffectNames() {
   return {GameFacts::kEffectNames.begin(), GameFacts::kEffectNames.end()};
 }
@@ -115,8 +93,9 @@ BuildSummary BuildResources(const BuildOptions& options) {
 
   // Read and check everything before writing anything.
   const auto themes = LoadThemes(Join(in, "themes.json"));
-  const auto chapters = LoadChapters(Join(in, "chapters"), Join(in, "pictures"), themes);
-  CheckEveryStageLineSolvable(chapters);
+  ContentRulesCheck rules;
+  const auto chapters =
+      LoadChapters(Join(in, "chapters"), Join(in, "pictures"), themes, options.contentRules ? &rules : nullptr);
   const LocalizedTexts texts = LoadLocalizedTexts(Join(in, "texts/localization.json"));
   const NamedRecipes effects = LoadSoundRecipes(Join(in, "sounds/efx"), RequiredEffectNames(), false);
   const NamedRecipes music = LoadSoundRecipes(Join(in, "sounds/bgm"), RequiredMusicNames(), true);

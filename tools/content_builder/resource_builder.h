@@ -14,6 +14,9 @@ struct BuildOptions {
   std::string contentDir;
   std::string outputDir;
   std::string fontFile;  // copied into Fonts/; empty to skip
+  // Off only for drafts: the pictures are built even when they break the content rules, so
+  // that `gridlo-puzzle check` and `sheet` can show every fault at once.
+  bool contentRules = true;
 };
 
 struct BuildSummary {
@@ -30,11 +33,6 @@ std::vector<std::string> RequiredMusicNames();
 // Music loops must last this long, in seconds.
 inline constexpr double kMinLoopSeconds = 10.0;
 inline constexpr double kMaxLoopSeconds = 30.0;
-
-// Every stage, and every panel of a big stage on its own, must be solvable by line logic
-// alone: no guessing and a single answer. Throws ContentError naming the first that is not.
-struct ChapterSource;
-void CheckEveryStageLineSolvable(const std::vector<ChapterSource>& chapters);
 
 // Throws ContentError on the first fault, naming its file.
 BuildSummary BuildResources(const BuildOptions& options);

@@ -60,6 +60,18 @@ Result<Clue> ParseClueLine(std::string_view text, int lineNumber) {
 
 enum class Section { None, Rows, Columns };
 
+// The keywords of the format; inside a clue section any other line is a clue line, so a
+// mistyped clue is reported where it stands instead of quietly ending the section.
+bool IsKeyword(std::string_view word) {
+  static constexpr std::string_view kKeywords[] = {
+      "catalogue", "title",  "by",    "copyright", "license",  "licence", "width",
+      "height",    "rows",   "columns", "goal",    "solution", "color",   "colour"};
+  for (std::string_view keyword : kKeywords) {
+    if (word == keyword) return true;
+  }
+  return false;
+}
+
 struct Declared {
   std::optional<int> width;
   std::optional<int> height;
@@ -85,7 +97,8 @@ Result<Puzzle> Assemble(const Declared& d) {
                    " clue lines but the width is " + std::to_string(puzzle.width) +
                    " (write 0 for an empty line)"};
   }
-  if (std::string fault = ValidatePuzzle(puzzle); !fault.empty()) {
+  // Clues that fit no board still make a puzzle; the solver says why it has no solution.
+  if (std::string fault = ValidatePuzzleShape(puzzle); !fault.empty()) {
     return Failure{"clues cannot describe a board: " + fault};
   }
   return puzzle;
@@ -116,7 +129,10 @@ Result<Puzzle> ParseNon(std::string_view text) {
     const std::string_view line = Trim(rawLine);
     if (line.empty() || line.front() == '#') continue;
 
-    if (std::isdigit(static_cast<unsigned char>(line.front())) != 0) {
+    const std::string_view firstWord = line.substr(0, line.find_first_of(" \t"));
+    const bool clueLine = std::isdigit(static_cast<unsigned char>(line.front())) != 0 ||
+                          (section != Section::None && !IsKeyword(firstWord));
+    if (clueLine) {
       if (section == Section::None) {
         return Failure{AtLine(lineNumber, "clue line outside a 'rows' or 'columns' section")};
       }
@@ -129,7 +145,7 @@ Result<Puzzle> ParseNon(std::string_view text) {
 
     section = Section::None;
     const std::size_t split = line.find_first_of(" \t");
-    const std::string_view keyword = line.substr(0, split);
+    const std::string_view keyword = firstWord;
     const std::string_view argument =
         split == std::string_view::npos ? std::string_view() : Trim(line.substr(split));
     if (keyword == "width" || keyword == "height") {

@@ -10,7 +10,8 @@
 //   ...
 //
 // Other keyword lines (title, by, copyright, goal, ...) are ignored, as are blank lines and
-// lines starting with '#'. Runs are separated by commas or spaces.
+// lines starting with '#'; inside a section every other line is a clue line. Runs are
+// separated by commas or spaces.
 #pragma once
 
 #include <string>
@@ -22,7 +23,8 @@
 namespace nonogram {
 
 // Fails with one line (with the line number where it applies) on a malformed text or on
-// clues that cannot describe a board.
+// clues of the wrong shape. Clues that fit no board at all (rows and columns filling
+// different numbers of cells, say) are read: they are a puzzle without solution.
 Result<Puzzle> ParseNon(std::string_view text);
 
 std::string FormatNon(const Puzzle& puzzle);

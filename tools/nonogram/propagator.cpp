@@ -77,7 +77,7 @@ Progress Propagator::Settle(Board& board, PropagationStats& stats) {
         std::find(rowDirty_.begin(), rowDirty_.end(), 1) != rowDirty_.end() ||
         std::find(columnDirty_.begin(), columnDirty_.end(), 1) != columnDirty_.end();
     if (!anyDirty) break;
-    ++stats.passes;
+    const std::size_t foundBefore = found_.size();
     bool consistent = true;
     for (int y = 0; consistent && y < puzzle_.height; ++y) {
       if (!rowDirty_[Index(y)]) continue;
@@ -93,6 +93,9 @@ Progress Propagator::Settle(Board& board, PropagationStats& stats) {
       progress = Progress::Contradiction;
       break;
     }
+    // Only passes that decide something count: a person stops after the pass that
+    // finished the board.
+    if (found_.size() > foundBefore) ++stats.passes;
   }
   stats.lineSolves += lineSolves_;
   if (progress == Progress::Contradiction) return progress;

@@ -21,7 +21,7 @@ struct CellPosition {
 };
 
 struct PropagationStats {
-  int passes = 0;
+  int passes = 0;  // passes that decided at least one cell
   long long lineSolves = 0;
 };
 

@@ -24,19 +24,30 @@ long long CellTotal(const std::vector<Clue>& clues) {
   return total;
 }
 
+std::string LineName(const char* lineName, std::size_t i) {
+  return std::string(lineName) + " " + std::to_string(i + 1);
+}
+
 // Lines are named counting from 1, rows from the top and columns from the left.
-std::string ValidateLines(const std::vector<Clue>& clues, int lineLength, const char* lineName) {
+std::string FindShortRun(const std::vector<Clue>& clues, const char* lineName) {
   for (std::size_t i = 0; i < clues.size(); ++i) {
     const Clue& clue = clues[i];
-    const std::string name = std::string(lineName) + " " + std::to_string(i + 1);
     if (std::any_of(clue.begin(), clue.end(), [](int length) { return length < 1; })) {
-      return name + " has a run shorter than 1 in its clue " + DescribeClue(clue);
+      return LineName(lineName, i) + " has a run shorter than 1 in its clue " + DescribeClue(clue);
     }
+  }
+  return {};
+}
+
+std::string FindOverlongClue(const std::vector<Clue>& clues, int lineLength,
+                             const char* lineName) {
+  for (std::size_t i = 0; i < clues.size(); ++i) {
+    const Clue& clue = clues[i];
     const long long needed =
         std::accumulate(clue.begin(), clue.end(), 0LL) + static_cast<long long>(clue.size()) - 1;
     if (!clue.empty() && needed > lineLength) {
-      return name + " clue " + DescribeClue(clue) + " needs " + std::to_string(needed) +
-             " cells but the line has " + std::to_string(lineLength);
+      return LineName(lineName, i) + " clue " + DescribeClue(clue) + " needs " +
+             std::to_string(needed) + " cells but the line has " + std::to_string(lineLength);
     }
   }
   return {};
@@ -44,7 +55,7 @@ std::string ValidateLines(const std::vector<Clue>& clues, int lineLength, const 
 
 }  // namespace
 
-std::string ValidatePuzzle(const Puzzle& puzzle) {
+std::string ValidatePuzzleShape(const Puzzle& puzzle) {
   if (puzzle.width < 1 || puzzle.height < 1) {
     return "the board is " + std::to_string(puzzle.width) + "x" + std::to_string(puzzle.height) +
            "; both sides must be at least 1";
@@ -61,10 +72,16 @@ std::string ValidatePuzzle(const Puzzle& puzzle) {
     return "the board is " + std::to_string(puzzle.width) + " columns wide but has " +
            std::to_string(puzzle.columns.size()) + " column clues";
   }
-  if (std::string fault = ValidateLines(puzzle.rows, puzzle.width, "row"); !fault.empty()) {
+  if (std::string fault = FindShortRun(puzzle.rows, "row"); !fault.empty()) return fault;
+  return FindShortRun(puzzle.columns, "column");
+}
+
+std::string DescribeImpossibleClues(const Puzzle& puzzle) {
+  if (std::string fault = FindOverlongClue(puzzle.rows, puzzle.width, "row"); !fault.empty()) {
     return fault;
   }
-  if (std::string fault = ValidateLines(puzzle.columns, puzzle.height, "column"); !fault.empty()) {
+  if (std::string fault = FindOverlongClue(puzzle.columns, puzzle.height, "column");
+      !fault.empty()) {
     return fault;
   }
   const long long byRows = CellTotal(puzzle.rows);
@@ -74,6 +91,11 @@ std::string ValidatePuzzle(const Puzzle& puzzle) {
            std::to_string(byColumns);
   }
   return {};
+}
+
+std::string ValidatePuzzle(const Puzzle& puzzle) {
+  if (std::string fault = ValidatePuzzleShape(puzzle); !fault.empty()) return fault;
+  return DescribeImpossibleClues(puzzle);
 }
 
 Board::Board(int width, int height)

@@ -25,9 +25,15 @@ struct Puzzle {
 // Far above any stage; keeps a hostile file from asking for a board that fills memory.
 inline constexpr int kMaxSide = 1000;
 
-// Empty when the clues describe a board that could exist line by line: sides from 1 to
-// kMaxSide that match the clue lists, runs of at least 1 that fit their line, and as many
-// cells by rows as by columns. Otherwise one line naming the first fault.
+// Empty when the clues have the shape of a puzzle: sides from 1 to kMaxSide that match the
+// clue lists, and runs of at least 1. Otherwise one line naming the first fault.
+std::string ValidatePuzzleShape(const Puzzle& puzzle);
+
+// For clues of a valid shape: empty, or why no board can show them at all (a run longer
+// than its line, or rows and columns that fill different numbers of cells).
+std::string DescribeImpossibleClues(const Puzzle& puzzle);
+
+// Both of the above: empty when the clues describe a board that could exist line by line.
 std::string ValidatePuzzle(const Puzzle& puzzle);
 
 // Cells in rows, row 0 at the top (the way puzzles are printed).

@@ -1,6 +1,8 @@
 #include "tools/nonogram/solver.h"
 
 #include <algorithm>
+#include <chrono>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -9,21 +11,31 @@
 namespace nonogram {
 namespace {
 
-// Probing, then branching on the most telling cell, until two solutions are found or the
-// space is exhausted. Every board handed around is at a fixpoint of line solving.
+using Clock = std::chrono::steady_clock;
+
+enum class ProbeResult { Contradiction, Settled, OutOfTime };
+
+// Probing, then branching on the most telling cell, until two solutions are found, the
+// space is exhausted or the time is up. Every board handed around is at a fixpoint of line
+// solving.
 class Search {
  public:
-  Search(const Puzzle& puzzle, SolveReport& report) : propagator_(puzzle), report_(report) {}
+  Search(const Puzzle& puzzle, SolveReport& report, Clock::time_point deadline)
+      : propagator_(puzzle), report_(report), deadline_(deadline) {}
 
-  void Explore(Board board) {
-    if (Found() >= 2) return;
+  void Explore(Board board, bool top = true) {
+    if (Found() >= 2 || outOfTime_) return;
     CellPosition branch;
-    if (!Probe(board, branch)) return;
+    const ProbeResult probed = Probe(board, branch);
+    // Whatever probing learned at the top holds in every solution.
+    if (top && probed != ProbeResult::Contradiction) report_.proven = board;
+    if (probed != ProbeResult::Settled) return;
     if (board.IsComplete()) {
       Record(board);
       return;
     }
     for (Cell guess : {Cell::Filled, Cell::Empty}) {
+      if (OutOfTime()) return;
       Board next = board;
       next.Set(branch.column, branch.row, guess);
       ++report_.branches;
@@ -31,16 +43,22 @@ class Search {
       if (progress == Progress::Solved) {
         Record(next);
       } else if (progress == Progress::Stuck) {
-        Explore(std::move(next));
+        Explore(std::move(next), false);
       }
-      if (Found() >= 2) return;
+      if (Found() >= 2 || outOfTime_) return;
     }
   }
 
   long long LineSolves() const { return stats_.lineSolves; }
+  bool StoppedForTime() const { return outOfTime_; }
 
  private:
   int Found() const { return (report_.solution ? 1 : 0) + (report_.otherSolution ? 1 : 0); }
+
+  bool OutOfTime() {
+    if (!outOfTime_ && Clock::now() >= deadline_) outOfTime_ = true;
+    return outOfTime_;
+  }
 
   void Record(const Board& board) {
     if (!report_.solution) {
@@ -51,22 +69,23 @@ class Search {
   }
 
   // Tries both values of every unknown cell. A value that contradicts forces the other;
-  // cells that come out the same both ways are known. Returns false when the board has
-  // no solution; otherwise leaves in `branch` the cell whose trials told the most.
-  bool Probe(Board& board, CellPosition& branch) {
+  // cells that come out the same both ways are known. Leaves in `branch` the cell whose
+  // trials told the most; on running out of time, the board keeps what was learned.
+  ProbeResult Probe(Board& board, CellPosition& branch) {
     for (;;) {
       bool learned = false;
       int bestScore = -1;
       for (int row = 0; row < board.Height(); ++row) {
         for (int column = 0; column < board.Width(); ++column) {
           if (board.At(column, row) != Cell::Unknown) continue;
+          if (OutOfTime()) return ProbeResult::OutOfTime;
           Board filled = board;
           const Progress ifFilled = Try(filled, column, row, Cell::Filled);
           foundIfFilled_ = propagator_.Found();
           Board empty = board;
           const Progress ifEmpty = Try(empty, column, row, Cell::Empty);
           if (ifFilled == Progress::Contradiction && ifEmpty == Progress::Contradiction) {
-            return false;
+            return ProbeResult::Contradiction;
           }
           if (ifFilled == Progress::Contradiction || ifEmpty == Progress::Contradiction) {
             board = ifFilled == Progress::Contradiction ? std::move(empty) : std::move(filled);
@@ -75,7 +94,9 @@ class Search {
           }
           if (KeepAgreement(board, filled, empty)) {
             learned = true;
-            if (propagator_.Run(board, stats_) == Progress::Contradiction) return false;
+            if (propagator_.Run(board, stats_) == Progress::Contradiction) {
+              return ProbeResult::Contradiction;
+            }
             continue;
           }
           const int gainFilled = static_cast<int>(foundIfFilled_.size());
@@ -87,7 +108,7 @@ class Search {
           }
         }
       }
-      if (board.IsComplete() || !learned) return true;
+      if (board.IsComplete() || !learned) return ProbeResult::Settled;
     }
   }
 
@@ -113,9 +134,28 @@ class Search {
 
   Propagator propagator_;
   SolveReport& report_;
+  Clock::time_point deadline_;
+  bool outOfTime_ = false;
   PropagationStats stats_;
   std::vector<CellPosition> foundIfFilled_;
 };
+
+// What a search cut short had proved.
+std::string DescribeStop(double maxSeconds, const SolveReport& report) {
+  std::ostringstream text;
+  text << "stopped after " << maxSeconds << " s; ";
+  if (report.proven) {
+    const Board& proven = *report.proven;
+    const int cells = proven.Width() * proven.Height();
+    text << cells - proven.UnknownCount() << " of " << cells
+         << " cells hold in every solution";
+  } else {
+    text << "no cell proven beyond line logic";
+  }
+  text << (report.solution ? "; one solution found, whether it is the only one is open"
+                           : "; no solution found yet");
+  return text.str();
+}
 
 }  // namespace
 
@@ -129,25 +169,25 @@ std::string_view VerdictName(Verdict verdict) {
       return "several";
     case Verdict::None:
       return "none";
+    case Verdict::Unknown:
+      return "unknown";
   }
   return "none";
 }
 
-SolveReport Solve(const Puzzle& puzzle) {
-  if (puzzle.width < 1 || puzzle.height < 1 ||
-      static_cast<int>(puzzle.rows.size()) != puzzle.height ||
-      static_cast<int>(puzzle.columns.size()) != puzzle.width) {
-    throw std::invalid_argument("clue lists do not match a " + std::to_string(puzzle.width) + "x" +
-                                std::to_string(puzzle.height) + " board");
+SolveReport Solve(const Puzzle& puzzle, const SolveOptions& options) {
+  if (std::string fault = ValidatePuzzleShape(puzzle); !fault.empty()) {
+    throw std::invalid_argument(fault);
   }
-  for (const auto* clues : {&puzzle.rows, &puzzle.columns}) {
-    for (const Clue& clue : *clues) {
-      for (int length : clue) {
-        if (length < 1) throw std::invalid_argument("a clue holds a run shorter than 1");
-      }
-    }
-  }
+  const Clock::time_point deadline =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                         std::chrono::duration<double>(std::max(0.0, options.maxSeconds)));
   SolveReport report;
+  if (std::string fault = DescribeImpossibleClues(puzzle); !fault.empty()) {
+    report.verdict = Verdict::None;
+    report.reason = fault;
+    return report;
+  }
   Board board(puzzle.width, puzzle.height);
   Propagator propagator(puzzle);
   PropagationStats stats;
@@ -156,6 +196,7 @@ SolveReport Solve(const Puzzle& puzzle) {
   report.lineSolves = stats.lineSolves;
   if (progress == Progress::Contradiction) {
     report.verdict = Verdict::None;
+    report.reason = "line logic alone shows that no board fits every clue";
     return report;
   }
   if (progress == Progress::Solved) {
@@ -163,16 +204,21 @@ SolveReport Solve(const Puzzle& puzzle) {
     report.solution = std::move(board);
     return report;
   }
-  Search search(puzzle, report);
+  Search search(puzzle, report, deadline);
   search.Explore(std::move(board));
   report.lineSolves += search.LineSolves();
   if (report.otherSolution) {
     report.verdict = Verdict::Several;
+  } else if (search.StoppedForTime()) {
+    report.verdict = Verdict::Unknown;
+    report.reason = DescribeStop(options.maxSeconds, report);
   } else if (report.solution) {
     report.verdict = Verdict::UniqueNeedsSearch;
   } else {
     report.verdict = Verdict::None;
+    report.reason = "the search tried every cell both ways and no board fits every clue";
   }
+  if (report.verdict != Verdict::Unknown) report.proven.reset();
   return report;
 }
 

@@ -3,15 +3,16 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "tools/nonogram/puzzle.h"
 
 namespace nonogram {
 
-enum class Verdict { UniqueByLines, UniqueNeedsSearch, Several, None };
+enum class Verdict { UniqueByLines, UniqueNeedsSearch, Several, None, Unknown };
 
-// "unique-by-lines", "unique-needs-search", "several", "none".
+// "unique-by-lines", "unique-needs-search", "several", "none", "unknown".
 std::string_view VerdictName(Verdict verdict);
 
 struct SolveReport {
@@ -22,10 +23,19 @@ struct SolveReport {
   long long branches = 0;              // guesses the search had to take
   std::optional<Board> solution;       // the first solution found
   std::optional<Board> otherSolution;  // a second one, when there are several
+  // For `unknown`: the cells that hold in every solution, as far as the search got.
+  std::optional<Board> proven;
+  // Why there is no solution (`none`) or no verdict (`unknown`); empty otherwise.
+  std::string reason;
+};
+
+struct SolveOptions {
+  // The search stops with the verdict `unknown` once it has run this long.
+  double maxSeconds = 10.0;
 };
 
 // Throws std::invalid_argument when the clue lists do not match the size or a run is
 // shorter than 1; every other fault of the clues is a puzzle without solution.
-SolveReport Solve(const Puzzle& puzzle);
+SolveReport Solve(const Puzzle& puzzle, const SolveOptions& options = {});
 
 }  // namespace nonogram

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/gfx/image.h"
+#include "tools/nonogram/content_rules.h"
 #include "tools/nonogram/non_format.h"
 #include "tools/nonogram/picture.h"
 #include "tools/nonogram/solver.h"
+#include "tools/puzzle_tool/contact_sheet.h"
 #include "tools/puzzle_tool/resource_check.h"
 
 namespace puzzle_tool {
@@ -15,14 +18,19 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: gridlo-puzzle clues PICTURE.png [--rect X,Y,W,H]\n"
-    "       gridlo-puzzle solve FILE [--rect X,Y,W,H]\n"
+    "       gridlo-puzzle solve FILE [--rect X,Y,W,H] [--max-seconds S]\n"
     "       gridlo-puzzle check RESOURCE_DIR\n"
+    "       gridlo-puzzle sheet RESOURCE_DIR OUT.png [--chapter N]\n"
     "A picture's cells are its pixels whose alpha is not 0; X and Y count from the\n"
-    "bottom-left pixel. FILE is a .non text or a PNG picture.\n";
+    "bottom-left pixel. FILE is a .non text or a PNG picture. The search of solve stops\n"
+    "after S seconds (10 unless given) with the verdict unknown.\n";
 
 struct Arguments {
   std::string path;
+  std::string output;  // sheet only
   std::optional<nonogram::PixelRect> rect;
+  double maxSeconds = nonogram::SolveOptions{}.maxSeconds;
+  std::optional<int> chapter;
 };
 
 std::optional<nonogram::PixelRect> ParseRect(const std::string& text) {
@@ -42,23 +50,57 @@ std::optional<nonogram::PixelRect> ParseRect(const std::string& text) {
   return nonogram::PixelRect{values[0], values[1], values[2], values[3]};
 }
 
-// "PATH [--rect X,Y,W,H]"; fails with a message.
-nonogram::Result<Arguments> ParseArguments(const std::vector<std::string>& args, bool allowRect) {
+std::optional<double> ParseSeconds(const std::string& text) {
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !(value > 0.0)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<int> ParseIndex(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+  return value;
+}
+
+// The command's paths and options; fails with a message.
+nonogram::Result<Arguments> ParseArguments(const std::vector<std::string>& args) {
+  const std::string& command = args[0];
+  const bool takesRect = command == "clues" || command == "solve";
+  const std::size_t pathCount = command == "sheet" ? 2 : 1;
   Arguments parsed;
+  std::vector<std::string> paths;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    if (allowRect && args[i] == "--rect") {
-      if (i + 1 == args.size()) return nonogram::Failure{"--rect needs X,Y,W,H"};
+    const std::string& option = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (takesRect && option == "--rect") {
+      if (!hasValue) return nonogram::Failure{"--rect needs X,Y,W,H"};
       parsed.rect = ParseRect(args[++i]);
       if (!parsed.rect) {
         return nonogram::Failure{"--rect needs four whole numbers X,Y,W,H, not '" + args[i] + "'"};
       }
-    } else if (parsed.path.empty() && !args[i].starts_with("--")) {
-      parsed.path = args[i];
+    } else if (command == "solve" && option == "--max-seconds") {
+      const std::optional<double> seconds = hasValue ? ParseSeconds(args[++i]) : std::nullopt;
+      if (!seconds) return nonogram::Failure{"--max-seconds needs a number of seconds above 0"};
+      parsed.maxSeconds = *seconds;
+    } else if (command == "sheet" && option == "--chapter") {
+      parsed.chapter = hasValue ? ParseIndex(args[++i]) : std::nullopt;
+      if (!parsed.chapter) return nonogram::Failure{"--chapter needs a chapter number from 0"};
+    } else if (paths.size() < pathCount && !option.starts_with("--")) {
+      paths.push_back(option);
     } else {
-      return nonogram::Failure{"unexpected argument '" + args[i] + "'"};
+      return nonogram::Failure{"unexpected argument '" + option + "'"};
     }
   }
-  if (parsed.path.empty()) return nonogram::Failure{"missing the file or folder to work on"};
+  if (paths.size() < pathCount) {
+    return nonogram::Failure{pathCount == 2 ? "missing the resource folder or the picture to write"
+                                            : "missing the file or folder to work on"};
+  }
+  parsed.path = paths[0];
+  if (pathCount == 2) parsed.output = paths[1];
   return parsed;
 }
 
@@ -116,13 +158,44 @@ int Solve(const Arguments& args, std::ostream& out, std::ostream& err) {
     err << puzzle.error().message << '\n';
     return kExitBadInput;
   }
-  const nonogram::SolveReport report = nonogram::Solve(puzzle.value());
-  if (report.solution) out << nonogram::FormatBoard(*report.solution);
-  if (report.otherSolution) {
-    out << "another solution:\n" << nonogram::FormatBoard(*report.otherSolution);
+  const nonogram::SolveReport report =
+      nonogram::Solve(puzzle.value(), nonogram::SolveOptions{args.maxSeconds});
+  if (report.verdict == nonogram::Verdict::Unknown) {
+    if (report.proven) out << "proven so far:\n" << nonogram::FormatBoard(*report.proven);
+    if (report.solution) out << "a solution:\n" << nonogram::FormatBoard(*report.solution);
+  } else {
+    if (report.solution) out << nonogram::FormatBoard(*report.solution);
+    if (report.otherSolution) {
+      out << "another solution:\n" << nonogram::FormatBoard(*report.otherSolution);
+    }
   }
-  out << "verdict: " << nonogram::VerdictName(report.verdict) << '\n'
-      << "line passes: " << report.linePasses << '\n';
+  out << "verdict: " << nonogram::VerdictName(report.verdict) << '\n';
+  if (!report.reason.empty()) out << "reason: " << report.reason << '\n';
+  out << "line passes: " << report.linePasses << '\n';
+  if (report.verdict == nonogram::Verdict::UniqueByLines) {
+    out << "difficulty: " << nonogram::OneDecimal(nonogram::RateByLines(puzzle.value()).difficulty)
+        << '\n';
+  }
+  return kExitDone;
+}
+
+int Sheet(const Arguments& args, std::ostream& out, std::ostream& err) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(args.path, error)) {
+    err << args.path << ": no such folder\n";
+    return kExitBadInput;
+  }
+  const auto sheet = DrawContactSheet(args.path, args.chapter);
+  if (!sheet.ok()) {
+    err << sheet.error().message << '\n';
+    return kExitBadInput;
+  }
+  std::string saveError;
+  if (!eng::SavePng(sheet.value(), args.output, &saveError)) {
+    err << args.output << ": " << saveError << '\n';
+    return kExitBadInput;
+  }
+  out << args.output << ": " << sheet.value().Width() << "x" << sheet.value().Height() << '\n';
   return kExitDone;
 }
 
@@ -152,11 +225,11 @@ int RunPuzzleTool(const std::vector<std::string>& args, std::ostream& out, std::
     return args.empty() ? kExitBadInput : kExitDone;
   }
   const std::string& command = args[0];
-  if (command != "clues" && command != "solve" && command != "check") {
+  if (command != "clues" && command != "solve" && command != "check" && command != "sheet") {
     err << "unknown command '" << command << "'\n" << kUsage;
     return kExitBadInput;
   }
-  const auto parsed = ParseArguments(args, command != "check");
+  const auto parsed = ParseArguments(args);
   if (!parsed.ok()) {
     err << command << ": " << parsed.error().message << '\n' << kUsage;
     return kExitBadInput;
@@ -164,6 +237,7 @@ int RunPuzzleTool(const std::vector<std::string>& args, std::ostream& out, std::
   try {
     if (command == "clues") return Clues(parsed.value(), out, err);
     if (command == "solve") return Solve(parsed.value(), out, err);
+    if (command == "sheet") return Sheet(parsed.value(), out, err);
     return Check(parsed.value(), out, err);
   } catch (const std::exception& error) {
     // Only a failure of the machine itself (memory, file system) gets here.

@@ -1,9 +1,13 @@
 // The commands of gridlo-puzzle, runnable in-process for the tests.
 //
 //   clues PICTURE.png [--rect X,Y,W,H]   the clues of a picture, as a .non text
-//   solve FILE [--rect X,Y,W,H]          solution grid, verdict and line passes of a .non
-//                                        file or a picture
+//   solve FILE [--rect X,Y,W,H] [--max-seconds S]
+//                                        solution grid, verdict and line passes of a .non
+//                                        file or a picture; the search gives up after S
+//                                        seconds (10) with the verdict unknown
 //   check RESOURCE_DIR                   every rule the game relies on, a table per chapter
+//   sheet RESOURCE_DIR OUT.png [--chapter N]
+//                                        a contact sheet of the stages' pictures
 //
 // Exit codes: 0 done, 1 the check found faults, 2 bad command line or unusable input.
 #pragma once

@@ -16,15 +16,9 @@ using Gridlo::DescribeStage;
 
 std::string English(const JsonClass::LocalizedTexts& name) { return name[0]; }
 
-bool HasColouredCell(const nonogram::Puzzle& puzzle) {
-  for (const nonogram::Clue& row : puzzle.rows) {
-    if (!row.empty()) return true;
-  }
-  return false;
-}
-
-// Solves one stage's picture and notes the faults of its verdict.
-StageRow JudgeStage(const FlatStage& flat, const std::optional<nonogram::Picture>& total,
+// Solves one stage's picture and holds it to the content rules.
+StageRow JudgeStage(const FlatStage& flat, const std::string& file,
+                    const std::optional<nonogram::Picture>& total, nonogram::ContentRules& rules,
                     std::vector<std::string>& faults) {
   const JsonClass::StageInfo& stage = *flat.stage;
   StageRow row;
@@ -44,12 +38,12 @@ StageRow JudgeStage(const FlatStage& flat, const std::optional<nonogram::Picture
   const nonogram::SolveReport report = nonogram::Solve(puzzle);
   row.verdict = report.verdict;
   row.linePasses = report.linePasses;
-  if (!HasColouredCell(puzzle)) {
-    faults.push_back(DescribeStage(stage) + ": no coloured cell in its rectangle");
-  } else if (report.verdict != nonogram::Verdict::UniqueByLines) {
-    faults.push_back(DescribeStage(stage) + ": " + std::string(VerdictName(report.verdict)) +
-                     "; every stage must be unique-by-lines");
+  const std::string name = file + ": " + DescribeStage(stage);
+  for (const std::string& fault :
+       rules.AddStage(flat.chapter, name, nonogram::BoardFromPicture(*total, rect))) {
+    faults.push_back(name + ": " + fault);
   }
+  row.rating = rules.LastRating();
   return row;
 }
 
@@ -75,11 +69,25 @@ CheckReport CheckResources(const std::filesystem::path& resourceDir) {
   CheckEffects(resourceDir, faults);
 
   for (std::size_t c = 0; c < catalogue.chapters.size(); ++c) {
-    report.chapters.push_back({catalogue.fileNames[c], English(catalogue.chapters[c].name), {}});
+    ChapterTable table;
+    table.file = catalogue.fileNames[c];
+    table.name = English(catalogue.chapters[c].name);
+    report.chapters.push_back(std::move(table));
   }
-  for (const FlatStage& flat : FlatStageList(catalogue)) {
-    report.chapters[static_cast<std::size_t>(flat.chapter)].stages.push_back(
-        JudgeStage(flat, total, faults));
+  // Stage by stage in list order, each chapter closed after its last stage, so a file's
+  // faults come in the order of its stages.
+  nonogram::ContentRules rules;
+  const std::vector<FlatStage> flat = FlatStageList(catalogue);
+  for (std::size_t i = 0; i < flat.size(); ++i) {
+    const auto chapter = static_cast<std::size_t>(flat[i].chapter);
+    const std::string& file = catalogue.fileNames[chapter];
+    report.chapters[chapter].stages.push_back(JudgeStage(flat[i], file, total, rules, faults));
+    if (i + 1 == flat.size() || flat[i + 1].chapter != flat[i].chapter) {
+      for (const std::string& fault : rules.EndChapter(flat[i].chapter)) {
+        faults.push_back(file + ": " + fault);
+      }
+      report.chapters[chapter].summary = rules.Chapters().back();
+    }
   }
   return report;
 }
@@ -90,21 +98,32 @@ std::string FormatTables(const CheckReport& report) {
     const ChapterTable& chapter = report.chapters[c];
     out << "Chapter " << c << " \"" << chapter.name << "\" (" << chapter.file << ")\n";
     out << "  " << std::left << std::setw(7) << "stage" << std::setw(8) << "size" << std::setw(21)
-        << "verdict" << std::right << std::setw(6) << "passes"
+        << "verdict" << std::right << std::setw(5) << "fill" << std::setw(8) << "passes"
+        << std::setw(7) << "diff."
         << "  name\n";
+    int normal = 0;
+    int panels = 0;
     for (const StageRow& row : chapter.stages) {
+      ++(row.bigStage.empty() ? normal : panels);
       const std::string size = std::to_string(row.width) + "x" + std::to_string(row.height);
       const std::string verdict = row.verdict ? std::string(VerdictName(*row.verdict)) : "-";
       out << "  " << std::left << std::setw(7) << row.key << std::setw(8) << size << std::setw(21)
-          << verdict << std::right << std::setw(6)
-          << (row.verdict ? std::to_string(row.linePasses) : "-") << "  " << row.name;
+          << verdict << std::right << std::setw(5)
+          << (row.verdict ? nonogram::Percent(row.rating.FillShare()) : "-") << std::setw(8)
+          << (row.verdict ? std::to_string(row.linePasses) : "-") << std::setw(7)
+          << (row.verdict ? nonogram::OneDecimal(row.rating.difficulty) : "-") << "  "
+          << row.name;
       if (!row.bigStage.empty()) {
-        out << " (big stage \"" << row.bigStage << "\", panel " << row.panel << " of " << row.panels
-            << ")";
+        out << " (big stage \"" << row.bigStage << "\", panel " << row.panel << " of "
+            << row.panels << ")";
       }
       out << '\n';
     }
-    out << '\n';
+    const nonogram::ChapterSummary& summary = chapter.summary;
+    out << "  " << normal << " stages and " << panels << " panels; fill "
+        << nonogram::Percent(summary.minFill) << " to " << nonogram::Percent(summary.maxFill)
+        << "; median difficulty " << nonogram::OneDecimal(summary.medianDifficulty)
+        << "; median line passes " << nonogram::OneDecimal(summary.medianPasses) << "\n\n";
   }
   return out.str();
 }

@@ -1,5 +1,6 @@
-// The check of a whole resource folder: every rule the game relies on, and every stage
-// solvable by line logic alone (the player never has to guess).
+// The check of a whole resource folder: every rule the game relies on, and every stage held
+// to the content rules (solvable by line logic alone, neither nearly empty nor nearly full,
+// no repeats, a curve that rises from chapter to chapter).
 #pragma once
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/nonogram/content_rules.h"
 #include "tools/nonogram/solver.h"
 
 namespace puzzle_tool {
@@ -21,12 +23,14 @@ struct StageRow {
   int height = 0;
   std::optional<nonogram::Verdict> verdict;  // none when the stage cannot be cut out
   int linePasses = 0;
+  nonogram::StageRating rating;
 };
 
 struct ChapterTable {
   std::string file;
   std::string name;  // English
   std::vector<StageRow> stages;
+  nonogram::ChapterSummary summary;  // of the stages that could be cut out
 };
 
 struct CheckReport {
@@ -38,7 +42,8 @@ struct CheckReport {
 
 CheckReport CheckResources(const std::filesystem::path& resourceDir);
 
-// A table per chapter: stage, size, verdict, line passes, name.
+// A table per chapter: stage, size, verdict, fill, line passes, difficulty, name; then the
+// chapter's stage count, fill range and medians.
 std::string FormatTables(const CheckReport& report);
 
 }  // namespace puzzle_tool

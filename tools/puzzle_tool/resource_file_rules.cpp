@@ -31,6 +31,7 @@ std::string CheckLocalizationFile(const std::filesystem::path& path) {
   }
   for (const auto& text : *texts) {
     if (!text.is_string()) return "\"texts\" holds something other than strings";
+    if (text.get<std::string>().empty()) return "\"texts\" holds an empty text";
   }
   return {};
 }
