@@ -5,11 +5,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libopenal-dev libopenal1 nlohmann-json3-dev libstb-dev libmbedtls-dev openssl
+  libsdl2-dev libopenal-dev libopenal1 nlohmann-json3-dev libstb-dev libmbedtls-dev libvorbis-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-dejavu-core fonts-material-design-icons-iconfont
   vorbis-tools
   clang libclang-rt-14-dev
+  python3
   xvfb xauth libgl1-mesa-dri
 )
 
