@@ -1,6 +1,9 @@
 # The project's front door. Every target installs what is missing first.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+WEB_BUILD  ?= build-web
+HOST       ?= 127.0.0.1
+PORT       ?= 8000
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
@@ -8,7 +11,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_check
                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: deps build test test-release test-asan run bench screenshots clean fuzz
+.PHONY: deps build test test-release test-asan test-web web serve run bench screenshots clean fuzz
 
 deps:
 	@bash scripts/install-deps.sh
@@ -17,8 +20,9 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Every test, once in an optimised build and once under the sanitizers.
-test: test-release test-asan
+# Every test, once in an optimised build and once under the sanitizers, then the browser build
+# played in headless Chromium.
+test: test-release test-asan test-web
 
 test-release: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -27,6 +31,17 @@ test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DGRIDLO_SANITIZE=ON -DGRIDLO_BENCHMARKS=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# The browser build (emscripten, from Debian) in $(WEB_BUILD)/, and a server for it: give
+# HOST=0.0.0.0 to let a phone on the same network open it.
+web: build
+	bash scripts/build-web.sh $(BUILD) $(WEB_BUILD) $(JOBS)
+
+serve: web
+	/usr/bin/python3 tools/web/serve.py --dir $(WEB_BUILD) --host $(HOST) --port $(PORT)
+
+test-web: web
+	/usr/bin/python3 tests/web/browser_test.py --dir $(WEB_BUILD)
 
 run: build
 	./$(BUILD)/launcher/gridlo --resources $(BUILD)/resources
@@ -46,4 +61,4 @@ screenshots: build
 	bash scripts/screenshots.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(FUZZ_BUILD)

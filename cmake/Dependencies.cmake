@@ -12,6 +12,7 @@ set_target_properties(MbedTLS::crypto PROPERTIES
 find_package(nlohmann_json 3 REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)  # the content builder's music
 
 if(GRIDLO_BENCHMARKS)
   find_package(benchmark REQUIRED)

@@ -13,6 +13,13 @@ set(GRIDLO_BENCHMARKS OFF CACHE BOOL "" FORCE)
 # Exceptions are part of the game's error handling (the JSON reader throws), and the browser
 # runs them natively.
 add_compile_options(-fwasm-exceptions)
+# The desktop's compiler holds the warnings line; these are the browser compiler's own notes
+# on code that is right for both (its standard library keeps coroutines in experimental).
+function(gridlo_warnings target)
+  _gridlo_warnings(${target})
+  target_compile_options(${target} PRIVATE
+    -Wno-deprecated-experimental-coroutine -Wno-double-promotion -Wno-unused-private-field)
+endfunction()
 add_link_options(-fwasm-exceptions)
 
 add_library(Threads::Threads INTERFACE IMPORTED)  # no threads: a plain page is not cross-origin isolated
@@ -42,4 +49,5 @@ set_target_properties(PkgConfig::STB PROPERTIES
 
 # Desktop sources that engine/web/ replaces.
 set(GRIDLO_WEB_REPLACED
-  engine/services/background_worker.cpp)
+  engine/services/background_worker.cpp
+  engine/app/run_loop.cpp)

@@ -1,11 +1,10 @@
 #include "engine/app/automation_script.h"
 
-#include <charconv>
-#include <locale>
-#include <sstream>
 #include <cmath>
 #include <optional>
 #include <utility>
+
+#include "engine/core/parse_number.h"
 
 namespace eng::script {
 namespace {
@@ -35,24 +34,7 @@ std::vector<std::string_view> Split(std::string_view text) {
   return words;
 }
 
-// A stream in the classic locale rather than from_chars: the browser build's standard
-// library has no floating-point from_chars yet.
-std::optional<double> ParseReal(std::string_view word) {
-  if (word.empty() || word.front() == '+') return std::nullopt;
-  std::istringstream in{std::string(word)};
-  in.imbue(std::locale::classic());
-  double value = 0;
-  in >> std::noskipws >> value;
-  if (in.fail() || in.peek() != std::char_traits<char>::eof() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-std::optional<int> ParseInteger(std::string_view word) {
-  int value = 0;
-  auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
-  return value;
-}
+std::optional<int> ParseInteger(std::string_view word) { return ParseWhole<int>(word); }
 
 bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
   if (text.size() < suffix.size()) return false;

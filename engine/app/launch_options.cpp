@@ -1,9 +1,11 @@
 #include "engine/app/launch_options.h"
 
-#include <charconv>
 #include <functional>
 #include <set>
+#include <type_traits>
 #include <vector>
+
+#include "engine/core/parse_number.h"
 
 namespace eng {
 namespace {
@@ -13,10 +15,13 @@ constexpr float kMaxAdvertSeconds = 3600.0f;
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
-  Number value{};
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
+  if constexpr (std::is_floating_point_v<Number>) {
+    const std::optional<double> value = ParseReal(text);
+    if (!value) return std::nullopt;
+    return static_cast<Number>(*value);
+  } else {
+    return ParseWhole<Number>(text);
+  }
 }
 
 Error Bad(std::string_view option, std::string_view value, std::string_view why) {

@@ -237,6 +237,9 @@ void SdlEventTranslator::Resume(std::vector<InputEvent>& out) {
 void SdlEventTranslator::Quit(std::vector<InputEvent>& out) {
   if (quitSent_) return;
   quitSent_ = true;
+  // A closed window (or page) is an app going away, and a phone pauses an app before it
+  // ends it: what the game keeps at a pause (the board in play) is kept at a close too.
+  Pause(out);
   out.push_back(AppEvent::Quit);
 }
 

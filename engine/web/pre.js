@@ -11,23 +11,81 @@ Module['arguments'] = (function () {
   return args;
 })();
 
-// The data folder (SDL's preference path under /libsdl) lives in IndexedDB.
+// The data folder (SDL's preference path under /libsdl) lives in IndexedDB. Storing to
+// IndexedDB takes several asynchronous steps, which a page being closed or reloaded never
+// finishes; so a page going away also leaves a synchronous copy of the folder in local storage,
+// and the next start puts that copy back over what IndexedDB holds.
+var GRIDLO_DATA = '/libsdl';
+var GRIDLO_STASH = 'gridlo-data-folder';
 var gridloSyncing = false;
-function gridloSyncToDisk() {
+
+function gridloFiles() {
+  var found = [];
+  (function walk(folder) {
+    FS.readdir(folder).forEach(function (name) {
+      if (name === '.' || name === '..') return;
+      var path = folder + '/' + name;
+      if (FS.isDir(FS.stat(path).mode)) walk(path); else found.push(path);
+    });
+  })(GRIDLO_DATA);
+  return found;
+}
+
+function gridloSyncToDisk(then) {
   if (gridloSyncing) return;
   gridloSyncing = true;
   FS.syncfs(false, function (error) {
     gridloSyncing = false;
     if (error) console.warn('Gridlo: saved data could not be stored: ' + error);
+    else if (then) then();
   });
 }
 
+function gridloStash() {
+  var files = {};
+  gridloFiles().forEach(function (path) {
+    var bytes = FS.readFile(path), text = '';
+    for (var i = 0; i < bytes.length; i += 8192) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+    files[path] = text;
+  });
+  try {
+    localStorage.setItem(GRIDLO_STASH, JSON.stringify(files));
+  } catch (error) {
+    console.warn('Gridlo: saved data could not be kept for the next visit: ' + error);
+  }
+}
+
+function gridloUnstash() {
+  var text = null;
+  try { text = localStorage.getItem(GRIDLO_STASH); } catch (error) {}
+  if (!text) return;
+  var files = JSON.parse(text);
+  gridloFiles().forEach(function (path) { if (!files.hasOwnProperty(path)) FS.unlink(path); });
+  Object.keys(files).forEach(function (path) {
+    if (path.indexOf(GRIDLO_DATA + '/') !== 0 || path.indexOf('/../') >= 0) return;
+    var parts = path.split('/'), folder = '';
+    for (var i = 1; i < parts.length - 1; ++i) {
+      folder += '/' + parts[i];
+      try { FS.mkdir(folder); } catch (exists) {}
+    }
+    var bytes = new Uint8Array(files[path].length);
+    for (var j = 0; j < bytes.length; ++j) bytes[j] = files[path].charCodeAt(j);
+    FS.writeFile(path, bytes);
+  });
+}
+
+function gridloForgetStash() {
+  try { localStorage.removeItem(GRIDLO_STASH); } catch (error) {}
+}
+
 Module['preRun'] = (Module['preRun'] || []).concat([function () {
-  FS.mkdir('/libsdl');
-  FS.mount(IDBFS, {}, '/libsdl');
+  FS.mkdir(GRIDLO_DATA);
+  FS.mount(IDBFS, {}, GRIDLO_DATA);
   addRunDependency('gridlo-saved-data');
   FS.syncfs(true, function (error) {
     if (error) console.warn('Gridlo: saved data could not be read: ' + error);
+    gridloUnstash();
+    gridloSyncToDisk(gridloForgetStash);
     removeRunDependency('gridlo-saved-data');
   });
   // Files are written whole by rename, so a copy taken at any moment is old or new, never
@@ -40,7 +98,8 @@ Module['preRun'] = (Module['preRun'] || []).concat([function () {
 function gridloPageHidden() {
   if (!runtimeInitialized) return;
   Module['_gridlo_page_hidden']();
-  gridloSyncToDisk();
+  gridloStash();
+  gridloSyncToDisk(gridloForgetStash);
 }
 document.addEventListener('visibilitychange', function () {
   if (document.visibilityState === 'hidden') gridloPageHidden();

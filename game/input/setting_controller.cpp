@@ -130,8 +130,8 @@ void SettingController::InitializeToggle() {
       {autoCheckToggle, &SettingController::OnAutoCheckToggle}, {autoFillToggle, &SettingController::OnAutoFillToggle},
       {zoomToggle, &SettingController::OnZoomToggle},           {oneHandModeToggle, &SettingController::OnOneHandModeToggle},
   };
-  for (const auto& [toggle, handler] : plain)
-    if (toggle) toggle->AddListner([this, handler] { (this->*handler)(); });
+  for (const auto& entry : plain)
+    if (entry.first) entry.first->AddListner([this, handler = entry.second] { (this->*handler)(); });
   ToggleButton* tracks[] = {bgm1Toggle, bgm2Toggle, bgm3Toggle};
   ToggleButton* colors[] = {color1Toggle, color2Toggle, color3Toggle};
   for (int i = 0; i < 3; ++i) {

@@ -28,7 +28,7 @@ TEST(ResourceBuilder, WritesEveryResourceAndKeysFollowTheFlatStageList) {
   const fs::path out = f.Output();
   for (const char* file : {"JsonFiles/Chapter/0.json", "JsonFiles/Chapter/1.json", "JsonFiles/Localization/howto10.json",
                            "SmallBGImages/1.png", "DownloadBGImages/0.png", "Sounds/Efx/2button_click.wav",
-                           "Sounds/Bgm/playlist_3.wav", "Sounds/Bgm/chapter_8.wav"})
+                           "Sounds/Bgm/playlist_3.ogg", "Sounds/Bgm/chapter_8.ogg"})
     EXPECT_TRUE(fs::exists(out / file)) << file;
   EXPECT_EQ(ReadJsonFile((out / "JsonFiles/Localization/intro.json").string()), json::parse(R"({"texts": ["en", "ko", "ja"]})"));
   EXPECT_EQ(LoadPng((out / "DownloadBGImages/1.png").string()).Height(), 1920);

@@ -5,7 +5,9 @@
 #include <fstream>
 
 #include "tools/content_builder/content_error.h"
+#include "engine/audio/audio_clip.h"
 #include "tools/content_builder/note_recipe.h"
+#include "tools/content_builder/ogg_writer.h"
 #include "tools/content_builder/synthesizer.h"
 
 namespace content {
@@ -85,6 +87,29 @@ TEST(Synthesizer, OneShotStartsAndEndsInSilenceAndWritesPcm) {
   EXPECT_EQ(std::string(header, 4), "RIFF");
   EXPECT_EQ(std::string(header + 8, 4), "WAVE");
   std::filesystem::remove(path);
+}
+
+
+// Music loops must keep their exact length through the encoder, or the loop drifts and clicks.
+TEST(Synthesizer, MusicWrittenAsOggDecodesToTheSameLoop) {
+  const NoteRecipe r = ParseNoteRecipe("tempo 120\nloop 4\ninstrument i wave=triangle\ni: C4:1 E4:1 G4:1 C5:1\n", "test");
+  const std::vector<float> s = RenderRecipe(r);
+  const auto path = std::filesystem::temp_directory_path() / "gridlo-synth-test.ogg";
+  WriteOggVorbis(s, kSampleRate, 0.3f, path.string());
+  EXPECT_LT(std::filesystem::file_size(path), s.size() * 2 / 4);  // well under the WAV's size
+
+  const eng::AudioClipResult clip = eng::LoadAudioClipFile(path.string());
+  std::filesystem::remove(path);
+  ASSERT_TRUE(clip) << clip.error;
+  EXPECT_EQ(clip.clip->SampleRate(), kSampleRate);
+  ASSERT_EQ(clip.clip->FrameCount(), s.size());
+  double error = 0, energy = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const double decoded = clip.clip->Samples()[i] / 32767.0, written = static_cast<double>(s[i]);
+    error += (decoded - written) * (decoded - written);
+    energy += written * written;
+  }
+  EXPECT_LT(error, energy * 0.01) << "the decoded music is not the music that was written";
 }
 
 }  // namespace

@@ -85,6 +85,9 @@ TEST(GallerySave, SavesTwiceUnderTwoNamesThenMovesToAnotherChapter) {
   EXPECT_EQ(moved["activeChapter"], 1);
   EXPECT_TRUE(moved["openPopups"].empty()) << moved["openPopups"].dump() << moved["activePage"];
   EXPECT_EQ(run.state["preferences"]["ActiveChapterIndex"], 1);
+  // Every sprite the main page and the gallery ask for is in the built kit.
+  for (const auto& entry : run.state["log"])
+    EXPECT_EQ(entry["message"].get<std::string>().find("interface kit"), std::string::npos) << entry.dump();
 }
 
 TEST(GallerySave, AnUnwritablePicturesFolderSaysSoAndWritesNothing) {

@@ -8,7 +8,8 @@
 
 namespace content {
 
-inline constexpr int kSmallPictureSide = 512;
+// Covers fill about 400 canvas units on the main and chapter pages: 800 pixels at 1080 wide.
+inline constexpr int kSmallPictureSide = 768;
 // Phone wallpaper size.
 inline constexpr int kDownloadPictureWidth = 1080;
 inline constexpr int kDownloadPictureHeight = 1920;

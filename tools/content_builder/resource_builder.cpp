@@ -15,6 +15,7 @@
 #include "tools/content_builder/kit/interface_kit.h"
 #include "tools/content_builder/localization_texts.h"
 #include "tools/content_builder/note_recipe.h"
+#include "tools/content_builder/ogg_writer.h"
 #include "tools/content_builder/synthesizer.h"
 #include "tools/content_builder/text_file.h"
 
@@ -50,9 +51,18 @@ NamedRecipes LoadSoundRecipes(const std::string& recipeDir, const std::vector<st
   return recipes;
 }
 
-int WriteSounds(const NamedRecipes& recipes, const std::string& outDir) {
+// Effects stay WAV: short, and ready to play the moment they are decoded. Music is Ogg.
+enum class SoundFormat { Wav, Ogg };
+constexpr float kMusicQuality = 0.3f;
+
+int WriteSounds(const NamedRecipes& recipes, const std::string& outDir, SoundFormat format) {
   ResetFolder(outDir);
-  for (const auto& [name, recipe] : recipes) WriteWav(RenderRecipe(recipe), kSampleRate, Join(outDir, name + ".wav"));
+  for (const auto& [name, recipe] : recipes) {
+    if (format == SoundFormat::Ogg)
+      WriteOggVorbis(RenderRecipe(recipe), kSampleRate, kMusicQuality, Join(outDir, name + ".ogg"));
+    else
+      WriteWav(RenderRecipe(recipe), kSampleRate, Join(outDir, name + ".wav"));
+  }
   return static_cast<int>(recipes.size());
 }
 
@@ -127,8 +137,8 @@ BuildSummary BuildResources(const BuildOptions& options) {
   WriteChapterPictures(chapters, themes, icons, *numberFont, out);
   kit::WriteInterfaceKit(interfaceKit, out);
 
-  summary.sounds += WriteSounds(effects, Join(out, "Sounds/Efx"));
-  summary.sounds += WriteSounds(music, Join(out, "Sounds/Bgm"));
+  summary.sounds += WriteSounds(effects, Join(out, "Sounds/Efx"), SoundFormat::Wav);
+  summary.sounds += WriteSounds(music, Join(out, "Sounds/Bgm"), SoundFormat::Ogg);
 
   if (!options.fontFile.empty()) {
     const std::string fontDir = Join(out, "Fonts");

@@ -192,9 +192,10 @@ TEST(SdlEventsTest, EveryPauseLikeEventCancelsFingersDownAtThatMoment) {
                 Pointer(0, PointerPhase::Down, 270, 960), Pointer(0, PointerPhase::Cancel, 270, 960)});
 }
 
-TEST(SdlEventsTest, ClosingQuitsOnce) {
-  ExpectEvents({WindowEvent(SDL_WINDOWEVENT_CLOSE), Plain(SDL_QUIT)}, {AppEvent::Quit});
-  ExpectEvents({Plain(SDL_QUIT)}, {AppEvent::Quit});
+TEST(SdlEventsTest, ClosingPausesThenQuitsOnce) {
+  ExpectEvents({WindowEvent(SDL_WINDOWEVENT_CLOSE), Plain(SDL_QUIT)}, {AppEvent::Pause, AppEvent::Quit});
+  ExpectEvents({Plain(SDL_QUIT)}, {AppEvent::Pause, AppEvent::Quit});
+  ExpectEvents({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Plain(SDL_QUIT)}, {AppEvent::Pause, AppEvent::Quit});
 }
 
 }  // namespace

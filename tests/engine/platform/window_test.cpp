@@ -53,10 +53,11 @@ TEST_F(WindowTest, PumpDeliversQueuedEventsTranslated) {
   ASSERT_EQ(SDL_PushEvent(&quit), 1);
 
   std::vector<InputEvent> events = pump.Poll(*window.value());
-  ASSERT_EQ(events.size(), 2u);
+  ASSERT_EQ(events.size(), 3u);
   ASSERT_TRUE(std::holds_alternative<KeyEvent>(events[0]));
   EXPECT_TRUE(std::get<KeyEvent>(events[0]).down);
-  EXPECT_EQ(std::get<AppEvent>(events[1]), AppEvent::Quit);
+  EXPECT_EQ(std::get<AppEvent>(events[1]), AppEvent::Pause);
+  EXPECT_EQ(std::get<AppEvent>(events[2]), AppEvent::Quit);
   EXPECT_TRUE(pump.Poll(*window.value()).empty());
 }
 

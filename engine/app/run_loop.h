@@ -1,0 +1,14 @@
+// Drives a started session until the run ends. The desktop loops here; the browser build
+// (engine/web/) hands each frame to the page's animation frames instead.
+#pragma once
+
+#include <memory>
+
+#include "engine/app/app_session.h"
+
+namespace eng {
+
+// The run's exit code (on the desktop; the browser's page never returns to its caller).
+int RunLoop(std::unique_ptr<AppSession> session);
+
+}  // namespace eng
