@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-dejavu-core fonts-material-design-icons-iconfont
   vorbis-tools
+  python3
   xvfb xauth libgl1-mesa-dri
 )
 

@@ -80,6 +80,10 @@ shot settings.png
 quit
 SCRIPT
 
+# Where the board stands, to lose its lives by tapping (scripts/fail_taps.py).
+printf 'wait 3.5\nstate probe.json\nquit\n' > "$work/probe.txt"
+no_auto_fill="{\"CompleteData\": \"$flags\", \"ActiveChapterIndex\": 1, \"AutoFill\": 0}"
+
 run() {  # language size script data-preferences [extra options...]
   local lang="$1" size="$2" script="$3" prefs="$4"
   shift 4
@@ -97,6 +101,12 @@ for lang in en ko ja; do
     run "$lang" "$size" "$work/first_run.txt" ""
     run "$lang" "$size" "$work/main_pages.txt" "$seeded"
     run "$lang" "$size" "$work/play.txt" "$seeded" --stage "$first_chapter_stages"
+    # The fail popup: every cell of the emptiest rows tapped with auto-check on.
+    run "$lang" "$size" "$work/probe.txt" "$no_auto_fill" --stage "$first_chapter_stages"
+    { echo "wait 3.5"; python3 "$(dirname "$0")/fail_taps.py" "$out/$lang/$size/probe.json"
+      printf 'wait 1.5\nshot fail.png\nquit\n'; } > "$work/fail.txt"
+    rm "$out/$lang/$size/probe.json"
+    run "$lang" "$size" "$work/fail.txt" "$no_auto_fill" --stage "$first_chapter_stages"
     echo "screenshots: $lang $size"
   done
 done

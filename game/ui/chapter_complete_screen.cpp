@@ -50,7 +50,9 @@ void ChapterCompleteScreen::NextButton() {
     Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
     if (auto* list = dynamic_cast<GameListPopup*>(PopupMgr::Instance()->GetPopupById(PopupId::GameList)))
       list->HowToSetUp();
+    // The how-to stage opens the first chapter, whose list then reveals its picture.
     if (!catalogue->StageInfos().empty()) catalogue->SetActiveStageInfo(catalogue->StageInfos().front());
+    if (catalogue->ChapterCount() > 0) catalogue->SetActiveChapter(&catalogue->GetChapter(0));
     ShowPage(ScreenId::Play);
     return;
   }

@@ -123,14 +123,16 @@ void GameListPopup::StageButtonClickHandle(StageButton* stageButton, BigStageBut
 void GameListPopup::HowToSetUp() {
   Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
   if (StorageController::IsPlayedHowTo() || catalogue->ChapterCount() == 0) return;
-  eng::RectTransform* window = WindowFor(catalogue->GetChapter(0));
+  JsonClass::Chapter& first = catalogue->GetChapter(0);
+  const bool built = !windowDic.contains(first.name[0]);
+  eng::RectTransform* window = WindowFor(first);
+  // Built for later; the list shows it when it opens.
+  if (built) window->gameObject().SetActive(false);
   auto buttons = window->gameObject().GetComponentsInChildren<NormalStageButton>(true);
   if (buttons.empty()) return;
   playingStageButton = buttons.front();
   playingBigStageButton = nullptr;
   beforeStageCompleted = playingStageButton->GetStageInfo()->completed;
-  // Built for later; the list shows it when it opens.
-  window->gameObject().SetActive(false);
 }
 
 // --- the reveal ---

@@ -225,6 +225,30 @@ TEST_F(FlowTest, SolvingTheLastStageOfAChapterRevealsItThenMovesToTheNextChapter
   EXPECT_EQ(Page(), ScreenId::ChapterComplete);
 }
 
+TEST_F(FlowTest, APanelThatCompletesItsBigStageRevealsThePanelThenTheJoinedPicture) {
+  StorageController::SetCompleteData({1, 0, 0, 1, 1, 1, 0, 0, 0});
+  Start();
+  popups->Show(PopupId::GameList, nullptr, nullptr, Values{std::any(catalogue->ActiveChapter())});
+  Seconds(0.4f);
+  auto* big = engine.Find("BigStageName_Big")->GetComponent<eng::Text>();
+  EXPECT_EQ(big->text(), "?");
+  auto* panel = engine.Find("Stage_6")->GetComponent<StageButton>();
+  // A panel sits in its big stage's holder of panels.
+  auto* bigStage = panel->transform().parent()->parent()->gameObject().GetComponent<BigStageButton>();
+  ASSERT_NE(bigStage, nullptr);
+  List().StageButtonClickHandle(panel, bigStage);
+  Seconds(0.4f);
+  catalogue->SetCompleteData(catalogue->ActiveStageInfo());
+  popups->Show(PopupId::GameList, nullptr, nullptr, Values{std::any(catalogue->ActiveChapter())});
+  Seconds(2.1f);
+  EXPECT_TRUE(List().IsPlayingAnimation()) << "the panel's picture first, then the joined one";
+  EXPECT_EQ(big->text(), "?");
+  Seconds(2.1f);
+  EXPECT_FALSE(List().IsPlayingAnimation());
+  EXPECT_EQ(big->text(), "Big");
+  EXPECT_TRUE(List().IsShowing()) << "chapter 0 still has open stages";
+}
+
 TEST_F(FlowTest, TheLastChapterIsTheCataloguesLastNotAFixedNumber) {
   StorageController::SetCompleteData({1, 1, 1, 1, 1, 1, 1, 1, 0});
   Start();

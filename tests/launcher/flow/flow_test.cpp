@@ -231,6 +231,14 @@ TEST(FlowTest, FailAndContinueThroughAWatchedAdvert) {
   game.Wait(2.2);
   state = game.Look();
   EXPECT_EQ(Text(state, "StageName_1"), "Heart") << "the stage was finished after the advert";
+
+  GameSession again;
+  again.StartFrom(game.LastDataFolder());
+  ToMainPage(again);
+  OpenStageList(again);
+  state = again.Look();
+  EXPECT_EQ(Text(state, "StageName_1"), "Heart");
+  EXPECT_FALSE(state["game"]["savedProgress"].contains("1")) << "a solved stage keeps no board";
 }
 
 TEST(FlowTest, FailAndSkipTheAdvertOrLeaveItWithTheBackKey) {
