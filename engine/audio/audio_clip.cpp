@@ -86,8 +86,11 @@ AudioClipResult LoadAudioClipFile(const std::string& path) {
   std::string name = std::filesystem::path(path).stem().string();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return {nullptr, name + ": no file at " + path};
-  if (auto mapped = MappedFile::Open(path); mapped && IsWav(mapped.value()->bytes()))
-    return DecodeWavOnFirstUse(std::move(name), std::move(mapped).value());
+  if (auto mapped = MappedFile::Open(path); mapped) {
+    if (IsWav(mapped.value()->bytes())) return DecodeWavOnFirstUse(std::move(name), std::move(mapped).value());
+    if (StartsWith(mapped.value()->bytes(), 0, "OggS"))
+      return DecodeOggOnFirstUse(std::move(name), std::move(mapped).value());
+  }
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return {nullptr, name + ": cannot open " + path};
   std::streamoff size = in.tellg();

@@ -88,4 +88,26 @@ AudioClipResult DecodeOgg(std::string name, std::span<const std::uint8_t> bytes)
   }
 }
 
+AudioClipResult DecodeOggOnFirstUse(std::string name, std::shared_ptr<const MappedFile> file) {
+  const std::span<const std::uint8_t> bytes = file->bytes();
+  auto fail = [&name](const std::string& why) { return AudioClipResult{nullptr, name + ": " + why}; };
+  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return fail("file is too large");
+  if (auto damaged = CheckVorbisCommentHeader(bytes)) return fail(*damaged);
+  int error = 0;
+  VorbisHandle vorbis(stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr));
+  if (!vorbis) return fail(OpenErrorText(error));
+  const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
+  const unsigned frames = stb_vorbis_stream_length_in_samples(vorbis.get());
+  vorbis.reset();
+  // Without a length to promise, or with a format the decoder will refuse, decode now.
+  if (frames == 0 || info.channels < 1 || info.channels > AudioClip::kMaxChannels ||
+      info.sample_rate < 1 || info.sample_rate > static_cast<unsigned>(AudioClip::kMaxSampleRate))
+    return DecodeOgg(std::move(name), bytes);
+  return AudioClip::Deferred(name, info.channels, static_cast<int>(info.sample_rate), frames,
+                             [name, file = std::move(file)] {
+                               AudioClipResult decoded = DecodeOgg(name, file->bytes());
+                               return decoded.clip ? decoded.clip->Samples() : std::vector<std::int16_t>{};
+                             });
+}
+
 }  // namespace eng

@@ -45,6 +45,23 @@ TEST_P(OggRoundTrip, DecodesWhatTheEncoderWrote) {
   }
 }
 
+// Music files wait for their first play to be decoded; their length is known at once.
+TEST(OggFile, IsDecodedOnFirstUseWithTheSameSound) {
+  test::TempDir dir;
+  AudioClipPtr original = Sine(2, 22050, 0.5);
+  auto bytes = EncodeWithOggenc(*original, dir);
+  if (bytes.empty()) GTEST_SKIP() << "oggenc (vorbis-tools) is not installed";
+  const auto path = dir.path() / "track.ogg";
+  test::WriteFile(path, bytes);
+  AudioClipResult file = LoadAudioClipFile(path.string());
+  ASSERT_TRUE(file) << file.error;
+  EXPECT_FALSE(file.clip->IsDecoded());
+  const AudioClipResult now = LoadAudioClip("track", bytes);
+  EXPECT_EQ(file.clip->FrameCount(), now.clip->FrameCount());
+  EXPECT_EQ(file.clip->Samples(), now.clip->Samples());
+  EXPECT_TRUE(file.clip->IsDecoded());
+}
+
 INSTANTIATE_TEST_SUITE_P(Channels, OggRoundTrip, ::testing::Values(1, 2),
                          [](const auto& param) { return param.param == 1 ? "Mono" : "Stereo"; });
 
