@@ -106,6 +106,7 @@ void BuildSettingsAndSound(eng::Scene&, MainSceneParts& parts) {
   auto* playListPlayer = parts.game->gameObject().CreateChild("SoundPlayList")->AddComponent<SoundPlayList>();
   SettingController* settings = BuildSettingPanel(*parts.canvas, playListPlayer, playList);
   parts.game->settingController = settings;
+  settings->popupMgr = parts.game->popupMgr;
 
   eng::GameObject& mainPage = parts.mainPage->gameObject();
   auto* chapterMusic = mainPage.CreateChild("ChapterMusic")->AddComponent<MainBgmController>();

@@ -6,7 +6,6 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image_widget.h"
-#include "engine/widgets/text.h"
 #include "game/board/gridlo_controller.h"
 #include "game/input/board_mouse_input.h"
 #include "game/input/keyboard_controller.h"
@@ -41,10 +40,11 @@ constexpr eng::Vec2 kOTwoHand{352, kStripMiddle}, kOOneHand{70, kStripMiddle + 5
 constexpr eng::Vec2 kXTwoHand{454, kStripMiddle}, kXOneHand{70, kStripMiddle - 50};
 constexpr float kToolOneHandScale = 0.8f;
 
-// A pad button: a kit face that darkens while pressed (by a finger or a key).
-eng::Button* AddPadButton(eng::GameObject& parent, const std::string& name, const std::string& label,
-                          eng::Vec2 centre, float side, eng::Color plate, SpriteSwap*& swap) {
-  eng::Button* button = AddLabelledButton(parent, name, label, {0.5f, 0.5f}, centre, {side, side}, plate, kPadInk);
+// A pad button: a kit face with an icon that darkens while pressed (by a finger or a key).
+eng::Button* AddPadButton(eng::GameObject& parent, const std::string& name, const std::string& icon,
+                          eng::Vec2 centre, float side, eng::Color plate, eng::Color ink, SpriteSwap*& swap) {
+  eng::Button* button = kit::AddKitButton(parent, name, {0.5f, 0.5f}, centre, {side, side},
+                                          {.plate = plate, .ink = ink, .icon = icon, .iconUnits = side * 0.62f});
   button->transform().SetPivot({0.5f, 0.5f});
   swap = button->gameObject().AddComponent<SpriteSwap>();
   swap->deadtivatedSprite = kit::Sprite("face");
@@ -72,18 +72,18 @@ void BuildPad(eng::GameObject& page, Gridlo::GridloController& board, Gridlo::Se
 
   const struct {
     const char* name;
-    const char* label;
+    const char* icon;
     PadDir dir;
     eng::Vec2 at;
-  } directions[] = {{"PadLeft", "◀", PadDir::Left, {-kKeyStep, 0}},
-                    {"PadRight", "▶", PadDir::Right, {kKeyStep, 0}},
-                    {"PadDown", "▼", PadDir::Down, {0, -kKeyStep}},
-                    {"PadUp", "▲", PadDir::Up, {0, kKeyStep}}};
+  } directions[] = {{"PadLeft", "keyboard_arrow_left", PadDir::Left, {-kKeyStep, 0}},
+                    {"PadRight", "keyboard_arrow_right", PadDir::Right, {kKeyStep, 0}},
+                    {"PadDown", "keyboard_arrow_down", PadDir::Down, {0, -kKeyStep}},
+                    {"PadUp", "keyboard_arrow_up", PadDir::Up, {0, kKeyStep}}};
   auto* keyboard = page.AddComponent<Gridlo::KeyboardController>();
   keyboard->gridloController = &board;
   for (const auto& d : directions) {
     SpriteSwap* swap = nullptr;
-    eng::Button* button = AddPadButton(*pad, d.name, d.label, d.at, kKey, kPadPlate, swap);
+    eng::Button* button = AddPadButton(*pad, d.name, d.icon, d.at, kKey, kPadPlate, kPadInk, swap);
     auto* padEvent = button->gameObject().AddComponent<Gridlo::PadEvent>();
     padEvent->padDir = d.dir;
     padEvent->spriteSwap = swap;
@@ -93,7 +93,7 @@ void BuildPad(eng::GameObject& page, Gridlo::GridloController& board, Gridlo::Se
   }
 
   SpriteSwap* centreSwap = nullptr;
-  eng::Button* centre = AddPadButton(*pad, "PadCenter", "●", {0, 0}, kKey, palette::kAccent, centreSwap);
+  eng::Button* centre = AddPadButton(*pad, "PadCenter", "adjust", {0, 0}, kKey, palette::kAccent, kPadInk, centreSwap);
   auto* centreChecker = centre->gameObject().AddComponent<Gridlo::PressChecker>();
   centreChecker->OnPointerDown += [&board, centreSwap] {
     centreSwap->SetSprite(true);
@@ -107,15 +107,11 @@ void BuildPad(eng::GameObject& page, Gridlo::GridloController& board, Gridlo::Se
   tools->gridloController = &board;
   SpriteSwap* oSwap = nullptr;
   SpriteSwap* xSwap = nullptr;
-  eng::Button* o = AddPadButton(page, "PadO", "O", {0, 0}, kToolSide, palette::kAccent, oSwap);
-  eng::Button* x = AddPadButton(page, "PadX", "X", {0, 0}, kToolSide, palette::kAccent, xSwap);
-  for (eng::Button* tool : {o, x}) {
-    tool->transform().Place({0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {kToolSide, kToolSide});
-    eng::Text* label = tool->gameObject().GetComponentInChildren<eng::Text>();
-    if (!label) continue;
-    label->SetFontSize(34);
-    label->SetColor(palette::kInk);  // readable on the filled face and on its outline
-  }
+  // The marks in the board's ink: readable on the filled face and on its outline.
+  eng::Button* o = AddPadButton(page, "PadO", "radio_button_unchecked", {0, 0}, kToolSide, palette::kAccent,
+                                palette::kInk, oSwap);
+  eng::Button* x = AddPadButton(page, "PadX", "close", {0, 0}, kToolSide, palette::kAccent, palette::kInk, xSwap);
+  for (eng::Button* tool : {o, x}) tool->transform().Place({0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {kToolSide, kToolSide});
   // Chosen: a filled face; not chosen: its outline.
   oSwap->adtivatedSprite = xSwap->adtivatedSprite = kit::Sprite("face");
   oSwap->deadtivatedSprite = xSwap->deadtivatedSprite = kit::Sprite("frame");

@@ -173,6 +173,7 @@ SettingController* BuildSettingPanel(eng::GameObject& canvas, SoundPlayList* pla
                                          .labelKey = "", .iconUnits = 34});
   gear->onClick().AddListener([settings] { settings->OnSettingButtonClick(); });
   settings->setButton = &gear->gameObject();
+  settings->setButtonGroup = gear->gameObject().AddComponent<eng::CanvasGroup>();
   return settings;
 }
 

@@ -46,6 +46,11 @@ bool PopupMgr::IsShowing(PopupId id) const {
   return popup && popup->IsShowing();
 }
 
+bool PopupMgr::AnyOnScreen() const {
+  if (!openedPopups.empty()) return true;
+  return std::any_of(popups.begin(), popups.end(), [](const Popup* popup) { return popup->gameObject().activeSelf(); });
+}
+
 bool PopupMgr::CloseOpenedPopup() {
   if (openedPopups.empty()) return false;
   openedPopups.back()->Close();

@@ -25,6 +25,8 @@ class PopupMgr : public MonoSingleton<PopupMgr>, public Ubo::IInitializeble {
   // Null when none has that identifier, without a message.
   Popup* GetPopupById(PopupId id) const;
   const std::vector<Popup*>& OpenedPopups() const { return openedPopups; }
+  // Whether a popup covers the page: one listed as open, or one still animating away.
+  bool AnyOnScreen() const;
 
  private:
   Popup* FindOrComplain(PopupId id) const;

@@ -3,7 +3,9 @@
 #include "engine/core/rect_transform.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/tween/tweens.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image_widget.h"
+#include "game/app/popup_mgr.h"
 #include "game/board/gridlo_controller.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/storage_controller.h"
@@ -47,6 +49,7 @@ void SettingController::Initialize() {
   InitializeAnimation();
   InitializeToggle();
   SetActiveButton(false);
+  FollowPopups();
 }
 
 // --- opening and closing ---
@@ -101,6 +104,16 @@ void SettingController::OnPanelClosed() {
   if (animationContents) animationContents->SetActive(false);
   IsShowing = false;
   if (SettingChangeController* changes = PendingChanges()) changes->Change();
+}
+
+void SettingController::Update() { FollowPopups(); }
+
+void SettingController::FollowPopups() {
+  if (!setButtonGroup) return;
+  const bool covered = popupMgr && popupMgr->AnyOnScreen();
+  setButtonGroup->SetAlpha(covered ? 0.0f : 1.0f);
+  setButtonGroup->SetInteractable(!covered);
+  setButtonGroup->SetBlocksRaycasts(!covered);
 }
 
 void SettingController::SetActiveButton(bool value) {

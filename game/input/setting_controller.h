@@ -17,10 +17,12 @@
 #include "game/support/action.h"
 
 namespace eng {
+class CanvasGroup;
 class ImageWidget;
 class RectTransform;
 }  // namespace eng
 
+class PopupMgr;
 class SoundPlayList;
 class ToggleButton;
 
@@ -31,6 +33,10 @@ class SettingController : public eng::Component {
   float animationDuration = 0.35f;
   eng::ImageWidget* background = nullptr;
   eng::GameObject* setButton = nullptr;
+  // On the settings button: it steps under any popup on screen (hidden, untappable),
+  // though it is drawn above the panel's own dimming.
+  eng::CanvasGroup* setButtonGroup = nullptr;
+  const PopupMgr* popupMgr = nullptr;
   eng::GameObject* animationContents = nullptr;
   eng::RectTransform* lineTf = nullptr;
   eng::RectTransform* closeButtonTf = nullptr;
@@ -57,6 +63,7 @@ class SettingController : public eng::Component {
   // Once at start-up: builds the animation, applies the stored settings (marking the
   // board's four pending), announces the sound setting, hides the settings button.
   void Initialize();
+  void Update() override;
   void SetActiveButton(bool value);
   void OnSettingButtonClick();
   void OnCloseButtonClick();
@@ -84,6 +91,7 @@ class SettingController : public eng::Component {
   void PlayAnimation(bool open);
   void OnPanelOpened();
   void OnPanelClosed();
+  void FollowPopups();
 
   void OnBgmToggle(int track);
   void OnSoundToggle();

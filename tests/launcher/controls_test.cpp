@@ -155,5 +155,53 @@ TEST(ControlsTest, ThePanelChangesTheRunningBoardOnCloseAndEveryToggleSurvivesAR
   EXPECT_EQ(Toggle(restarted.state, "Toggle_UseMapColor")["interactable"], false) << "auto-check is off";
 }
 
+// The settings button is drawn above the panel's dimming, yet an open popup covers it: it
+// neither shows nor takes a tap through the popup, and comes back when the popup closes.
+// With the panel open the back key closes the panel before anything else.
+TEST(ControlsTest, TheSettingsButtonStepsUnderPopupsAndStaysAboveThePanel) {
+  TempFolder work;
+  const std::string script =
+      "wait 3\nstate playing.json\ntapobj PauseButton\nwait 1\nstate paused.json\n"
+      "tap 484 48\nwait 0.6\nstate tapped.json\n"
+      "tapobj PauseResumeButton\nwait 1\nstate resumed.json\n"
+      "tapobj SettingButton\nwait 0.6\nstate panel.json\n"
+      "key back\nwait 0.6\nstate state.json\nquit\n";
+  const GameRun run = RunGridlo(work, script, {"--stage", "1"});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const json playing = json::parse(work.Read("playing.json"));
+  const json paused = json::parse(work.Read("paused.json"));
+  const json tapped = json::parse(work.Read("tapped.json"));
+  const json resumed = json::parse(work.Read("resumed.json"));
+  const json panel = json::parse(work.Read("panel.json"));
+  const json& back = run.state;
+
+  const json gear = Button(playing, "SettingButton");
+  ASSERT_TRUE(gear.is_object());
+  EXPECT_NEAR(gear["rect"]["x"].get<double>() + 32, 484, 1) << "the tap below aims at its centre";
+  EXPECT_NEAR(gear["rect"]["y"].get<double>() + 32, 48, 1);
+  EXPECT_EQ(gear["topmostAtCentre"], true);
+
+  EXPECT_EQ(paused["game"]["openPopups"], json::array({"Pause"}));
+  const json covered = Button(paused, "SettingButton");
+  EXPECT_EQ(covered["visible"], false) << "not drawn over the popup or its dimming";
+  EXPECT_EQ(covered["takesTouches"], false);
+  EXPECT_EQ(Button(paused, "PauseResumeButton")["topmostAtCentre"], true);
+
+  EXPECT_EQ(tapped["game"]["settingsOpen"], false) << "a tap where it stands does not open the panel";
+  EXPECT_EQ(tapped["game"]["openPopups"], json::array({"Pause"}));
+
+  const json uncovered = Button(resumed, "SettingButton");
+  EXPECT_EQ(resumed["game"]["openPopups"], json::array());
+  EXPECT_EQ(uncovered["visible"], true);
+  EXPECT_EQ(uncovered["topmostAtCentre"], true);
+
+  EXPECT_EQ(panel["game"]["settingsOpen"], true);
+  EXPECT_EQ(Button(panel, "SettingButton")["topmostAtCentre"], true) << "above the panel's dimming";
+  EXPECT_EQ(Button(panel, "SettingButton")["visible"], true);
+
+  EXPECT_EQ(back["game"]["settingsOpen"], false) << "the back key closes the panel first";
+  EXPECT_EQ(back["game"]["openPopups"], json::array()) << "and does not pause the stage as well";
+}
+
 }  // namespace
 }  // namespace gridlo::testing

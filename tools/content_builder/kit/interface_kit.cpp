@@ -12,6 +12,8 @@ const std::vector<std::string>& InterfaceIconNames() {
       "star",       "lock",         "favorite",   "help",         "volume_up",  "music_note",
       "zoom_in",    "touch_app",    "smart_display", "emoji_events", "rate_review", "near_me",
       "info",       "image",        "menu",       "collections",  "storefront",
+      "keyboard_arrow_left", "keyboard_arrow_right", "keyboard_arrow_up", "keyboard_arrow_down",
+      "radio_button_unchecked", "adjust",
   };
   return names;
 }
