@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/gfx/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace eng {
 namespace {

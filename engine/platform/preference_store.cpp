@@ -10,7 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
-#include "engine/platform/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace eng {
 namespace {

@@ -1,13 +1,12 @@
 #include "engine/services/gallery_file_name.h"
 
+#include "engine/core/utf8.h"
+
 namespace eng {
 namespace {
 
 bool IsUnsafe(unsigned char c) {
   return c == '/' || c == '\\' || c < 0x20 || c == 0x7f;
-}
-bool IsContinuationByte(unsigned char c) {
-  return (c & 0xC0) == 0x80;
 }
 
 }  // namespace
@@ -20,11 +19,7 @@ std::string GalleryFileName(std::string_view name, std::string_view fallback) {
   std::size_t first = out.find_first_not_of(". ");
   if (first == std::string::npos) return std::string(fallback);
   out.erase(0, first);
-  if (out.size() > kMaxGalleryNameBytes) {
-    std::size_t cut = kMaxGalleryNameBytes;
-    while (cut > 0 && IsContinuationByte(static_cast<unsigned char>(out[cut]))) --cut;
-    out.resize(cut);
-  }
+  out.resize(Utf8CutLength(out, kMaxGalleryNameBytes));
   out.erase(out.find_last_not_of(". ") + 1);
   return out.empty() ? std::string(fallback) : out;
 }

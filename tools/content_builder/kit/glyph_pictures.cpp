@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/gfx/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace content::kit {
 
