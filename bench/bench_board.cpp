@@ -43,7 +43,7 @@ struct Board {
   eng::Engine engine;
   eng::EngineTweens tweens{engine};
   std::unique_ptr<eng::EventSystem> events;
-  std::unique_ptr<eng::Renderer> renderer = eng::CreateHeadlessRenderer(kWidth, kHeight);
+  std::unique_ptr<eng::Renderer> renderer = eng::CreateHeadlessRenderer(kWidth, kHeight).value();
   eng::FontRegistry fonts;
   Gridlo::GridloMgr* mgr = nullptr;
   Gridlo::GridloController* board = nullptr;

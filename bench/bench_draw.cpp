@@ -18,7 +18,7 @@ constexpr int kHeight = 960;
 constexpr int kQuads = 2000;
 
 struct Scene {
-  std::unique_ptr<eng::Renderer> renderer = eng::CreateHeadlessRenderer(kWidth, kHeight);
+  std::unique_ptr<eng::Renderer> renderer = eng::CreateHeadlessRenderer(kWidth, kHeight).value();
   eng::Texture cells{64, 64, eng::FilterMode::Point};
   eng::Texture photo{64, 64, eng::FilterMode::Bilinear};
   std::vector<eng::QuadCorners> corners;

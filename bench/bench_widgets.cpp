@@ -39,7 +39,7 @@ constexpr int kPairs = 1000;  // one image and one text each
 
 struct Page {
   eng::Engine engine;
-  std::unique_ptr<eng::Renderer> renderer = eng::CreateHeadlessRenderer(kWidth, kHeight);
+  std::unique_ptr<eng::Renderer> renderer = eng::CreateHeadlessRenderer(kWidth, kHeight).value();
   eng::FontRegistry fonts;
   std::shared_ptr<eng::Texture> texture = std::make_shared<eng::Texture>(32, 32);
   eng::GameObject* root = nullptr;
@@ -273,7 +273,7 @@ BENCHMARK(BM_PlayPageFingersMoving)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecon
 // The game itself, headless, on its opening page: every frame drawn in full.
 struct OpeningPage {
   std::filesystem::path data = std::filesystem::temp_directory_path() / "gridlo-bench-opening";
-  std::unique_ptr<eng::Renderer> renderer = eng::CreateHeadlessRenderer(kWidth, kHeight);
+  std::unique_ptr<eng::Renderer> renderer = eng::CreateHeadlessRenderer(kWidth, kHeight).value();
   std::unique_ptr<eng::Engine> engine;
   std::unique_ptr<eng::EngineTweens> tweens;
   std::unique_ptr<eng::EngineAudio> audio;

@@ -13,8 +13,10 @@ set(GRIDLO_BENCHMARKS OFF CACHE BOOL "" FORCE)
 # Exceptions are part of the game's error handling (the JSON reader throws), and the browser
 # runs them natively.
 add_compile_options(-fwasm-exceptions)
-# The desktop's compiler holds the warnings line; these are the browser compiler's own notes
-# on code that is right for both (its standard library keeps coroutines in experimental).
+# The desktop's compiler holds the warnings line (warnings are errors there); these are the
+# browser compiler's own notes on code that is right for both (its standard library keeps
+# coroutines in experimental).
+set(GRIDLO_WERROR OFF CACHE BOOL "" FORCE)
 function(gridlo_warnings target)
   _gridlo_warnings(${target})
   target_compile_options(${target} PRIVATE

@@ -49,14 +49,12 @@ constexpr eng::Color kButtonInk = eng::Color::FromBytes(255, 255, 255);
 
 std::shared_ptr<eng::Texture> LoadTotalPicture() {
   auto bytes = eng::Resources::Shared().ReadBytes("TotalPicture.png");
-  std::string error = bytes.ok() ? "" : bytes.error().message;
-  std::optional<eng::Image> image;
-  if (bytes.ok()) image = eng::DecodeImage(bytes.value(), &error);
+  eng::Result<eng::Image> image = bytes.ok() ? eng::DecodeImage(bytes.value()) : eng::Result<eng::Image>(bytes.error());
   if (!image) {
-    eng::Log::Error("TotalPicture.png: " + error + "; every board shows empty");
+    eng::Log::Error("TotalPicture.png: " + image.error().message + "; every board shows empty");
     return nullptr;
   }
-  return std::make_shared<eng::Texture>(std::move(*image), eng::FilterMode::Point);
+  return std::make_shared<eng::Texture>(std::move(image).value(), eng::FilterMode::Point);
 }
 
 // The button's label follows the device language.

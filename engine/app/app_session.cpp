@@ -116,7 +116,9 @@ Result<Screen> OpenScreen(const LaunchOptions& options, const GameDescription& g
   Screen screen;
   std::string error;
   if (options.headless) {
-    screen.renderer = CreateHeadlessRenderer(options.windowSize.width, options.windowSize.height, &error);
+    auto made = CreateHeadlessRenderer(options.windowSize.width, options.windowSize.height);
+    if (!made) return Error{"cannot draw: " + made.error().message};
+    screen.renderer = std::move(made).value();
   } else {
     auto made = Window::Create({game.title, options.windowSize});
     if (!made) return made.error();

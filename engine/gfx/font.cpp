@@ -244,13 +244,12 @@ std::unique_ptr<Font> Font::FromData(std::shared_ptr<const FontData> data, int f
   return std::unique_ptr<Font>(new Font(std::move(impl)));
 }
 
-std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, int faceIndex,
-                                 std::string* error) {
-  auto data = FontData::Map(path, error);
-  if (!data) return nullptr;
-  std::string reason;
-  auto font = FromData(std::move(data), faceIndex, &reason);
-  if (!font && error) *error = path.string() + ": " + reason;
+Result<std::unique_ptr<Font>> Font::Load(const std::filesystem::path& path, int faceIndex) {
+  std::string why;
+  auto data = FontData::Map(path, &why);
+  if (!data) return Error{why};
+  auto font = FromData(std::move(data), faceIndex, &why);
+  if (!font) return Error{path.string() + ": " + why};
   return font;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/result.h"
 #include "engine/gfx/font_data.h"
 #include "engine/gfx/glyph_atlas.h"
 
@@ -57,9 +58,8 @@ class Font {
                                          std::string* error = nullptr);
   static std::unique_ptr<Font> FromData(std::shared_ptr<const FontData> data, int faceIndex = 0,
                                         std::string* error = nullptr);
-  // Maps the file (see FontData).
-  static std::unique_ptr<Font> Load(const std::filesystem::path& path, int faceIndex = 0,
-                                    std::string* error = nullptr);
+  // Maps the file (see FontData); the font, or why it cannot be used.
+  static Result<std::unique_ptr<Font>> Load(const std::filesystem::path& path, int faceIndex = 0);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;

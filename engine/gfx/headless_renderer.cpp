@@ -69,27 +69,21 @@ void HeadlessRenderer::DrawQuad(const Texture* texture, const QuadCorners& corne
 
 }  // namespace
 
-std::unique_ptr<Renderer> CreateHeadlessRenderer(int width, int height, std::string* error) {
+Result<std::unique_ptr<Renderer>> CreateHeadlessRenderer(int width, int height) {
   if (width <= 0 || height <= 0 || width > kMaxOutputSide || height > kMaxOutputSide) {
-    if (error) {
-      *error = "headless output of " + std::to_string(width) + " x " + std::to_string(height) +
-               " pixels; each side must be from 1 to " + std::to_string(kMaxOutputSide);
-    }
-    return nullptr;
+    return Error{"headless output of " + std::to_string(width) + " x " + std::to_string(height) +
+                 " pixels; each side must be from 1 to " + std::to_string(kMaxOutputSide)};
   }
   // ARGB8888 is the target SDL's software blitters have fast paths for.
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) {
-    if (error) *error = SdlError("cannot create the headless frame");
-    return nullptr;
-  }
+  if (!surface) return Error{SdlError("cannot create the headless frame")};
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   if (!renderer) {
-    if (error) *error = SdlError("cannot create the software renderer");
+    const std::string why = SdlError("cannot create the software renderer");
     SDL_FreeSurface(surface);
-    return nullptr;
+    return Error{why};
   }
-  return std::make_unique<HeadlessRenderer>(renderer, surface);
+  return std::unique_ptr<Renderer>(std::make_unique<HeadlessRenderer>(renderer, surface));
 }
 
 }  // namespace eng

@@ -100,30 +100,28 @@ std::optional<ImageInfo> ReadImageInfo(std::span<const std::uint8_t> bytes, std:
   return ImageInfo{width, height, channels};
 }
 
-std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, std::string* error) {
-  const std::optional<ImageInfo> info = ReadImageInfo(bytes, error);
-  if (!info) return std::nullopt;
+Result<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
+  std::string why;
+  const std::optional<ImageInfo> info = ReadImageInfo(bytes, &why);
+  if (!info) return Error{why};
   const int length = static_cast<int>(bytes.size());
   int width = 0;
   int height = 0;
   int channels = 0;
   stbi_uc* decoded = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
-  if (!decoded) {
-    SetError(error, std::string("picture data is damaged (") + stbi_failure_reason() + ")");
-    return std::nullopt;
-  }
+  if (!decoded) return Error{std::string("picture data is damaged (") + stbi_failure_reason() + ")"};
   Image image(width, height);
   std::memcpy(image.MutableData(), decoded, image.ByteSize());
   stbi_image_free(decoded);
   return image;
 }
 
-std::optional<Image> LoadImageFile(const std::filesystem::path& path, std::string* error) {
-  auto bytes = ReadFileBytes(path, error);
-  if (!bytes) return std::nullopt;
-  std::string reason;
-  auto image = DecodeImage(*bytes, &reason);
-  if (!image) SetError(error, path.string() + ": " + reason);
+Result<Image> LoadImageFile(const std::filesystem::path& path) {
+  std::string why;
+  auto bytes = ReadFileBytes(path, &why);
+  if (!bytes) return Error{why};
+  auto image = DecodeImage(*bytes);
+  if (!image) return Error{path.string() + ": " + image.error().message};
   return image;
 }
 

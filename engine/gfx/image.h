@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/result.h"
 
 namespace eng {
 
@@ -80,10 +81,10 @@ struct ImageInfo {
 // Image::kMaxSide.
 std::optional<ImageInfo> ReadImageInfo(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
-// PNG or JPEG bytes to a picture; on failure returns nothing and, when `error`
-// is given, a sentence saying what was wrong.
-std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
-std::optional<Image> LoadImageFile(const std::filesystem::path& path, std::string* error = nullptr);
+// PNG or JPEG bytes to a picture, or a sentence saying what was wrong.
+Result<Image> DecodeImage(std::span<const std::uint8_t> bytes);
+// The file's picture, or what was wrong with the path in front.
+Result<Image> LoadImageFile(const std::filesystem::path& path);
 
 // PNG bytes of the picture; empty for an empty picture.
 std::vector<std::uint8_t> EncodePng(const Image& image);

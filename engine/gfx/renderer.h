@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/result.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/shelf_packer.h"
 #include "engine/gfx/texture.h"
@@ -92,8 +93,7 @@ class Renderer {
 };
 
 // A renderer that draws into memory with SDL's software renderer: no window
-// and no video driver needed. Nothing, with the reason, when SDL fails.
-std::unique_ptr<Renderer> CreateHeadlessRenderer(int width, int height,
-                                                 std::string* error = nullptr);
+// and no video driver needed; the reason when the size is out of range or SDL fails.
+Result<std::unique_ptr<Renderer>> CreateHeadlessRenderer(int width, int height);
 
 }  // namespace eng

@@ -122,10 +122,9 @@ Result<SpriteAtlas> SpriteAtlas::Load(const std::string& indexPath, const ReadRe
     const std::string path = Folder(indexPath) + file;
     auto pageBytes = read(path);
     if (!pageBytes) return fail(pageBytes.error().message);
-    std::string why;
-    std::optional<Image> page = DecodeImage(pageBytes.value(), &why);
-    if (!page) return fail(file + ": " + why);
-    pages.push_back(std::move(*page));
+    Result<Image> page = DecodeImage(pageBytes.value());
+    if (!page) return fail(file + ": " + page.error().message);
+    pages.push_back(std::move(page).value());
   }
   auto atlas = FromPages(std::move(index).value(), std::move(pages));
   if (!atlas) return fail(atlas.error().message);

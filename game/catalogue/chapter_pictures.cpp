@@ -15,13 +15,12 @@ std::shared_ptr<eng::Texture> LoadChapterPicture(const char* folder, int index) 
     eng::Log::Warning("The chapter picture " + path + " is missing: " + bytes.error().message);
     return nullptr;
   }
-  std::string error;
-  std::optional<eng::Image> image = eng::DecodeImage(bytes.value(), &error);
+  eng::Result<eng::Image> image = eng::DecodeImage(bytes.value());
   if (!image) {
-    eng::Log::Warning("The chapter picture " + path + " cannot be read: " + error);
+    eng::Log::Warning("The chapter picture " + path + " cannot be read: " + image.error().message);
     return nullptr;
   }
-  return std::make_shared<eng::Texture>(std::move(*image), eng::FilterMode::Bilinear);
+  return std::make_shared<eng::Texture>(std::move(image).value(), eng::FilterMode::Bilinear);
 }
 
 }  // namespace

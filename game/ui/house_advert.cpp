@@ -19,6 +19,8 @@ void HouseAdvert::LateUpdate() {
   const bool showing = schedule && schedule->IsShowing();
   if (cover && cover->activeSelf() != showing) cover->SetActive(showing);
   if (!showing) {
+    // The cover is read again when the advert next shows.
+    if (shownChapter >= 0 && chapterPicture) chapterPicture->SetTexture(nullptr);
     shownChapter = -1;
     return;
   }

@@ -27,8 +27,14 @@ void MainScreen::OnRewind(const MaybeValues& objects) {
   }
   const JsonClass::Chapter* chapter = Gridlo::GridloMgr::Instance()->ActiveChapter();
   const int active = chapter ? chapter->index : -1;
-  for (std::size_t i = 0; i < mapObjects.size(); ++i)
-    if (mapObjects[i]) mapObjects[i]->SetActive(static_cast<int>(i) == active);
+  for (std::size_t i = 0; i < mapObjects.size(); ++i) {
+    if (!mapObjects[i]) continue;
+    const bool shown = static_cast<int>(i) == active;
+    mapObjects[i]->SetActive(shown);
+    // Only the active chapter's cover is held; another is read when its chapter is chosen.
+    if (!shown)
+      if (auto* cover = mapObjects[i]->GetComponentInChildren<eng::RawImage>(true)) cover->SetTexture(nullptr);
+  }
   if (active >= 0 && active < static_cast<int>(mapObjects.size()) && mapObjects[static_cast<std::size_t>(active)]) {
     auto* cover = mapObjects[static_cast<std::size_t>(active)]->GetComponentInChildren<eng::RawImage>();
     if (cover && !cover->texture()) cover->SetTexture(Gridlo::GridloMgr::Instance()->GetSmallBGTexture(active));

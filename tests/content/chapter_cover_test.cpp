@@ -52,8 +52,9 @@ TEST(ChapterCover, ShowsNoneOfTheChaptersSolutionsWhileTheCollageShowsThemAll) {
   const auto themes = LoadThemes(root + "/themes.json");
   const auto chapters = LoadChapters(root + "/chapters", root + "/pictures", themes);
   const kit::IconFont icons = kit::IconFont::Load();
-  const auto numberFont = eng::Font::Load(kit::kArtFontFile);
-  ASSERT_TRUE(numberFont);
+  auto loadedFont = eng::Font::Load(kit::kArtFontFile);
+  ASSERT_TRUE(loadedFont) << loadedFont.error().message;
+  const auto numberFont = std::move(loadedFont).value();
   for (const ChapterSource& chapter : chapters) {
     SCOPED_TRACE(chapter.file);
     const Theme& theme = themes.at(chapter.theme);

@@ -63,7 +63,12 @@ Solved FirstSmallStage() {
   for (auto& text : listed.value()) files.push_back({text.name, text.text});
   Gridlo::CatalogueResult loaded = Gridlo::LoadCatalogue(files);
   const auto bytes = resources.ReadBytes("TotalPicture.png");
-  const std::optional<eng::Image> picture = eng::DecodeImage(bytes.value());
+  const eng::Result<eng::Image> decoded = eng::DecodeImage(bytes.value());
+  if (!decoded) {
+    ADD_FAILURE() << decoded.error().message;
+    return {};
+  }
+  const eng::Image* picture = &decoded.value();
   for (const JsonClass::StageInfo* stage : loaded.catalogue.stageInfos) {
     if (stage->uniqueKey == "0" || stage->width != 5 || stage->height != 5) continue;
     Solved solved{stage->uniqueKey, 5, 5, {}};

@@ -32,9 +32,9 @@ void Image::Blit(const Image& source, int x, int row) {
 
 // Both pictures keep rows top first in RGBA bytes, so a copy converts them.
 Image LoadPng(const std::string& path) {
-  std::string error;
-  std::optional<eng::Image> loaded = eng::LoadImageFile(path, &error);
-  if (!loaded) throw ContentError(path, "cannot read picture (" + error + ")");
+  const eng::Result<eng::Image> result = eng::LoadImageFile(path);
+  if (!result) throw ContentError(path, "cannot read picture (" + result.error().message + ")");
+  const eng::Image* loaded = &result.value();
   Image image(loaded->Width(), loaded->Height());
   if (!image.Empty()) std::memcpy(&image.At(0, 0), loaded->Data(), loaded->ByteSize());
   return image;

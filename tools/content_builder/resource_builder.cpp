@@ -114,9 +114,9 @@ BuildSummary BuildResources(const BuildOptions& options) {
   const kit::IconFont icons = kit::IconFont::Load();
   for (const auto& [name, theme] : themes)
     if (!icons.Has(theme.icon)) throw ContentError(Join(in, "themes.json"), "theme \"" + name + "\": no icon named \"" + theme.icon + "\"");
-  std::string fontError;
-  const std::unique_ptr<eng::Font> numberFont = eng::Font::Load(kit::kArtFontFile, 0, &fontError);
-  if (!numberFont) throw ContentError(kit::kArtFontFile, "cannot read the font (" + fontError + ")");
+  auto loadedFont = eng::Font::Load(kit::kArtFontFile);
+  if (!loadedFont) throw ContentError(kit::kArtFontFile, "cannot read the font (" + loadedFont.error().message + ")");
+  const std::unique_ptr<eng::Font> numberFont = std::move(loadedFont).value();
   const std::vector<kit::NamedSprite> interfaceKit = kit::BuildInterfaceKit(icons);
 
   fs::create_directories(out);

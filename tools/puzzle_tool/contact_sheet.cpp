@@ -245,8 +245,8 @@ nonogram::Result<eng::Image> DrawContactSheet(const std::filesystem::path& resou
   }
   const std::filesystem::path totalPath = resourceDir / "TotalPicture.png";
   std::string error;
-  const std::optional<eng::Image> colours = eng::LoadImageFile(totalPath, &error);
-  if (!colours) return nonogram::Failure{totalPath.string() + ": " + error};
+  const eng::Result<eng::Image> colours = eng::LoadImageFile(totalPath);
+  if (!colours) return nonogram::Failure{totalPath.string() + ": " + colours.error().message};
   const auto cells = nonogram::LoadPicture(totalPath);
   if (!cells.ok()) return nonogram::Failure{cells.error().message};
 
@@ -277,10 +277,11 @@ nonogram::Result<eng::Image> DrawContactSheet(const std::filesystem::path& resou
   std::vector<Placed> placed;
   std::vector<std::pair<const Section*, int>> headers;
   const int height = Layout(sections, placed, headers);
-  auto renderer = eng::CreateHeadlessRenderer(kSheetWidth, height, &error);
-  if (!renderer) return nonogram::Failure{"cannot draw the sheet: " + error};
+  auto made = eng::CreateHeadlessRenderer(kSheetWidth, height);
+  if (!made) return nonogram::Failure{"cannot draw the sheet: " + made.error().message};
+  const std::unique_ptr<eng::Renderer> renderer = std::move(made).value();
   renderer->BeginFrame(kBackdrop);
-  SheetPainter painter(*renderer, *fonts.Default(), *colours, cells.value(), height);
+  SheetPainter painter(*renderer, *fonts.Default(), colours.value(), cells.value(), height);
   for (const auto& [section, top] : headers) {
     painter.Text(kMargin, top + 4, kSheetWidth - 2 * kMargin, section->title, 26, kInk);
   }

@@ -41,7 +41,7 @@ std::string CheckPng(const std::filesystem::path& path) {
   const nonogram::Result<std::vector<std::uint8_t>> bytes = nonogram::ReadFileBytes(path);
   if (!bytes.ok()) return "missing";
   if (!nonogram::HasPngSignature(bytes.value())) return "not a PNG picture";
-  if (!eng::DecodeImage(bytes.value())) return "damaged PNG";
+  if (!eng::DecodeImage(bytes.value()).ok()) return "damaged PNG";
   return {};
 }
 

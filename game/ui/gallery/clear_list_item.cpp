@@ -7,10 +7,8 @@
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/support/localization_mgr.h"
 
-void ClearListItem::Initialized(JsonClass::Chapter* chapter_, std::shared_ptr<eng::Texture> completedTexture_,
-                                ListItemClick listItemClick) {
+void ClearListItem::Initialized(JsonClass::Chapter* chapter_, ListItemClick listItemClick) {
   chapter = chapter_;
-  completedTexture = std::move(completedTexture_);
   buttonClickHandler = std::move(listItemClick);
   if (!bgImage) return;
   if (auto* button = bgImage->gameObject().GetComponent<eng::Button>())
@@ -34,14 +32,25 @@ void ClearListItem::OnButtonClick() {
   if (isCompleted && buttonClickHandler) buttonClickHandler(chapter, LargeTexture());
 }
 
+void ClearListItem::ReleasePictures() {
+  if (bgImage) bgImage->SetTexture(notCompletedTexture);
+  completedTexture.reset();
+  clearedTexture.reset();
+}
+
+std::shared_ptr<eng::Texture> ClearListItem::CoverTexture() {
+  if (!completedTexture && chapter) completedTexture = Gridlo::GridloMgr::Instance()->GetSmallBGTexture(chapter->index);
+  return completedTexture;
+}
+
 std::shared_ptr<eng::Texture> ClearListItem::ShownTexture() {
-  if (!chapter || !chapter->IsCompleted()) return completedTexture;
+  if (!chapter || !chapter->IsCompleted()) return CoverTexture();
   if (!clearedTexture) clearedTexture = Gridlo::GridloMgr::Instance()->GetClearedBGTexture(chapter->index);
-  return clearedTexture ? clearedTexture : completedTexture;
+  return clearedTexture ? clearedTexture : CoverTexture();
 }
 
 std::shared_ptr<eng::Texture> ClearListItem::LargeTexture() {
-  if (!chapter || !chapter->IsCompleted()) return completedTexture;
+  if (!chapter || !chapter->IsCompleted()) return CoverTexture();
   // The picture that would be saved, read when asked for: it is large.
   std::shared_ptr<eng::Texture> large = Gridlo::GridloMgr::Instance()->GetDownloadBGTexture(chapter->index);
   return large ? large : ShownTexture();

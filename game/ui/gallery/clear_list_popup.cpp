@@ -32,7 +32,7 @@ void ClearListPopup::OnInitialized() {
       clearListItems[i]->gameObject().SetActive(false);
       continue;
     }
-    clearListItems[i]->Initialized(&catalogue->GetChapter(index), catalogue->GetSmallBGTexture(index),
+    clearListItems[i]->Initialized(&catalogue->GetChapter(index),
                                    [this](JsonClass::Chapter* chapter, std::shared_ptr<eng::Texture> texture) {
                                      OnListItemClick(chapter, std::move(texture));
                                    });
@@ -49,6 +49,10 @@ void ClearListPopup::OnShowing(const MaybeValues&) {
   const int toPlay = Gridlo::GridloMgr::Instance()->GetChapterIndexToPlay();
   for (std::size_t i = 0; i < clearListItems.size(); ++i) clearListItems[i]->SetUp(toPlay >= static_cast<int>(i));
   if (pageScroller && pageIconGroup) pageIconGroup->SetPage(pageScroller->currentPage());
+}
+
+void ClearListPopup::OnDisable() {
+  for (ClearListItem* item : clearListItems) item->ReleasePictures();
 }
 
 void ClearListPopup::OnListItemClick(JsonClass::Chapter* chapter, std::shared_ptr<eng::Texture> texture) {

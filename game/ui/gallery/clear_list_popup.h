@@ -30,6 +30,8 @@ class ClearListPopup : public Popup {
   void OnInitialized() override;
   void OnShowing(const MaybeValues& inData) override;
   void Close() override;
+  // Closed: the cards let go of their pictures.
+  void OnDisable() override;
 
   void OnListItemClick(JsonClass::Chapter* chapter, std::shared_ptr<eng::Texture> texture);
   void OnBackButtonClicked();

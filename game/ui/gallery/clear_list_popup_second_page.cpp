@@ -36,6 +36,10 @@ void ClearListPopupSecondPage::Initialize() {
   if (infoText) Utility::FontSetting(*infoText);
 }
 
+void ClearListPopupSecondPage::OnDisable() {
+  if (bgImage) bgImage->SetTexture(nullptr);
+}
+
 void ClearListPopupSecondPage::SetUp(JsonClass::Chapter* chapter_, std::shared_ptr<eng::Texture> bgTexture) {
   chapter = chapter_;
   const auto language = static_cast<std::size_t>(Utility::GetLanguage());

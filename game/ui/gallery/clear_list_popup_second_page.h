@@ -36,6 +36,8 @@ class ClearListPopupSecondPage : public eng::Component {
 
   void Initialize();
   void SetUp(JsonClass::Chapter* chapter, std::shared_ptr<eng::Texture> bgTexture);
+  // Back to the list or the gallery closed: the picture is let go.
+  void OnDisable() override;
   void DownButton();
   void MoveButton();
 

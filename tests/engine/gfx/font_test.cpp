@@ -38,11 +38,11 @@ TEST(FontRegistry, CjkCollectionGivesKoreanDefaultAndJapaneseUnderItsName) {
 
 TEST(FontRegistry, EveryFontFallsBackOnTheOthersDefaultFirst) {
   FontRegistry fonts;
-  std::string error;
-  auto a = Font::Load(test::kLatinFontPath, 0, &error);
-  ASSERT_TRUE(a) << error;
-  auto b = Font::Load(test::kLatinFontPath, 0, &error);
-  auto c = Font::Load(test::kLatinFontPath, 0, &error);
+  auto loadedA = Font::Load(test::kLatinFontPath);
+  ASSERT_TRUE(loadedA) << loadedA.error().message;
+  auto a = std::move(loadedA).value();
+  auto b = Font::Load(test::kLatinFontPath).value();
+  auto c = Font::Load(test::kLatinFontPath).value();
   Font* first = a.get();
   Font* second = b.get();
   Font* third = c.get();
@@ -56,7 +56,7 @@ TEST(FontRegistry, EveryFontFallsBackOnTheOthersDefaultFirst) {
 
   LogCapture log;
   Log::SetEcho(false);
-  EXPECT_FALSE(fonts.Register("first", Font::Load(test::kLatinFontPath)));
+  EXPECT_FALSE(fonts.Register("first", Font::Load(test::kLatinFontPath).value()));
   EXPECT_FALSE(fonts.Register("none", nullptr));
   Log::SetEcho(true);
   EXPECT_EQ(log.Messages(LogLevel::Error).size(), 2u);
@@ -93,9 +93,9 @@ TEST(Font, BadFontDataIsRefusedWithAReason) {
     EXPECT_FALSE(Font::FromBytes(c.data, c.face, &error)) << c.name;
     EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
   }
-  std::string error;
-  EXPECT_FALSE(Font::Load("/nonexistent/font.ttf", 0, &error));
-  EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos);
+  auto missing = Font::Load("/nonexistent/font.ttf");
+  ASSERT_FALSE(missing);
+  EXPECT_NE(missing.error().message.find("/nonexistent/font.ttf"), std::string::npos) << missing.error().message;
 }
 
 TEST(Font, MetricsAndKerningScaleWithThePixelSize) {
@@ -118,9 +118,9 @@ TEST(Font, MetricsAndKerningScaleWithThePixelSize) {
 }
 
 TEST(Font, GlyphPicturesAreCachedPerSize) {
-  std::string error;
-  auto font = Font::Load(test::kLatinFontPath, 0, &error);
-  ASSERT_TRUE(font) << error;
+  auto loaded = Font::Load(test::kLatinFontPath);
+  ASSERT_TRUE(loaded) << loaded.error().message;
+  const auto font = std::move(loaded).value();
   const int glyph = font->GlyphIndex(U'A');
   const GlyphImage& small = font->Glyph(glyph, 12);
   const GlyphImage& again = font->Glyph(glyph, 12);
@@ -135,8 +135,9 @@ TEST(Font, GlyphPicturesAreCachedPerSize) {
 }
 
 TEST(Font, GlyphTooLargeForTheAtlasIsSkippedWithOneWarning) {
-  auto font = Font::Load(test::kLatinFontPath);
-  ASSERT_TRUE(font);
+  auto loaded = Font::Load(test::kLatinFontPath);
+  ASSERT_TRUE(loaded) << loaded.error().message;
+  const auto font = std::move(loaded).value();
   LogCapture log;
   Log::SetEcho(false);
   const GlyphImage& huge = font->Glyph(font->GlyphIndex(U'W'), 4000);

@@ -22,9 +22,9 @@ std::filesystem::path TempPath(const char* name) {
 }
 
 TEST(Image, DecodedFileHasTheBottomRowAtYZero) {
-  std::string error;
-  auto image = DecodeImage(test::kPng2x2, &error);
-  ASSERT_TRUE(image) << error;
+  auto decoded = DecodeImage(test::kPng2x2);
+  ASSERT_TRUE(decoded) << decoded.error().message;
+  const Image* image = &decoded.value();
   ASSERT_EQ(image->Width(), 2);
   ASSERT_EQ(image->Height(), 2);
   // The file's first row is its top row.
@@ -35,9 +35,9 @@ TEST(Image, DecodedFileHasTheBottomRowAtYZero) {
 }
 
 TEST(Image, DecodesJpegTheRightWayUp) {
-  std::string error;
-  auto image = DecodeImage(test::kJpegRedOverBlue, &error);
-  ASSERT_TRUE(image) << error;
+  auto decoded = DecodeImage(test::kJpegRedOverBlue);
+  ASSERT_TRUE(decoded) << decoded.error().message;
+  const Image* image = &decoded.value();
   ASSERT_EQ(image->Width(), 8);
   ASSERT_EQ(image->Height(), 16);
   const Rgba8 top = image->GetPixel(4, 14);
@@ -60,10 +60,10 @@ TEST(Image, PngRoundTripKeepsEveryPixelAndAlpha) {
   const auto path = TempPath("round_trip.png");
   std::string error;
   ASSERT_TRUE(SavePng(image, path, &error)) << error;
-  auto loaded = LoadImageFile(path, &error);
+  auto loaded = LoadImageFile(path);
   std::filesystem::remove(path);
-  ASSERT_TRUE(loaded) << error;
-  EXPECT_EQ(*loaded, image);
+  ASSERT_TRUE(loaded) << loaded.error().message;
+  EXPECT_EQ(loaded.value(), image);
 }
 
 TEST(Image, OutsideReadsAreClearAndOutsideWritesChangeNothing) {
@@ -108,16 +108,17 @@ TEST(Image, BadDataIsRefusedWithAReason) {
   };
   for (const Case& c : {Case{"empty", {}, "empty"}, Case{"garbage", garbage, "not a readable"},
                         Case{"truncated", truncated, "damaged"}, Case{"huge", huge, "each side"}}) {
-    std::string error;
-    EXPECT_FALSE(DecodeImage(c.bytes, &error)) << c.name;
-    EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
+    auto decoded = DecodeImage(c.bytes);
+    ASSERT_FALSE(decoded) << c.name;
+    EXPECT_NE(decoded.error().message.find(c.expected), std::string::npos) << c.name << ": " << decoded.error().message;
   }
 }
 
 TEST(Image, FileErrorsNameThePath) {
+  auto missing = LoadImageFile("/nonexistent/picture.png");
+  ASSERT_FALSE(missing);
+  EXPECT_NE(missing.error().message.find("/nonexistent/picture.png"), std::string::npos) << missing.error().message;
   std::string error;
-  EXPECT_FALSE(LoadImageFile("/nonexistent/picture.png", &error));
-  EXPECT_NE(error.find("/nonexistent/picture.png"), std::string::npos) << error;
   EXPECT_FALSE(SavePng(Image(2, 2), "/nonexistent/dir/shot.png", &error));
   EXPECT_NE(error.find("/nonexistent/dir/shot.png"), std::string::npos) << error;
   EXPECT_FALSE(SavePng(Image(), TempPath("empty.png"), &error));

@@ -23,9 +23,9 @@ constexpr Rgba8 kBlue{0, 0, 255, 255};
 class HeadlessRenderer : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    renderer = CreateHeadlessRenderer(64, 48, &error);
-    ASSERT_TRUE(renderer) << error;
+    auto made = CreateHeadlessRenderer(64, 48);
+    ASSERT_TRUE(made) << made.error().message;
+    renderer = std::move(made).value();
   }
 
   std::unique_ptr<Renderer> renderer;
@@ -192,11 +192,11 @@ TEST_F(HeadlessRenderer, ScreenshotIsTheFrameReadBack) {
   const auto path = std::filesystem::temp_directory_path() / "gridlo_gfx_screenshot.png";
   std::string error;
   ASSERT_TRUE(renderer->SaveScreenshot(path, &error)) << error;
-  auto saved = LoadImageFile(path, &error);
+  auto saved = LoadImageFile(path);
   std::filesystem::remove(path);
-  ASSERT_TRUE(saved) << error;
-  EXPECT_EQ(*saved, renderer->ReadFrame());
-  EXPECT_TRUE(PixelNear(*saved, 5, 6, Rgba8{255, 255, 0, 255}, 0));
+  ASSERT_TRUE(saved) << saved.error().message;
+  EXPECT_EQ(saved.value(), renderer->ReadFrame());
+  EXPECT_TRUE(PixelNear(saved.value(), 5, 6, Rgba8{255, 255, 0, 255}, 0));
 }
 
 TEST_F(HeadlessRenderer, WildCoordinatesNeitherCrashNorSpill) {
@@ -232,17 +232,18 @@ TEST_F(HeadlessRenderer, CoordinatesBeyondTheTextureRepeatItsEdge) {
 
 TEST(HeadlessRendererSize, BadSizesAreRefused) {
   for (auto [w, h] : std::vector<std::pair<int, int>>{{0, 10}, {10, -1}, {100000, 10}}) {
-    std::string error;
-    EXPECT_FALSE(CreateHeadlessRenderer(w, h, &error));
-    EXPECT_NE(error.find("each side"), std::string::npos) << error;
+    auto made = CreateHeadlessRenderer(w, h);
+    ASSERT_FALSE(made);
+    EXPECT_NE(made.error().message.find("each side"), std::string::npos) << made.error().message;
   }
 }
 
 // A 10 × 10 checkerboard of red and blue drawn at 480 × 480.
 Image DrawCheckerboard(FilterMode filter) {
-  auto renderer = CreateHeadlessRenderer(480, 480);
-  EXPECT_TRUE(renderer);
-  if (!renderer) return {};
+  auto made = CreateHeadlessRenderer(480, 480);
+  EXPECT_TRUE(made);
+  if (!made) return {};
+  auto renderer = std::move(made).value();
   Texture texture(10, 10, filter);
   for (int y = 0; y < 10; ++y) {
     for (int x = 0; x < 10; ++x) {

@@ -179,8 +179,9 @@ TEST_F(TextLayoutTest, KoreanJapaneseAndLatinAllDraw) {
     for (const GlyphQuad& quad : layout.quads) {
       EXPECT_GT(test::MaxCoverage(quad), 200) << static_cast<std::uint32_t>(quad.character);
     }
-    auto renderer = CreateHeadlessRenderer(420, 48);
-    ASSERT_TRUE(renderer);
+    auto made = CreateHeadlessRenderer(420, 48);
+    ASSERT_TRUE(made) << made.error().message;
+    auto renderer = std::move(made).value();
     renderer->BeginFrame(Color::Black());
     renderer->DrawText(layout, Color::White());
     renderer->EndFrame();
@@ -212,7 +213,9 @@ TEST_F(TextLayoutTest, KoreanJapaneseAndLatinAllDraw) {
 TEST(TextFallback, MissingCharactersComeFromAnotherFontThenABox) {
   FontRegistry fonts;
   std::string error;
-  ASSERT_TRUE(fonts.Register("latin", Font::Load(test::kLatinFontPath, 0, &error), true)) << error;
+  auto latinFont = Font::Load(test::kLatinFontPath);
+  ASSERT_TRUE(latinFont) << latinFont.error().message;
+  ASSERT_TRUE(fonts.Register("latin", std::move(latinFont).value(), true));
   ASSERT_TRUE(fonts.RegisterCjkCollection(std::string(kSystemCjkFontPath), &error)) << error;
   // The collection made its Korean face the default; the Latin font still
   // falls back on it.

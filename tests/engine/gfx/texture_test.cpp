@@ -37,9 +37,9 @@ TEST(Texture, WrongSizedBlockChangesNothing) {
 class TextureUpload : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    renderer = CreateHeadlessRenderer(8, 8, &error);
-    ASSERT_TRUE(renderer) << error;
+    auto made = CreateHeadlessRenderer(8, 8);
+    ASSERT_TRUE(made) << made.error().message;
+    renderer = std::move(made).value();
   }
 
   // Draws the texture over the whole output and returns the colour of pixel (0, 0).

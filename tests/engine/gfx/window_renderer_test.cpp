@@ -88,8 +88,9 @@ TEST_F(WindowRenderer, ShowsTheSamePictureAsTheHeadlessRenderer) {
   }
   sharp.Apply();
   smooth.Apply();
-  auto headless = CreateHeadlessRenderer(kWidth, kHeight);
-  ASSERT_TRUE(headless);
+  auto made = CreateHeadlessRenderer(kWidth, kHeight);
+  ASSERT_TRUE(made) << made.error().message;
+  auto headless = std::move(made).value();
   DrawScene(*headless, sharp, smooth);
   headless->EndFrame();
   const Image expected = headless->ReadFrame();

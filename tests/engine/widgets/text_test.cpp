@@ -20,10 +20,9 @@ namespace {
 // A small Latin font from fonts-dejavu-core, loaded once for the whole test program.
 Font* LatinFont() {
   static const std::unique_ptr<Font> font = [] {
-    std::string error;
-    auto f = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, &error);
-    if (!f) ADD_FAILURE() << error;
-    return f;
+    auto f = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    if (!f) ADD_FAILURE() << f.error().message;
+    return f ? std::move(f).value() : nullptr;
   }();
   return font.get();
 }
@@ -115,8 +114,9 @@ TEST_F(TextTest, WithoutAFontNothingIsDrawn) {
 // pixels as the number set at twice the size, not a blurred enlargement.
 TEST_F(TextTest, TextUnderAScaledParentIsRasterisedAtItsSizeOnScreen) {
   ASSERT_NE(LatinFont(), nullptr);
-  auto renderer = CreateHeadlessRenderer(540, 960);
-  ASSERT_NE(renderer, nullptr);
+  auto made = CreateHeadlessRenderer(540, 960);
+  ASSERT_TRUE(made) << made.error().message;
+  auto renderer = std::move(made).value();
   const auto draw = [&] {
     renderer->BeginFrame(Color::White());
     DrawWidgets(engine, *renderer);

@@ -91,9 +91,9 @@ TEST_F(WidgetDrawTest, QuadsFollowScaleAndTint) {
 // The headless renderer shows what the pass drew: a half-transparent blue square over a
 // red one, cut by a mask.
 TEST_F(WidgetDrawTest, HeadlessFrameShowsBlendedAndClippedWidgets) {
-  std::string error;
-  auto renderer = CreateHeadlessRenderer(540, 960, &error);
-  ASSERT_NE(renderer, nullptr) << error;
+  auto made = CreateHeadlessRenderer(540, 960);
+  ASSERT_TRUE(made) << made.error().message;
+  auto renderer = std::move(made).value();
   Picture("red", {0, 0, 100, 100})->SetColor({1, 0, 0, 1});
   GameObject* mask = Box("mask", {0, 0, 75, 100}, nullptr, false);
   mask->AddComponent<RectMask>();

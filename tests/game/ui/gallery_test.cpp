@@ -150,4 +150,30 @@ TEST_F(GalleryTest, MovingMakesTheChapterActiveStoresItAndClosesWithMove) {
   EXPECT_FALSE(popup->ShowsChapter());
 }
 
+TEST_F(GalleryTest, PicturesAreReadWhenTheGalleryOpensAndLetGoWhenItCloses) {
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Item(i)->bgImage->texture(), Item(i)->notCompletedTexture) << "nothing read yet";
+  Open();
+  Item(0)->OnButtonClick();
+  ASSERT_TRUE(popup->ShowsChapter());
+  const std::weak_ptr<eng::Texture> collage = Item(0)->bgImage->texture();
+  const std::weak_ptr<eng::Texture> cover = Item(1)->bgImage->texture();
+  const std::weak_ptr<eng::Texture> large = Page().bgImage->texture();
+  ASSERT_FALSE(collage.expired());
+  ASSERT_FALSE(cover.expired());
+  ASSERT_FALSE(large.expired());
+  EXPECT_EQ(large.lock()->GetPixel(0, 0).r, eng::ToColor({30, 30, 30, 255}).r) << "the full-size picture";
+  // Back to the list: the full-size picture goes, the cards keep theirs.
+  popup->OnBackButtonClicked();
+  EXPECT_TRUE(large.expired());
+  EXPECT_EQ(Item(0)->bgImage->texture(), collage.lock());
+  EXPECT_EQ(Item(1)->bgImage->texture(), cover.lock());
+  popups->Hide(PopupId::ClearList, true, std::nullopt);
+  EXPECT_TRUE(collage.expired());
+  EXPECT_TRUE(cover.expired());
+  // Opened again, the cards read their pictures afresh.
+  Open();
+  EXPECT_EQ(Item(0)->bgImage->texture()->GetPixel(0, 0).r, eng::ToColor({20, 20, 20, 255}).r);
+  EXPECT_EQ(Item(1)->bgImage->texture()->GetPixel(0, 0).r, eng::ToColor({10, 10, 10, 255}).r);
+}
+
 }  // namespace

@@ -17,8 +17,8 @@ std::string Base64(const std::vector<unsigned char>& bytes) {
   static const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string out;
   for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    const unsigned n = (bytes[i] << 16u) | ((i + 1 < bytes.size() ? bytes[i + 1] : 0u) << 8u) |
-                       (i + 2 < bytes.size() ? bytes[i + 2] : 0u);
+    const unsigned n = (unsigned{bytes[i]} << 16u) | ((i + 1 < bytes.size() ? unsigned{bytes[i + 1]} : 0u) << 8u) |
+                       (i + 2 < bytes.size() ? unsigned{bytes[i + 2]} : 0u);
     out += kAlphabet[(n >> 18u) & 63u];
     out += kAlphabet[(n >> 12u) & 63u];
     out += i + 1 < bytes.size() ? kAlphabet[(n >> 6u) & 63u] : '=';

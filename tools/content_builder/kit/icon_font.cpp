@@ -18,9 +18,9 @@ std::map<std::string, char32_t> ParseIconCodepoints(const std::string& text) {
 
 IconFont IconFont::Load(const std::filesystem::path& fontFile, const std::filesystem::path& codepointFile) {
   IconFont icons;
-  std::string error;
-  icons.font_ = eng::Font::Load(fontFile, 0, &error);
-  if (!icons.font_) throw ContentError(fontFile.string(), "cannot read the icon font (" + error + ")");
+  auto font = eng::Font::Load(fontFile);
+  if (!font) throw ContentError(fontFile.string(), "cannot read the icon font (" + font.error().message + ")");
+  icons.font_ = std::move(font).value();
   icons.codepoints_ = ParseIconCodepoints(ReadTextFile(codepointFile.string()));
   if (icons.codepoints_.empty()) throw ContentError(codepointFile.string(), "no icon names found");
   icons.fontPath_ = fontFile.string();
