@@ -20,10 +20,10 @@ std::vector<eng::AudioClipPtr> LoadClips(const std::string& resourceFolder) {
     if (file.extension() == ".wav" || file.extension() == ".ogg") files.push_back(file);
   for (const auto& file : files) {
     auto loaded = eng::LoadAudioClipFile(file.string());
-    if (loaded.clip)
-      clips.push_back(loaded.clip);
+    if (loaded)
+      clips.push_back(loaded.value());
     else
-      eng::Log::Warning(loaded.error);
+      eng::Log::Warning(loaded.error().message);
   }
   return clips;
 }

@@ -111,7 +111,7 @@ for lang in en ko ja; do
   done
 done
 # The flow's pages and popups reached by playing (tutorial, stage clear, fail, advert,
-# all clear), at the layout size in every language.
+# all clear) in every language at the same three sizes: <out>/flow/<language>/<size>/.
 flow="$build/tests/launcher/flow_screenshots"
 if [ -x "$flow" ]; then
   GRIDLO_FLOW_SHOTS="$out/flow" "$flow" > "$work/flow.txt" 2>&1 || { cat "$work/flow.txt" >&2; exit 1; }

@@ -44,25 +44,25 @@ std::string FormatProblem(const std::string& name, int channels, int sampleRate)
 
 AudioClipResult AudioClip::FromSamples(std::string name, int channels, int sampleRate,
                                        std::vector<std::int16_t> samples) {
-  if (auto problem = FormatProblem(name, channels, sampleRate); !problem.empty()) return {nullptr, problem};
+  if (auto problem = FormatProblem(name, channels, sampleRate); !problem.empty()) return Error{problem};
   if (samples.size() % static_cast<std::size_t>(channels) != 0)
-    return {nullptr, name + ": sample count is not a whole number of frames"};
+    return Error{name + ": sample count is not a whole number of frames"};
   try {
     const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
     auto* clip = new AudioClip(std::move(name), channels, sampleRate, frames);
     clip->samples_ = std::move(samples);
-    return {AudioClipPtr(clip), {}};
+    return AudioClipPtr(clip);
   } catch (const std::bad_alloc&) {
-    return {nullptr, name + ": out of memory while making the clip"};
+    return Error{name + ": out of memory while making the clip"};
   }
 }
 
 AudioClipResult AudioClip::Deferred(std::string name, int channels, int sampleRate, std::size_t frames,
                                     std::function<std::vector<std::int16_t>()> decode) {
-  if (auto problem = FormatProblem(name, channels, sampleRate); !problem.empty()) return {nullptr, problem};
+  if (auto problem = FormatProblem(name, channels, sampleRate); !problem.empty()) return Error{problem};
   auto* clip = new AudioClip(std::move(name), channels, sampleRate, frames);
   clip->decode_ = std::move(decode);
-  return {AudioClipPtr(clip), {}};
+  return AudioClipPtr(clip);
 }
 
 const std::vector<std::int16_t>& AudioClip::Samples() const {
@@ -79,31 +79,31 @@ const std::vector<std::int16_t>& AudioClip::Samples() const {
 AudioClipResult LoadAudioClip(std::string name, std::span<const std::uint8_t> bytes) {
   if (IsWav(bytes)) return DecodeWav(std::move(name), bytes);
   if (StartsWith(bytes, 0, "OggS")) return DecodeOgg(std::move(name), bytes);
-  return {nullptr, name + ": not a WAV or Ogg Vorbis file"};
+  return Error{name + ": not a WAV or Ogg Vorbis file"};
 }
 
 AudioClipResult LoadAudioClipFile(const std::string& path) {
   std::string name = std::filesystem::path(path).stem().string();
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return {nullptr, name + ": no file at " + path};
+  if (!std::filesystem::is_regular_file(path, ec)) return Error{name + ": no file at " + path};
   if (auto mapped = MappedFile::Open(path); mapped) {
     if (IsWav(mapped.value()->bytes())) return DecodeWavOnFirstUse(std::move(name), std::move(mapped).value());
     if (StartsWith(mapped.value()->bytes(), 0, "OggS"))
       return DecodeOggOnFirstUse(std::move(name), std::move(mapped).value());
   }
   std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return {nullptr, name + ": cannot open " + path};
+  if (!in) return Error{name + ": cannot open " + path};
   std::streamoff size = in.tellg();
-  if (size < 0) return {nullptr, name + ": cannot read " + path};
+  if (size < 0) return Error{name + ": cannot read " + path};
   std::vector<std::uint8_t> bytes;
   try {
     bytes.resize(static_cast<std::size_t>(size));
   } catch (const std::exception&) {
-    return {nullptr, name + ": " + path + " is too large"};
+    return Error{name + ": " + path + " is too large"};
   }
   in.seekg(0);
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!in) return {nullptr, name + ": read error in " + path};
+  if (!in) return Error{name + ": read error in " + path};
   return LoadAudioClip(std::move(name), bytes);
 }
 

@@ -14,18 +14,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/result.h"
+
 namespace eng {
 
 class AudioClip;
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 // Either a clip or the reason there is none; loaders never throw.
-struct AudioClipResult {
-  AudioClipPtr clip;
-  std::string error;
-
-  explicit operator bool() const { return clip != nullptr; }
-};
+using AudioClipResult = Result<AudioClipPtr>;
 
 class AudioClip {
  public:

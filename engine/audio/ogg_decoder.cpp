@@ -46,7 +46,7 @@ std::string OpenErrorText(int code) {
 
 AudioClipResult DecodeOgg(std::string name, std::span<const std::uint8_t> bytes) {
   auto fail = [&name](const std::string& why) {
-    return AudioClipResult{nullptr, name + ": " + why};
+    return AudioClipResult(Error{name + ": " + why});
   };
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return fail("file is too large");
 
@@ -90,7 +90,7 @@ AudioClipResult DecodeOgg(std::string name, std::span<const std::uint8_t> bytes)
 
 AudioClipResult DecodeOggOnFirstUse(std::string name, std::shared_ptr<const MappedFile> file) {
   const std::span<const std::uint8_t> bytes = file->bytes();
-  auto fail = [&name](const std::string& why) { return AudioClipResult{nullptr, name + ": " + why}; };
+  auto fail = [&name](const std::string& why) { return AudioClipResult(Error{name + ": " + why}); };
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return fail("file is too large");
   if (auto damaged = CheckVorbisCommentHeader(bytes)) return fail(*damaged);
   int error = 0;
@@ -106,7 +106,7 @@ AudioClipResult DecodeOggOnFirstUse(std::string name, std::shared_ptr<const Mapp
   return AudioClip::Deferred(name, info.channels, static_cast<int>(info.sample_rate), frames,
                              [name, file = std::move(file)] {
                                AudioClipResult decoded = DecodeOgg(name, file->bytes());
-                               return decoded.clip ? decoded.clip->Samples() : std::vector<std::int16_t>{};
+                               return decoded ? decoded.value()->Samples() : std::vector<std::int16_t>{};
                              });
 }
 

@@ -126,7 +126,7 @@ std::variant<WavLayout, std::string> FindWavData(std::span<const std::uint8_t> b
 AudioClipResult MakeClip(std::string name, std::span<const std::uint8_t> bytes, bool deferred,
                          std::shared_ptr<const void> keepAlive) {
   auto found = FindWavData(bytes);
-  if (auto* why = std::get_if<std::string>(&found)) return {nullptr, name + ": " + *why};
+  if (auto* why = std::get_if<std::string>(&found)) return Error{name + ": " + *why};
   const WavLayout layout = std::get<WavLayout>(found);
   try {
     if (!deferred)
@@ -138,7 +138,7 @@ AudioClipResult MakeClip(std::string name, std::span<const std::uint8_t> bytes, 
                                  return ConvertSamples(layout.data, layout.format);
                                });
   } catch (const std::bad_alloc&) {
-    return {nullptr, name + ": out of memory while decoding"};
+    return Error{name + ": out of memory while decoding"};
   }
 }
 

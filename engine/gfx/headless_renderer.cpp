@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sdl_renderer_base.h"
@@ -27,28 +28,48 @@ class HeadlessRenderer final : public SdlRendererBase {
 
   OutputSize Size() const override { return {surface_->w, surface_->h}; }
   void DrawQuad(const Texture* texture, const QuadCorners& corners, const Rect& uv, const Color& tint) override;
-  Image ReadFrame() override { return ReadTarget(surface_->w, surface_->h); }
+  Image ReadFrame() override {
+    ClearIfPending();
+    return ReadTarget(surface_->w, surface_->h);
+  }
 
  protected:
-  void StartFrame(const Color& clear) override {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    const SDL_Color c = ToSdlColor(clear);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
-  }
+  // The clear waits for the first draw: a page whose first quad is an opaque fill of the
+  // whole frame (most pages' backdrop) would only paint every pixel twice.
+  void StartFrame(const Color& clear) override { pendingClear_ = ToSdlColor(clear); }
   void FinishFrame() override {
+    ClearIfPending();
     SDL_RenderPresent(renderer_);
     ReleaseDeadTextures();
   }
 
  private:
+  void ClearIfPending() {
+    if (!pendingClear_) return;
+    const SDL_Color c = *pendingClear_;
+    pendingClear_.reset();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+  }
+  // An unclipped, opaque, untextured quad over every pixel hides whatever was below it.
+  bool HidesTheFrame(const Texture* texture, const QuadCorners& corners, const Color& tint) const {
+    if (texture || ToSdlColor(tint).a != 255 || CurrentClip() || !IsAxisAligned(corners)) return false;
+    const float x0 = std::min(corners[0].x, corners[1].x), x1 = std::max(corners[0].x, corners[1].x);
+    const float y0 = std::min(corners[0].y, corners[3].y), y1 = std::max(corners[0].y, corners[3].y);
+    return x0 <= 0.0f && y0 <= 0.0f && x1 >= static_cast<float>(surface_->w) && y1 >= static_cast<float>(surface_->h);
+  }
+
   SDL_Surface* surface_;  // owned
+  std::optional<SDL_Color> pendingClear_;
 };
 
 void HeadlessRenderer::DrawQuad(const Texture* texture, const QuadCorners& corners, const Rect& uv,
                                 const Color& tint) {
   CheckInFrame();
   if (OutsideView(corners)) return;
+  if (pendingClear_ && HidesTheFrame(texture, corners, tint)) pendingClear_.reset();
+  ClearIfPending();
   GpuTexture* gpu = texture ? Prepare(*texture) : nullptr;
   if (texture && !gpu) return;
   // SDL's software renderer samples turned quads up to a texel off and copies upright ones

@@ -100,12 +100,12 @@ TEST(Synthesizer, MusicWrittenAsOggDecodesToTheSameLoop) {
 
   const eng::AudioClipResult clip = eng::LoadAudioClipFile(path.string());
   std::filesystem::remove(path);
-  ASSERT_TRUE(clip) << clip.error;
-  EXPECT_EQ(clip.clip->SampleRate(), kSampleRate);
-  ASSERT_EQ(clip.clip->FrameCount(), s.size());
+  ASSERT_TRUE(clip) << clip.error().message;
+  EXPECT_EQ(clip.value()->SampleRate(), kSampleRate);
+  ASSERT_EQ(clip.value()->FrameCount(), s.size());
   double error = 0, energy = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    const double decoded = clip.clip->Samples()[i] / 32767.0, written = static_cast<double>(s[i]);
+    const double decoded = clip.value()->Samples()[i] / 32767.0, written = static_cast<double>(s[i]);
     error += (decoded - written) * (decoded - written);
     energy += written * written;
   }

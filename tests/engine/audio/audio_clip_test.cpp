@@ -8,11 +8,11 @@ namespace {
 
 TEST(AudioClip, FromSamplesKnowsItsLength) {
   auto r = AudioClip::FromSamples("beep", 2, 8000, std::vector<std::int16_t>(2 * 4000));
-  ASSERT_TRUE(r) << r.error;
-  EXPECT_EQ(r.clip->FrameCount(), 4000u);
-  EXPECT_DOUBLE_EQ(r.clip->LengthSeconds(), 0.5);
-  auto other = AudioClip::FromSamples("beep", 2, 8000, {}).clip;
-  EXPECT_NE(r.clip->Id(), other->Id());
+  ASSERT_TRUE(r) << r.error().message;
+  EXPECT_EQ(r.value()->FrameCount(), 4000u);
+  EXPECT_DOUBLE_EQ(r.value()->LengthSeconds(), 0.5);
+  auto other = AudioClip::FromSamples("beep", 2, 8000, {}).value();
+  EXPECT_NE(r.value()->Id(), other->Id());
 }
 
 TEST(AudioClip, FromSamplesRejectsShapesNoDeviceCanPlay) {
@@ -28,20 +28,20 @@ TEST(AudioClip, FromSamplesRejectsShapesNoDeviceCanPlay) {
                         Case{2, 8000, 3, "whole number of frames"}}) {
     auto r = AudioClip::FromSamples("c", c.channels, c.rate, std::vector<std::int16_t>(c.samples));
     EXPECT_FALSE(r);
-    EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+    EXPECT_NE(r.error().message.find(c.reason), std::string::npos) << r.error().message;
   }
 }
 
 TEST(LoadAudioClip, ChoosesTheDecoderFromTheBytes) {
   auto wav = test::MakeWav({.data = test::Le16({1, 2})});
   auto r = LoadAudioClip("w", wav);
-  ASSERT_TRUE(r) << r.error;
-  EXPECT_EQ(r.clip->FrameCount(), 2u);
+  ASSERT_TRUE(r) << r.error().message;
+  EXPECT_EQ(r.value()->FrameCount(), 2u);
 
   const std::vector<std::uint8_t> text = {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'};
   auto unknown = LoadAudioClip("t", text);
   EXPECT_FALSE(unknown);
-  EXPECT_EQ(unknown.error, "t: not a WAV or Ogg Vorbis file");
+  EXPECT_EQ(unknown.error().message, "t: not a WAV or Ogg Vorbis file");
 }
 
 TEST(LoadAudioClipFile, NamesTheClipAfterTheFileAndReportsMissingFiles) {
@@ -51,12 +51,12 @@ TEST(LoadAudioClipFile, NamesTheClipAfterTheFileAndReportsMissingFiles) {
   auto path = dir / "basic_button.wav";
   test::WriteFile(path, test::MakeWav({.data = test::Le16({1, 2, 3})}));
   auto r = LoadAudioClipFile(path.string());
-  ASSERT_TRUE(r) << r.error;
-  EXPECT_EQ(r.clip->Name(), "basic_button");
+  ASSERT_TRUE(r) << r.error().message;
+  EXPECT_EQ(r.value()->Name(), "basic_button");
 
   auto missing = LoadAudioClipFile((dir / "nothing.wav").string());
   EXPECT_FALSE(missing);
-  EXPECT_NE(missing.error.find("nothing: no file at"), std::string::npos) << missing.error;
+  EXPECT_NE(missing.error().message.find("nothing: no file at"), std::string::npos) << missing.error().message;
   EXPECT_FALSE(LoadAudioClipFile(dir.string()));
 }
 
@@ -68,18 +68,18 @@ TEST(LoadAudioClipFile, AWavFileIsConvertedOnFirstUse) {
   const auto bytes = test::MakeWav({.channels = 2, .data = test::Le16({1, -2, 3, -4, 5, -6})});
   test::WriteFile(path, bytes);
   auto r = LoadAudioClipFile(path.string());
-  ASSERT_TRUE(r) << r.error;
-  EXPECT_FALSE(r.clip->IsDecoded());
-  EXPECT_EQ(r.clip->FrameCount(), 3u);
-  EXPECT_EQ(r.clip->Samples(), LoadAudioClip("music", bytes).clip->Samples());
-  EXPECT_TRUE(r.clip->IsDecoded());
+  ASSERT_TRUE(r) << r.error().message;
+  EXPECT_FALSE(r.value()->IsDecoded());
+  EXPECT_EQ(r.value()->FrameCount(), 3u);
+  EXPECT_EQ(r.value()->Samples(), LoadAudioClip("music", bytes).value()->Samples());
+  EXPECT_TRUE(r.value()->IsDecoded());
 
   auto cut = bytes;
   cut.resize(cut.size() - 3);
   test::WriteFile(path, cut);
   auto damaged = LoadAudioClipFile(path.string());
   EXPECT_FALSE(damaged);
-  EXPECT_NE(damaged.error.find("truncated"), std::string::npos) << damaged.error;
+  EXPECT_NE(damaged.error().message.find("truncated"), std::string::npos) << damaged.error().message;
 }
 
 }  // namespace

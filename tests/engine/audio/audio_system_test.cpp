@@ -82,7 +82,7 @@ TEST(AudioSystem, OpenAlDeviceOpensOrReportsFailureCleanly) {
   EXPECT_FALSE(second.device);
   EXPECT_NE(second.error.find("already open"), std::string::npos) << second.error;
 
-  auto stereo = AudioClip::FromSamples("blip", 2, 22050, std::vector<std::int16_t>(2 * 1100)).clip;
+  auto stereo = AudioClip::FromSamples("blip", 2, 22050, std::vector<std::int16_t>(2 * 1100)).value();
   auto source = audio.CreateSource();
   source->SetClip(stereo);
   source->SetPitch(1.02f);

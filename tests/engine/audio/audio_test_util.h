@@ -86,7 +86,7 @@ inline std::vector<std::uint8_t> Le16(std::initializer_list<std::int16_t> sample
 // A silent mono clip of the given length at 1000 frames a second.
 inline AudioClipPtr SilentClip(const std::string& name, double seconds) {
   auto frames = static_cast<std::size_t>(seconds * 1000.0 + 0.5);
-  return AudioClip::FromSamples(name, 1, 1000, std::vector<std::int16_t>(frames)).clip;
+  return AudioClip::FromSamples(name, 1, 1000, std::vector<std::int16_t>(frames)).value();
 }
 
 using TempDir = eng::testing::TempFolder;

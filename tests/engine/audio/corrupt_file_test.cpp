@@ -29,10 +29,10 @@ void ExpectClipOrReason(const std::vector<std::uint8_t>& good, int count) {
   for (const auto& bytes : Damaged(good, count)) {
     AudioClipResult r = LoadAudioClip("damaged", bytes);
     if (r) {
-      EXPECT_TRUE(r.error.empty());
-      EXPECT_LE(r.clip->Channels(), AudioClip::kMaxChannels);
+      EXPECT_NE(r.value(), nullptr);
+      EXPECT_LE(r.value()->Channels(), AudioClip::kMaxChannels);
     } else {
-      EXPECT_EQ(r.error.rfind("damaged: ", 0), 0u) << r.error;
+      EXPECT_EQ(r.error().message.rfind("damaged: ", 0), 0u) << r.error().message;
     }
   }
 }

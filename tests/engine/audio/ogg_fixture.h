@@ -21,7 +21,7 @@ inline AudioClipPtr Sine(int channels, int rate, double seconds) {
     double v = std::sin(2.0 * std::numbers::pi * 440.0 * static_cast<double>(i) / rate);
     for (int c = 0; c < channels; ++c) samples.push_back(static_cast<std::int16_t>(v * 12000.0));
   }
-  return AudioClip::FromSamples("sine", channels, rate, std::move(samples)).clip;
+  return AudioClip::FromSamples("sine", channels, rate, std::move(samples)).value();
 }
 
 inline std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {

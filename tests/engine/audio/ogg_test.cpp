@@ -29,19 +29,19 @@ TEST_P(OggRoundTrip, DecodesWhatTheEncoderWrote) {
   if (bytes.empty()) GTEST_SKIP() << "oggenc (vorbis-tools) is not installed";
 
   AudioClipResult r = LoadAudioClip("music", bytes);
-  ASSERT_TRUE(r) << r.error;
-  EXPECT_EQ(r.clip->Name(), "music");
-  EXPECT_EQ(r.clip->Channels(), channels);
-  EXPECT_EQ(r.clip->SampleRate(), 22050);
-  EXPECT_NEAR(r.clip->LengthSeconds(), original->LengthSeconds(), 0.01);
-  EXPECT_NEAR(Rms(r.clip->Samples()), Rms(original->Samples()), 0.1 * Rms(original->Samples()));
+  ASSERT_TRUE(r) << r.error().message;
+  EXPECT_EQ(r.value()->Name(), "music");
+  EXPECT_EQ(r.value()->Channels(), channels);
+  EXPECT_EQ(r.value()->SampleRate(), 22050);
+  EXPECT_NEAR(r.value()->LengthSeconds(), original->LengthSeconds(), 0.01);
+  EXPECT_NEAR(Rms(r.value()->Samples()), Rms(original->Samples()), 0.1 * Rms(original->Samples()));
 
   // Cut short, the stream fails with a reason instead of yielding garbage or crashing.
   for (std::size_t keep : {std::size_t{0}, std::size_t{30}, bytes.size() / 8}) {
     std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<long>(keep));
     AudioClipResult bad = DecodeOgg("cut", cut);
     EXPECT_FALSE(bad) << "kept " << keep;
-    EXPECT_EQ(bad.error.rfind("cut: ", 0), 0u) << bad.error;
+    EXPECT_EQ(bad.error().message.rfind("cut: ", 0), 0u) << bad.error().message;
   }
 }
 
@@ -54,12 +54,12 @@ TEST(OggFile, IsDecodedOnFirstUseWithTheSameSound) {
   const auto path = dir.path() / "track.ogg";
   test::WriteFile(path, bytes);
   AudioClipResult file = LoadAudioClipFile(path.string());
-  ASSERT_TRUE(file) << file.error;
-  EXPECT_FALSE(file.clip->IsDecoded());
+  ASSERT_TRUE(file) << file.error().message;
+  EXPECT_FALSE(file.value()->IsDecoded());
   const AudioClipResult now = LoadAudioClip("track", bytes);
-  EXPECT_EQ(file.clip->FrameCount(), now.clip->FrameCount());
-  EXPECT_EQ(file.clip->Samples(), now.clip->Samples());
-  EXPECT_TRUE(file.clip->IsDecoded());
+  EXPECT_EQ(file.value()->FrameCount(), now.value()->FrameCount());
+  EXPECT_EQ(file.value()->Samples(), now.value()->Samples());
+  EXPECT_TRUE(file.value()->IsDecoded());
 }
 
 INSTANTIATE_TEST_SUITE_P(Channels, OggRoundTrip, ::testing::Values(1, 2),
@@ -84,7 +84,7 @@ TEST(OggDecode, RejectsCommentLengthsThatRunPastTheirHeader) {
     std::fill(at, at + 4, std::uint8_t{0xFE});
     AudioClipResult r = DecodeOgg("bad", damaged);
     EXPECT_FALSE(r);
-    EXPECT_EQ(r.error, "bad: corrupt Ogg Vorbis comment header");
+    EXPECT_EQ(r.error().message, "bad: corrupt Ogg Vorbis comment header");
   }
 }
 
@@ -93,8 +93,8 @@ TEST(OggDecode, RejectsDataThatIsNotVorbis) {
   for (int i = 0; i < 200; ++i) garbage.push_back(static_cast<std::uint8_t>(i * 37));
   AudioClipResult r = LoadAudioClip("noise", garbage);
   EXPECT_FALSE(r);
-  EXPECT_EQ(r.error.rfind("noise: ", 0), 0u) << r.error;
-  EXPECT_GT(r.error.size(), std::string("noise: ").size());
+  EXPECT_EQ(r.error().message.rfind("noise: ", 0), 0u) << r.error().message;
+  EXPECT_GT(r.error().message.size(), std::string("noise: ").size());
 }
 
 }  // namespace

@@ -26,12 +26,12 @@ class WavDecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 TEST_P(WavDecodeTest, DecodesToSixteenBitFrames) {
   const DecodeCase& c = GetParam();
   AudioClipResult r = DecodeWav("tone", MakeWav(c.fields));
-  ASSERT_TRUE(r) << r.error;
-  EXPECT_EQ(r.clip->Name(), "tone");
-  EXPECT_EQ(r.clip->Channels(), c.channels);
-  EXPECT_EQ(r.clip->SampleRate(), static_cast<int>(c.fields.sampleRate));
-  EXPECT_EQ(r.clip->Samples(), c.expected);
-  EXPECT_EQ(r.clip->FrameCount(), c.expected.size() / static_cast<std::size_t>(c.channels));
+  ASSERT_TRUE(r) << r.error().message;
+  EXPECT_EQ(r.value()->Name(), "tone");
+  EXPECT_EQ(r.value()->Channels(), c.channels);
+  EXPECT_EQ(r.value()->SampleRate(), static_cast<int>(c.fields.sampleRate));
+  EXPECT_EQ(r.value()->Samples(), c.expected);
+  EXPECT_EQ(r.value()->FrameCount(), c.expected.size() / static_cast<std::size_t>(c.channels));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,9 +63,9 @@ TEST(WavDecode, SkipsOtherChunksIncludingOddSizedOnes) {
   WavFields f{.sampleRate = 22050, .data = Le16({7, 8, 9})};
   auto bytes = MakeWav(f, {{"LIST", {1, 2, 3}}, {"fact", {4, 0, 0, 0}}});
   AudioClipResult r = DecodeWav("x", bytes);
-  ASSERT_TRUE(r) << r.error;
-  EXPECT_EQ(r.clip->Samples(), (std::vector<std::int16_t>{7, 8, 9}));
-  EXPECT_NEAR(r.clip->LengthSeconds(), 3.0 / 22050.0, 1e-12);
+  ASSERT_TRUE(r) << r.error().message;
+  EXPECT_EQ(r.value()->Samples(), (std::vector<std::int16_t>{7, 8, 9}));
+  EXPECT_NEAR(r.value()->LengthSeconds(), 3.0 / 22050.0, 1e-12);
 }
 
 std::vector<std::uint8_t> Truncated(std::vector<std::uint8_t> bytes, std::size_t drop) {
@@ -110,8 +110,8 @@ TEST(WavDecode, RejectsBadFilesWithTheReason) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     AudioClipResult r = DecodeWav("bad", cases[i].bytes);
     EXPECT_FALSE(r) << "case " << i;
-    EXPECT_NE(r.error.find(cases[i].reason), std::string::npos) << "case " << i << ": " << r.error;
-    EXPECT_EQ(r.error.rfind("bad: ", 0), 0u) << "case " << i << " names the clip: " << r.error;
+    EXPECT_NE(r.error().message.find(cases[i].reason), std::string::npos) << "case " << i << ": " << r.error().message;
+    EXPECT_EQ(r.error().message.rfind("bad: ", 0), 0u) << "case " << i << " names the clip: " << r.error().message;
   }
 }
 
@@ -125,13 +125,13 @@ TEST(WavDecode, RejectsEveryTruncationOfAValidFile) {
 }
 
 TEST(WavEncode, RoundTripsThroughTheDecoder) {
-  auto clip = AudioClip::FromSamples("s", 2, 48000, {1, -2, 300, -32768, 32767, 0}).clip;
+  auto clip = AudioClip::FromSamples("s", 2, 48000, {1, -2, 300, -32768, 32767, 0}).value();
   ASSERT_TRUE(clip);
   AudioClipResult back = DecodeWav("s", EncodeWav(*clip));
-  ASSERT_TRUE(back) << back.error;
-  EXPECT_EQ(back.clip->Channels(), 2);
-  EXPECT_EQ(back.clip->SampleRate(), 48000);
-  EXPECT_EQ(back.clip->Samples(), clip->Samples());
+  ASSERT_TRUE(back) << back.error().message;
+  EXPECT_EQ(back.value()->Channels(), 2);
+  EXPECT_EQ(back.value()->SampleRate(), 48000);
+  EXPECT_EQ(back.value()->Samples(), clip->Samples());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -40,6 +41,46 @@ std::unique_ptr<Texture> CornerTexture(FilterMode filter) {
   texture->SetPixel(1, 1, Color{1, 1, 1, 1});
   texture->Apply();
   return texture;
+}
+
+// Each frame starts from the clear colour, whatever the last frame left and whatever the
+// first quad is; a first quad that hides every pixel shows alone.
+TEST_F(HeadlessRenderer, EveryFrameStartsFromTheClearColour) {
+  struct Case {
+    const char* name;
+    std::function<void(Renderer&)> draw;
+    Rgba8 corner;  // pixel (0, 0)
+    Rgba8 centre;  // pixel (32, 24)
+  };
+  const std::vector<Case> cases = {
+      {"nothing drawn", [](Renderer&) {}, kBlue, kBlue},
+      {"opaque fill over the frame", [](Renderer& r) { r.DrawRect({-1, -1, 70, 50}, Color{1, 0, 0, 1}); }, kRed, kRed},
+      {"opaque fill over part", [](Renderer& r) { r.DrawRect({30, 20, 10, 10}, Color{1, 0, 0, 1}); }, kBlue, kRed},
+      {"half-transparent fill over the frame",
+       [](Renderer& r) { r.DrawRect({0, 0, 64, 48}, Color{1, 0, 0, 0.5f}); }, Rgba8{128, 0, 127, 255},
+       Rgba8{128, 0, 127, 255}},
+      {"opaque fill over the frame inside a clip",
+       [](Renderer& r) {
+         r.PushClip({30, 20, 10, 10});
+         r.DrawRect({0, 0, 64, 48}, Color{1, 0, 0, 1});
+         r.PopClip();
+       },
+       kBlue, kRed},
+  };
+  for (const Case& c : cases) {
+    // The frame before paints everything green.
+    renderer->BeginFrame(Color{0, 1, 0, 1});
+    renderer->EndFrame();
+    renderer->BeginFrame(Color{0, 0, 1, 1});
+    c.draw(*renderer);
+    const Image during = renderer->ReadFrame();
+    renderer->EndFrame();
+    const Image after = renderer->ReadFrame();
+    for (const Image* frame : {&during, &after}) {
+      EXPECT_TRUE(PixelNear(*frame, 0, 0, c.corner, 1)) << c.name;
+      EXPECT_TRUE(PixelNear(*frame, 32, 24, c.centre, 1)) << c.name;
+    }
+  }
 }
 
 TEST_F(HeadlessRenderer, FilledQuadsLandBottomUpWithExactEdges) {

@@ -6,9 +6,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const eng::AudioClipResult clip = eng::DecodeWav("fuzz", {data, size});
   if (!clip) return 0;
-  const eng::AudioClipResult again = eng::DecodeWav("fuzz", eng::EncodeWav(*clip.clip));
-  if (!again || again.clip->Samples() != clip.clip->Samples() || again.clip->Channels() != clip.clip->Channels() ||
-      again.clip->SampleRate() != clip.clip->SampleRate())
+  const eng::AudioClipResult again = eng::DecodeWav("fuzz", eng::EncodeWav(*clip.value()));
+  if (!again || again.value()->Samples() != clip.value()->Samples() || again.value()->Channels() != clip.value()->Channels() ||
+      again.value()->SampleRate() != clip.value()->SampleRate())
     fuzz::Fail("WAV round trip");
   return 0;
 }

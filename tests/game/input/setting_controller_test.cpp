@@ -39,7 +39,7 @@ class SettingControllerTest : public Gridlo::testing::CatalogueFixture {
     playList = scene.CreateObject("PlayList")->AddComponent<SoundPlayList>();
     for (int i = 1; i <= 3; ++i)
       clips.push_back(
-          eng::AudioClip::FromSamples("playlist_" + std::to_string(i), 1, 22050, std::vector<std::int16_t>(100)).clip);
+          eng::AudioClip::FromSamples("playlist_" + std::to_string(i), 1, 22050, std::vector<std::int16_t>(100)).value());
     panel = scenes::BuildSettingPanel(*canvas, playList, clips);
     panel->OnSoundChanged += [this](bool on) { announced.push_back(on); };
     panel->Initialize();

@@ -16,7 +16,7 @@ using eng::AudioClipPtr;
 AudioClipPtr Clip(const std::string& name, float seconds = 1.0f) {
   return AudioClip::FromSamples(name, 1, 1000,
                                 std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000), 0))
-      .clip;
+      .value();
 }
 
 class SoundTest : public ::testing::Test {

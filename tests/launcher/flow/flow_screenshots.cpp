@@ -1,9 +1,12 @@
-// Pictures of every page and popup of the screen flow in every language, for people to
-// look at: `flow_screenshots` (run by `make screenshots`) writes them to the folder named
-// by GRIDLO_FLOW_SHOTS, or ./flow-screenshots. Not part of the test suite.
+// Pictures of every page and popup of the screen flow in every language at three phone
+// sizes, for people to look at: `flow_screenshots` (run by `make screenshots`) writes them
+// to <folder>/<language>/<width>x<height>/, the folder named by GRIDLO_FLOW_SHOTS or
+// ./flow-screenshots. Not part of the test suite.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <tuple>
 
 #include "tests/launcher/flow/board_painter.h"
 #include "tests/launcher/flow/game_session.h"
@@ -16,10 +19,22 @@ std::filesystem::path OutFolder() {
   return std::filesystem::absolute(given && *given ? given : "flow-screenshots");
 }
 
-class FlowScreenshots : public ::testing::TestWithParam<std::string> {
+struct Phone {
+  const char* size;  // the window, as --window takes it
+  int width;
+};
+constexpr Phone kPhones[] = {{"540x960", 540}, {"720x1280", 720}, {"1080x2340", 1080}};
+
+// A language and a phone size.
+class FlowScreenshots : public ::testing::TestWithParam<std::tuple<std::string, Phone>> {
  protected:
   void SetUp() override { std::filesystem::create_directories(Folder()); }
-  std::filesystem::path Folder() const { return OutFolder() / GetParam(); }
+  const std::string& Language() const { return std::get<0>(GetParam()); }
+  const Phone& Size() const { return std::get<1>(GetParam()); }
+  std::filesystem::path Folder() const { return OutFolder() / Language() / Size().size; }
+  GameSession Session() const { return GameSession(Language(), {"--window", Size().size}); }
+  // Window coordinates of a point given on the 540-wide layout (the page scales with the width).
+  double X(double layoutX) const { return layoutX * Size().width / 540.0; }
   void Shot(GameSession& game, const std::string& name) {
     game.Shot(Folder() / (name + ".png"));
     shots.push_back(name);
@@ -32,7 +47,7 @@ class FlowScreenshots : public ::testing::TestWithParam<std::string> {
 };
 
 TEST_P(FlowScreenshots, FirstRun) {
-  GameSession game(GetParam());
+  GameSession game = Session();
   game.Wait(3);
   Shot(game, "open");
   game.TapObject("OpenPlayButton");
@@ -67,7 +82,7 @@ TEST_P(FlowScreenshots, FirstRun) {
 }
 
 TEST_P(FlowScreenshots, MainListPauseFailAdvert) {
-  GameSession game(GetParam());
+  GameSession game = Session();
   game.SeedCompleted({0, 2, 5, 12, 13, 14, 15}, StageCount());
   game.Wait(3);
   game.TapObject("OpenPlayButton");
@@ -76,10 +91,12 @@ TEST_P(FlowScreenshots, MainListPauseFailAdvert) {
   game.TapObject("ClickToStartButton");
   game.Wait(1.2);
   Shot(game, "stage_list");
-  game.Drag(450, 400, 90, 400, 0.3);
+  const Json list = game.Look();
+  const double rowY = Centre(*FindButton(list, "Stage_1")).y;
+  game.Drag(X(450), rowY, X(90), rowY, 0.3);
   game.Wait(0.6);
   Shot(game, "stage_list_page2");
-  game.Drag(90, 400, 450, 400, 0.3);
+  game.Drag(X(90), rowY, X(450), rowY, 0.3);
   game.Wait(0.6);
   game.TapObject("Stage_3");
   game.Wait(1.5);
@@ -122,7 +139,7 @@ TEST_P(FlowScreenshots, ChapterAndGameComplete) {
   for (int k = 1; k < StageCount(); ++k) all.push_back(k);
   int chapters = 0;
   while (!ChapterStageKeys(chapters).empty()) ++chapters;
-  GameSession game(GetParam());
+  GameSession game = Session();
   game.SeedCompleted(all, StageCount());  // all but the how-to stage
   game.SeedPreference("ActiveChapterIndex", chapters - 1);
   game.Wait(3);
@@ -148,7 +165,13 @@ TEST_P(FlowScreenshots, ChapterAndGameComplete) {
   ExpectShots();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FlowScreenshots, ::testing::Values("en", "ko", "ja"));
+std::string ParamName(const ::testing::TestParamInfo<FlowScreenshots::ParamType>& info) {
+  return std::get<0>(info.param) + "_" + std::to_string(std::get<1>(info.param).width);
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndSizes, FlowScreenshots,
+                         ::testing::Combine(::testing::Values("en", "ko", "ja"), ::testing::ValuesIn(kPhones)),
+                         ParamName);
 
 }  // namespace
 }  // namespace flow_e2e
