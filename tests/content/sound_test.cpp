@@ -6,6 +6,7 @@
 
 #include "tools/content_builder/content_error.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/wav.h"
 #include "tools/content_builder/note_recipe.h"
 #include "tools/content_builder/ogg_writer.h"
 #include "tools/content_builder/synthesizer.h"
@@ -78,17 +79,32 @@ TEST(Synthesizer, OneShotStartsAndEndsInSilenceAndWritesPcm) {
   EXPECT_EQ(s.front(), 0.0f);
   EXPECT_NEAR(s.back(), 0.0f, 1e-3f);
 
-  const auto path = std::filesystem::temp_directory_path() / "gridlo-synth-test.wav";
-  WriteWav(s, kSampleRate, path.string());
-  EXPECT_EQ(std::filesystem::file_size(path), 44 + 2 * s.size());
-  std::ifstream in(path, std::ios::binary);
-  char header[12] = {};
-  in.read(header, 12);
-  EXPECT_EQ(std::string(header, 4), "RIFF");
-  EXPECT_EQ(std::string(header + 8, 4), "WAVE");
-  std::filesystem::remove(path);
+  const std::vector<std::uint8_t> wav = eng::EncodeWav(*ToClip(s, kSampleRate, "test"));
+  EXPECT_EQ(wav.size(), 44 + 2 * s.size());
+  EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
+  EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 12), "WAVE");
+  const eng::AudioClipResult back = eng::DecodeWav("test", wav);
+  ASSERT_TRUE(back) << back.error().message;
+  EXPECT_EQ(back.value()->Channels(), 1);
+  EXPECT_EQ(back.value()->SampleRate(), kSampleRate);
+  ASSERT_EQ(back.value()->FrameCount(), s.size());
+  for (std::size_t i = 0; i < s.size(); i += 97)
+    EXPECT_NEAR(back.value()->Samples()[i] / 32767.0f, s[i], 1.0f / 32767.0f) << i;
 }
 
+// Samples beyond full scale are clamped, not wrapped around, on the way to 16 bits.
+TEST(Synthesizer, ClipSamplesAreClampedAndRounded) {
+  struct Case {
+    float sample;
+    std::int16_t expected;
+  };
+  for (const Case& c : {Case{0.0f, 0}, Case{1.0f, 32767}, Case{-1.0f, -32767}, Case{1.5f, 32767},
+                        Case{-2.0f, -32767}, Case{0.5f, 16384}}) {
+    const eng::AudioClipPtr clip = ToClip({c.sample}, kSampleRate, "test");
+    ASSERT_EQ(clip->Samples().size(), 1u);
+    EXPECT_EQ(clip->Samples()[0], c.expected) << c.sample;
+  }
+}
 
 // Music loops must keep their exact length through the encoder, or the loop drifts and clicks.
 TEST(Synthesizer, MusicWrittenAsOggDecodesToTheSameLoop) {

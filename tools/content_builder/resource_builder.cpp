@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/audio/wav.h"
 #include "game/support/game_facts.h"
 #include "tools/content_builder/catalogue_writer.h"
 #include "tools/content_builder/chapter_art.h"
@@ -60,8 +61,11 @@ int WriteSounds(const NamedRecipes& recipes, const std::string& outDir, SoundFor
   for (const auto& [name, recipe] : recipes) {
     if (format == SoundFormat::Ogg)
       WriteOggVorbis(RenderRecipe(recipe), kSampleRate, kMusicQuality, Join(outDir, name + ".ogg"));
-    else
-      WriteWav(RenderRecipe(recipe), kSampleRate, Join(outDir, name + ".wav"));
+    else {
+      const std::string path = Join(outDir, name + ".wav");
+      const std::vector<std::uint8_t> wav = eng::EncodeWav(*ToClip(RenderRecipe(recipe), kSampleRate, path));
+      WriteTextFile(path, std::string(wav.begin(), wav.end()));
+    }
   }
   return static_cast<int>(recipes.size());
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <numbers>
+#include <utility>
 
 #include "tools/content_builder/content_error.h"
 
@@ -153,35 +153,13 @@ std::vector<float> RenderRecipe(const NoteRecipe& recipe, int sampleRate) {
   return samples;
 }
 
-void WriteWav(const std::vector<float>& samples, int sampleRate, const std::string& path) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  auto u32 = [&](std::uint32_t v) {
-    const char b[4] = {static_cast<char>(v & 0xff), static_cast<char>((v >> 8) & 0xff),
-                       static_cast<char>((v >> 16) & 0xff), static_cast<char>((v >> 24) & 0xff)};
-    out.write(b, 4);
-  };
-  auto u16 = [&](std::uint16_t v) {
-    const char b[2] = {static_cast<char>(v & 0xff), static_cast<char>((v >> 8) & 0xff)};
-    out.write(b, 2);
-  };
-  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-  out.write("RIFF", 4);
-  u32(36 + dataBytes);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);  // PCM
-  u16(1);  // mono
-  u32(static_cast<std::uint32_t>(sampleRate));
-  u32(static_cast<std::uint32_t>(sampleRate) * 2);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(dataBytes);
-  for (float s : samples) {
-    const long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
-    u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(v)));
-  }
-  if (!out) throw ContentError(path, "cannot write sound");
+eng::AudioClipPtr ToClip(const std::vector<float>& samples, int sampleRate, const std::string& name) {
+  std::vector<std::int16_t> pcm;
+  pcm.reserve(samples.size());
+  for (float s : samples) pcm.push_back(static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
+  eng::AudioClipResult clip = eng::AudioClip::FromSamples(name, 1, sampleRate, std::move(pcm));
+  if (!clip) throw ContentError(name, clip.error().message);
+  return clip.value();
 }
 
 }  // namespace content

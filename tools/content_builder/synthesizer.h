@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "tools/content_builder/note_recipe.h"
 
 namespace content {
@@ -16,7 +17,8 @@ inline constexpr int kSampleRate = 22050;
 // Mono samples in -1..1 whose peak equals the recipe's level.
 std::vector<float> RenderRecipe(const NoteRecipe& recipe, int sampleRate = kSampleRate);
 
-// 16-bit PCM mono WAV; throws ContentError naming the path on failure.
-void WriteWav(const std::vector<float>& samples, int sampleRate, const std::string& path);
+// The samples as a mono 16-bit clip named `name` (clamped to -1..1, rounded), ready for
+// the engine's encoders; throws ContentError naming `name` if no clip can be made.
+eng::AudioClipPtr ToClip(const std::vector<float>& samples, int sampleRate, const std::string& name);
 
 }  // namespace content
