@@ -120,7 +120,7 @@ TEST_F(CommandsTest, BadInputGetsOneMessageAndExitTwo) {
       {{"solve", PathOf("bad.non")}, "bad.non: line 2: 'q' is not a run length"},
       {{"clues", PathOf("bad.non")}, "bad.non: not a PNG picture"},
       {{"clues", PathOf("text.png")}, "text.png: not a PNG picture"},
-      {{"solve", PathOf("rgb.png")}, "rgb.png: PNG without an alpha channel"},
+      {{"solve", PathOf("rgb.png")}, "rgb.png: PNG without an alpha channel (3 channels: colour)"},
       {{"clues", PathOf("p.png"), "--rect", "1,0,2,1"}, "rectangle 1,0,2,1 is not inside the 2x1"},
       {{"clues", PathOf("p.png"), "--rect", "1,0"}, "--rect needs four whole numbers"},
       {{"solve", PathOf("bad.non"), "--rect", "0,0,1,1"}, "--rect applies to pictures only"},

@@ -47,10 +47,22 @@ TEST(PictureTest, CluesOfARectangleFollowTheGameCoordinates) {
   EXPECT_FALSE(picture.value().Contains({-1, 0, 1, 1}));
 }
 
+TEST(PictureTest, GreyPicturesWithAlphaAreReadByTheirAlpha) {
+  TempDir dir;
+  nonogram::testing::WritePng(dir / "grey.png", 3, 1, 2, {0, 255, 200, 0, 90, 1});
+  const auto picture = nonogram::LoadPicture(dir / "grey.png");
+  ASSERT_TRUE(picture.ok()) << picture.error().message;
+  EXPECT_EQ(picture.value().Width(), 3);
+  EXPECT_TRUE(picture.value().IsCell(0, 0));
+  EXPECT_FALSE(picture.value().IsCell(1, 0));
+  EXPECT_EQ(picture.value().Alpha(2, 0), 1);
+}
+
 TEST(PictureTest, FilesThatAreNotUsablePicturesGetOneClearMessage) {
   TempDir dir;
   nonogram::testing::WriteText(dir / "text.png", "rows\n1\n");
   nonogram::testing::WritePng(dir / "rgb.png", 1, 1, 3, {10, 20, 30});
+  nonogram::testing::WritePng(dir / "grey.png", 1, 1, 1, {10});
   WritePicture(dir / "good.png", {"#"});
   nonogram::Result<std::vector<std::uint8_t>> good = nonogram::ReadFileBytes(dir / "good.png");
   ASSERT_TRUE(good.ok());
@@ -63,7 +75,8 @@ TEST(PictureTest, FilesThatAreNotUsablePicturesGetOneClearMessage) {
   } const cases[] = {
       {"missing.png", "no such file"},
       {"text.png", "not a PNG picture"},
-      {"rgb.png", "PNG without an alpha channel"},
+      {"rgb.png", "PNG without an alpha channel (3 channels: colour)"},
+      {"grey.png", "PNG without an alpha channel (1 channel: grey)"},
       {"folder.png", "is a folder"},
   };
   for (const Case& c : cases) {

@@ -1,14 +1,12 @@
 #include "tools/nonogram/picture.h"
 
-#include <stb_image.h>
-
 #include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
-#include <limits>
-#include <memory>
+#include <optional>
 
+#include "engine/gfx/image.h"
 #include "tools/nonogram/game_clues.h"
 
 namespace nonogram {
@@ -16,14 +14,15 @@ namespace {
 
 constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-std::string FailureReason() {
-  const char* reason = stbi_failure_reason();
-  return reason != nullptr ? reason : "unknown fault";
+std::string ChannelsInWords(int channels) {
+  switch (channels) {
+    case 1: return "1 channel: grey";
+    case 2: return "2 channels: grey and alpha";
+    case 3: return "3 channels: colour";
+    case 4: return "4 channels: colour and alpha";
+    default: return std::to_string(channels) + " channels";
+  }
 }
-
-struct StbFree {
-  void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
-};
 
 }  // namespace
 
@@ -58,30 +57,25 @@ Result<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& pat
 
 Result<Picture> DecodePicture(std::span<const std::uint8_t> bytes, const std::string& name) {
   if (!HasPngSignature(bytes)) return Failure{name + ": not a PNG picture"};
-  if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-    return Failure{name + ": too large to read"};
+  std::string why;
+  const std::optional<eng::ImageInfo> info = eng::ReadImageInfo(bytes, &why);
+  if (!info) return Failure{name + ": damaged PNG (" + why + ")"};
+  if (info->channels != 2 && info->channels != 4) {
+    return Failure{name + ": PNG without an alpha channel (" + ChannelsInWords(info->channels) +
+                   "); every pixel would be a cell"};
   }
-  const int length = static_cast<int>(bytes.size());
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
-    return Failure{name + ": damaged PNG (" + FailureReason() + ")"};
-  }
-  if (channels != 2 && channels != 4) {
-    return Failure{name + ": PNG without an alpha channel; every pixel would be a cell"};
-  }
-  std::unique_ptr<stbi_uc, StbFree> rgba(
-      stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4));
-  if (!rgba) return Failure{name + ": damaged PNG (" + FailureReason() + ")"};
+  const eng::Result<eng::Image> image = eng::DecodeImage(bytes);
+  if (!image) return Failure{name + ": damaged PNG (" + image.error().message + ")"};
 
-  // PNG rows run from the top; the game's pixel rows from the bottom.
+  // Both count rows from the bottom, so pixel (x, y) is the same pixel in each.
+  const int width = image.value().Width();
+  const int height = image.value().Height();
   const auto w = static_cast<std::size_t>(width);
-  const auto h = static_cast<std::size_t>(height);
-  std::vector<std::uint8_t> alpha(w * h);
-  for (std::size_t fileRow = 0; fileRow < h; ++fileRow) {
-    const std::size_t y = h - 1 - fileRow;
-    for (std::size_t x = 0; x < w; ++x) alpha[y * w + x] = rgba.get()[(fileRow * w + x) * 4 + 3];
+  std::vector<std::uint8_t> alpha(w * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      alpha[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)] = image.value().GetPixel(x, y).a;
+    }
   }
   return Picture(width, height, std::move(alpha));
 }
