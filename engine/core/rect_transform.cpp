@@ -135,13 +135,7 @@ std::array<Vec2, 4> RectTransform::WorldCorners() const {
 }
 
 Rect RectTransform::ScreenBounds() const {
-  const auto corners = WorldCorners();
-  Vec2 lo = corners[0], hi = corners[0];
-  for (const Vec2& c : corners) {
-    lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-    hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  return BoundsOfCorners(WorldCorners());
 }
 
 bool RectTransform::ScreenPointToLocal(Vec2 screenPoint, Vec2& local) const {

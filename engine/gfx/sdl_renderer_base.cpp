@@ -97,13 +97,8 @@ SdlRendererBase::GpuTexture* SdlRendererBase::Prepare(const Texture& texture) {
 }
 
 bool SdlRendererBase::OutsideView(const QuadCorners& corners) const {
-  float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
-  for (const Vec2& c : corners) {
-    x0 = std::min(x0, c.x);
-    x1 = std::max(x1, c.x);
-    y0 = std::min(y0, c.y);
-    y1 = std::max(y1, c.y);
-  }
+  const Rect bounds = BoundsOfCorners(corners);
+  const float x0 = bounds.x, x1 = bounds.xMax(), y0 = bounds.y, y1 = bounds.yMax();
   PixelRect view{0, 0, Size().width, height_};
   if (clip_) view = *clip_;
   return view.width <= 0 || view.height <= 0 || x1 <= static_cast<float>(view.x) ||

@@ -7,13 +7,7 @@
 namespace eng {
 
 Rect RectMask::ScreenRect() const {
-  const auto corners = transform().WorldCorners();
-  Vec2 lo = corners[0], hi = corners[0];
-  for (const Vec2& c : corners) {
-    lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-    hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  return BoundsOfCorners(transform().WorldCorners());
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {

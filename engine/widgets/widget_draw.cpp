@@ -12,15 +12,6 @@
 namespace eng {
 namespace {
 
-Rect Bounds(const QuadCorners& corners) {
-  Vec2 lo = corners[0], hi = corners[0];
-  for (const Vec2& c : corners) {
-    lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-    hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
-
 bool Overlaps(const Rect& a, const Rect& b) {
   return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
 }
@@ -53,7 +44,7 @@ DrawList BuildDrawList(const UiFrame& frame) {
       int clip = entry.clip;
       if (clip >= 0) {
         const Rect& area = list.clips[static_cast<std::size_t>(clip)];
-        const Rect bounds = Bounds(quad.corners);
+        const Rect bounds = BoundsOfCorners(quad.corners);
         if (!Overlaps(bounds, area)) continue;
         if (Within(bounds, area)) clip = -1;
       }
