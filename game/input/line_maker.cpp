@@ -18,15 +18,15 @@ void LineMaker::Initialize() {
 void LineMaker::CreateLine(int width, int height, float cellSize) {
   if (!linePool) Initialize();
   linePool->CollectionAll();
-  for (const GridLine& spec : GridLineLayout(width, height, cellSize, THICKNESS)) {
+  for (const GridLine& gridLine : GridLineLayout(width, height, cellSize, THICKNESS)) {
     eng::ImageWidget* line = linePool->Pop();
     line->gameObject().SetParent(&gameObject());
-    line->SetColor(spec.thick ? edgeLineColor : lineColor);
+    line->SetColor(gridLine.thick ? edgeLineColor : lineColor);
     eng::RectTransform& rt = line->transform();
     rt.SetAnchors({0, 0}, {0, 0});
-    rt.SetPivot(spec.vertical ? eng::Vec2{0.5f, 0.0f} : eng::Vec2{0.0f, 0.5f});
-    rt.SetSizeDelta(spec.size);
-    rt.SetAnchoredPosition(spec.anchoredPosition);
+    rt.SetPivot(gridLine.vertical ? eng::Vec2{0.5f, 0.0f} : eng::Vec2{0.0f, 0.5f});
+    rt.SetSizeDelta(gridLine.size);
+    rt.SetAnchoredPosition(gridLine.anchoredPosition);
   }
 }
 
