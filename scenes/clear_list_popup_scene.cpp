@@ -3,7 +3,6 @@
 #include "engine/core/engine.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_widget.h"
-#include "engine/widgets/layout_group.h"
 #include "engine/widgets/paged_scroller.h"
 #include "engine/widgets/raw_image.h"
 #include "engine/widgets/rect_mask.h"
@@ -62,26 +61,7 @@ ClearListItem* BuildItem(eng::GameObject& page, int index, int slot) {
 
 PageIconGroup* BuildDots(eng::GameObject& window) {
   eng::GameObject* row = PlacedChild(window, "GalleryPageDots", {0.5f, 0.5f}, {0, -305}, {300, 24});
-  auto* layout = row->AddComponent<eng::HorizontalLayoutGroup>();
-  layout->SetSpacing(14);
-  layout->SetChildAlignment(eng::ChildAlignment::MiddleCenter);
-  layout->SetChildControlWidth(false);
-  layout->SetChildControlHeight(false);
-  layout->SetChildForceExpandWidth(false);
-  layout->SetChildForceExpandHeight(false);
-  auto* dots = row->AddComponent<PageIconGroup>();
-  dots->onColor = palette::kAccent;
-  dots->offColor = kMuted;
-  dots->onSprite = kit::Sprite("dot_on");
-  dots->offSprite = kit::Sprite("dot_off");
-  dots->pageIconTemplate = eng::Prefab<eng::ImageWidget>([](eng::GameObject& group) {
-    eng::GameObject* dot = group.CreateChild("PageDot");
-    dot->transform().SetSizeDelta({16, 16});
-    auto* image = kit::AddSprite(*dot, "dot_on", kMuted);
-    image->SetRaycastTarget(false);
-    return image;
-  });
-  return dots;
+  return kit::AddPageDots(*row, kMuted);
 }
 
 void BuildFirstPage(ClearListPopup& popup, eng::GameObject& window, int chapterCount) {

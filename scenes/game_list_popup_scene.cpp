@@ -1,5 +1,4 @@
 #include "engine/widgets/image_widget.h"
-#include "engine/widgets/layout_group.h"
 #include "engine/widgets/raw_image.h"
 #include "engine/widgets/rect_mask.h"
 #include "game/support/expansion_method.h"
@@ -77,27 +76,7 @@ eng::RectTransform* MakeWindow(eng::GameObject& viewport) {
 }
 
 PageIconGroup* MakeDots(eng::GameObject& parent) {
-  eng::GameObject* row = FullChild(parent, "PageDots");
-  auto* layout = row->AddComponent<eng::HorizontalLayoutGroup>();
-  layout->SetSpacing(14);
-  layout->SetChildAlignment(eng::ChildAlignment::MiddleCenter);
-  layout->SetChildControlWidth(false);
-  layout->SetChildControlHeight(false);
-  layout->SetChildForceExpandWidth(false);
-  layout->SetChildForceExpandHeight(false);
-  auto* dots = row->AddComponent<PageIconGroup>();
-  dots->onColor = palette::kAccent;
-  dots->offColor = kFace;
-  dots->onSprite = kit::Sprite("dot_on");
-  dots->offSprite = kit::Sprite("dot_off");
-  dots->pageIconTemplate = eng::Prefab<eng::ImageWidget>([](eng::GameObject& group) {
-    eng::GameObject* dot = group.CreateChild("PageDot");
-    dot->transform().SetSizeDelta({16, 16});
-    auto* image = kit::AddSprite(*dot, "dot_on", kFace);
-    image->SetRaycastTarget(false);
-    return image;
-  });
-  return dots;
+  return kit::AddPageDots(*FullChild(parent, "PageDots"), kFace);
 }
 
 }  // namespace

@@ -11,8 +11,11 @@
 #include "engine/platform/resources.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_widget.h"
+#include "engine/widgets/layout_group.h"
 #include "engine/widgets/text.h"
 #include "game/support/localized_text.h"
+#include "game/ui/page_icon_group.h"
+#include "scenes/colors.h"
 #include "scenes/ui_build.h"
 
 namespace scenes::kit {
@@ -124,6 +127,29 @@ eng::Button* AddKitButton(eng::GameObject& parent, const std::string& name, eng:
     labelObject->AddComponent<LocalizedText>()->key = look.labelKey;
   }
   return button;
+}
+
+PageIconGroup* AddPageDots(eng::GameObject& row, eng::Color offColor) {
+  auto* layout = row.AddComponent<eng::HorizontalLayoutGroup>();
+  layout->SetSpacing(14);
+  layout->SetChildAlignment(eng::ChildAlignment::MiddleCenter);
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  layout->SetChildForceExpandWidth(false);
+  layout->SetChildForceExpandHeight(false);
+  auto* dots = row.AddComponent<PageIconGroup>();
+  dots->onColor = palette::kAccent;
+  dots->offColor = offColor;
+  dots->onSprite = Sprite("dot_on");
+  dots->offSprite = Sprite("dot_off");
+  dots->pageIconTemplate = eng::Prefab<eng::ImageWidget>([offColor](eng::GameObject& group) {
+    eng::GameObject* dot = group.CreateChild("PageDot");
+    dot->transform().SetSizeDelta({16, 16});
+    auto* image = AddSprite(*dot, "dot_on", offColor);
+    image->SetRaycastTarget(false);
+    return image;
+  });
+  return dots;
 }
 
 }  // namespace scenes::kit

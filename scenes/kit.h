@@ -10,6 +10,8 @@
 #include "engine/core/math.h"
 #include "engine/gfx/sprite.h"
 
+class PageIconGroup;
+
 namespace eng {
 class Button;
 class ImageWidget;
@@ -47,5 +49,9 @@ struct ButtonLook {
 // `name` + "Label" and its icon `name` + "Icon".
 eng::Button* AddKitButton(eng::GameObject& parent, const std::string& name, eng::Vec2 anchor,
                           eng::Vec2 offset, eng::Vec2 size, const ButtonLook& look);
+
+// Page dots in `row`: a centred horizontal row of the kit's dots that `PageIconGroup` fills,
+// one a page, the current one in the accent colour and the others in `offColor`.
+PageIconGroup* AddPageDots(eng::GameObject& row, eng::Color offColor);
 
 }  // namespace scenes::kit
