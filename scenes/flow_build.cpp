@@ -39,16 +39,9 @@ eng::GameObject* AddGlow(eng::GameObject& parent, const std::string& buttonName,
 }
 
 void BuildFlowPopupParts(Popup& popup, eng::Vec2 windowSize, const std::string& titleKey) {
-  eng::GameObject& root = popup.gameObject();
-  popup.background = AddImage(*FullChild(root, "Dim"), palette::kDim);
-  eng::GameObject* window = PlacedChild(root, "Window", {0.5f, 0.5f}, {0, 0}, windowSize);
-  // Under the contents: a soft shadow, then the window's face.
-  eng::GameObject* shadow = PlacedChild(*window, "WindowShadow", {0.5f, 0.5f}, {0, -8}, windowSize + eng::Vec2{40, 40});
-  kit::AddSprite(*shadow, "glow", palette::kShadow)->SetRaycastTarget(false);
-  kit::AddSprite(*FullChild(*window, "WindowFace"), "window", palette::kPanel);
-  AddLocalizedText(*PlacedChild(*window, "PopupTitle", {0.5f, 1.0f}, {0, -50}, {windowSize.x - 40, 60}), titleKey,
+  eng::GameObject& window = BuildPopupWindow(popup, windowSize);
+  AddLocalizedText(*PlacedChild(window, "PopupTitle", {0.5f, 1.0f}, {0, -50}, {windowSize.x - 40, 60}), titleKey,
                    34, palette::kInk);
-  popup.uiContainer = &window->transform();
 }
 
 }  // namespace scenes

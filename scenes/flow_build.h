@@ -13,6 +13,7 @@
 #include "game/app/game_screen.h"
 #include "game/app/popup.h"
 #include "scenes/colors.h"
+#include "scenes/page_frames.h"
 #include "scenes/ui_build.h"
 
 namespace scenes {
@@ -69,10 +70,7 @@ void BuildFlowPopupParts(Popup& popup, eng::Vec2 windowSize, const std::string& 
 
 template <class T>
 T* MakePopup(eng::GameObject& layer, PopupId id, eng::Vec2 windowSize, const std::string& titleKey) {
-  eng::GameObject* root = layer.CreateChild(PopupIdName(id) + "Popup");
-  root->transform().Stretch();
-  T* popup = root->AddComponent<T>();
-  popup->id = id;
+  T* popup = BuildPopupRoot<T>(layer, id);
   BuildFlowPopupParts(*popup, windowSize, titleKey);
   return popup;
 }

@@ -18,7 +18,7 @@ Ubo::GameScreen* BuildPageFrame(eng::GameObject& canvas, Ubo::ScreenId id, eng::
   return screen;
 }
 
-void BuildPopupParts(Popup& popup, eng::Vec2 windowSize) {
+eng::GameObject& BuildPopupWindow(Popup& popup, eng::Vec2 windowSize) {
   eng::GameObject& root = popup.gameObject();
   popup.background = AddImage(*FullChild(root, "Dim"), palette::kDim);
   eng::GameObject* window = PlacedChild(root, "Window", {0.5f, 0.5f}, {0, 0}, windowSize);
@@ -26,9 +26,14 @@ void BuildPopupParts(Popup& popup, eng::Vec2 windowSize) {
   eng::GameObject* shadow = PlacedChild(*window, "WindowShadow", {0.5f, 0.5f}, {0, -8}, windowSize + eng::Vec2{40, 40});
   kit::AddSprite(*shadow, "glow", palette::kShadow)->SetRaycastTarget(false);
   kit::AddSprite(*FullChild(*window, "WindowFace"), "window", palette::kPanel);
-  AddText(*PlacedChild(*window, "PopupTitle", {0.5f, 1.0f}, {0, -50}, {windowSize.x - 40, 60}),
-          PopupIdName(popup.ID()), 32, palette::kInk);
   popup.uiContainer = &window->transform();
+  return *window;
+}
+
+void BuildPopupParts(Popup& popup, eng::Vec2 windowSize) {
+  eng::GameObject& window = BuildPopupWindow(popup, windowSize);
+  AddText(*PlacedChild(window, "PopupTitle", {0.5f, 1.0f}, {0, -50}, {windowSize.x - 40, 60}),
+          PopupIdName(popup.ID()), 32, palette::kInk);
 }
 
 }  // namespace scenes
