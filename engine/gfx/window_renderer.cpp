@@ -49,7 +49,7 @@ class WindowRenderer final : public SdlRendererBase {
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   SDL_Texture* batchTexture_ = nullptr;
-  bool batchOpaqueFill_ = false;  // plain opaque quads, drawn without blending
+  bool batchOpaqueFill_ = false;  // only plain opaque quads: drawn without blending
 };
 
 void WindowRenderer::StartFrame(const Color& clear) {
@@ -102,10 +102,12 @@ void WindowRenderer::DrawQuad(const Texture* texture, const QuadCorners& corners
     DrawAlignedSoftware(handle, texture, corners, uv, color);
     return;
   }
+  // Blending an opaque fill gives the pixels copying does, so plain quads share one batch,
+  // drawn without blending only while every quad in it is opaque.
   const bool opaqueFill = !handle && color.a == 255;
-  if (handle != batchTexture_ || opaqueFill != batchOpaqueFill_) Flush();
+  if (handle != batchTexture_) Flush();
+  batchOpaqueFill_ = (vertices_.empty() || batchOpaqueFill_) && opaqueFill;
   batchTexture_ = handle;
-  batchOpaqueFill_ = opaqueFill;
   const auto flipY = [this](Vec2 p) { return SDL_FPoint{p.x, static_cast<float>(height_) - p.y}; };
   // Texture rows are stored top first, so v runs downwards in SDL.
   const std::array<SDL_FPoint, 4> texCoords{SDL_FPoint{uv.x, 1.0f - uv.y}, SDL_FPoint{uv.xMax(), 1.0f - uv.y},
