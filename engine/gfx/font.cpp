@@ -144,7 +144,8 @@ struct Font::Impl {
   stbtt_fontinfo info{};
   int faceIndex = 0;
   std::string family;
-  GlyphAtlas atlas;
+  std::shared_ptr<GlyphAtlas> atlas = std::make_shared<GlyphAtlas>();
+  std::vector<std::shared_ptr<GlyphAtlas>> earlierAtlases;  // hold glyphs placed before a ShareAtlas
   std::unordered_map<std::uint64_t, GlyphImage> glyphs;
   std::vector<Font*> fallbacks;
   bool warnedOversize = false;
@@ -174,7 +175,7 @@ void Font::Impl::WarnTooLarge(int width, int height) {
 
 void Font::Impl::Place(GlyphImage& image, int width, int height,
                        std::span<const std::uint8_t> coverage) {
-  const auto slot = FitsAtlas(width, height) ? atlas.Add(width, height, coverage) : std::nullopt;
+  const auto slot = FitsAtlas(width, height) ? atlas->Add(width, height, coverage) : std::nullopt;
   if (!slot) {
     WarnTooLarge(width, height);
     return;
@@ -302,8 +303,14 @@ const GlyphImage& Font::Glyph(int glyph, int pixelSize) {
   return impl_->glyphs.emplace(key, image).first->second;
 }
 
-void Font::ApplyAtlas() { impl_->atlas.ApplyChanges(); }
-const GlyphAtlas& Font::Atlas() const { return impl_->atlas; }
+void Font::ApplyAtlas() { impl_->atlas->ApplyChanges(); }
+const GlyphAtlas& Font::Atlas() const { return *impl_->atlas; }
+
+void Font::ShareAtlas(std::shared_ptr<GlyphAtlas> atlas) {
+  if (!atlas || atlas == impl_->atlas) return;
+  if (impl_->atlas->PageCount() > 0) impl_->earlierAtlases.push_back(std::move(impl_->atlas));
+  impl_->atlas = std::move(atlas);
+}
 
 void Font::SetFallbacks(std::vector<Font*> fallbacks) { impl_->fallbacks = std::move(fallbacks); }
 const std::vector<Font*>& Font::Fallbacks() const { return impl_->fallbacks; }

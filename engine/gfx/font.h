@@ -1,5 +1,5 @@
 // A font face read with stb_truetype: metrics, kerning and glyph pictures at
-// a pixel size (pixels per em), rasterised on first use into the font's atlas.
+// a pixel size (pixels per em), rasterised on first use into a glyph atlas.
 #pragma once
 
 #include <cstdint>
@@ -81,7 +81,11 @@ class Font {
   // gives the stand-in box. Call ApplyAtlas() before drawing new glyphs.
   const GlyphImage& Glyph(int glyph, int pixelSize);
   void ApplyAtlas();
+  // Where new glyph pictures go: the font's own atlas, or one it shares with other fonts
+  // (the font registry gives all its fonts one, so texts in any of them draw from the same
+  // pages). Glyphs placed before ShareAtlas stay where they are.
   const GlyphAtlas& Atlas() const;
+  void ShareAtlas(std::shared_ptr<GlyphAtlas> atlas);
 
   // Fonts asked, in order, for characters this face lacks. Not owned: the
   // font registry keeps these lists and the fonts alive together.

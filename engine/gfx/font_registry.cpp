@@ -28,6 +28,7 @@ bool FontRegistry::Register(std::string name, std::unique_ptr<Font> font, bool m
     return false;
   }
   Font* added = font.get();
+  added->ShareAtlas(glyphs_);
   entries_.push_back({std::move(name), std::move(font)});
   if (makeDefault || !default_) default_ = added;
   RelinkFallbacks();

@@ -1,6 +1,8 @@
 // The fonts a run uses: one default and any number of named ones. Every
 // registered font falls back on the others (the default first) for characters
-// it lacks.
+// it lacks, and all of them put their glyph pictures in one atlas the registry
+// owns, so a page's texts draw from one or two textures whatever their faces
+// and sizes.
 #pragma once
 
 #include <filesystem>
@@ -30,6 +32,8 @@ class FontRegistry {
   bool Register(std::string name, std::unique_ptr<Font> font, bool makeDefault = false);
 
   Font* Default() const { return default_; }
+  // The glyph pages every registered font draws from.
+  const GlyphAtlas& Glyphs() const { return *glyphs_; }
   // Nothing when no font has that name.
   Font* Find(std::string_view name) const;
   std::vector<std::string> Names() const;
@@ -53,6 +57,7 @@ class FontRegistry {
 
   void RelinkFallbacks();
 
+  std::shared_ptr<GlyphAtlas> glyphs_ = std::make_shared<GlyphAtlas>();
   std::vector<Entry> entries_;
   Font* default_ = nullptr;
 };
