@@ -27,8 +27,9 @@ struct Box {
 // A coarse picture of the screen, 64 × 64 cells over the list's extent: which cells a
 // batch's quads touch. Quads far apart in one batch (the clue numbers along the board's
 // top and its left) leave the space between them free, where one bounding box would not.
-constexpr int kCells = 64;
-using CellRows = std::array<std::uint64_t, kCells>;
+constexpr int kColumns = 64;  // one bit each
+constexpr int kRows = 128;
+using CellRows = std::array<std::uint64_t, kRows>;
 
 struct Cells {
   int row0 = 0, row1 = 0;  // inclusive
@@ -39,20 +40,20 @@ class CellGrid {
  public:
   explicit CellGrid(const Box& extent)
       : x0_(extent.x0), y0_(extent.y0),
-        xScale_(static_cast<float>(kCells) / std::max(extent.x1 - extent.x0, 1e-3f)),
-        yScale_(static_cast<float>(kCells) / std::max(extent.y1 - extent.y0, 1e-3f)) {}
+        xScale_(static_cast<float>(kColumns) / std::max(extent.x1 - extent.x0, 1e-3f)),
+        yScale_(static_cast<float>(kRows) / std::max(extent.y1 - extent.y0, 1e-3f)) {}
 
   Cells Of(const Box& box) const {
-    const int c0 = Cell(box.x0, x0_, xScale_), c1 = Cell(box.x1, x0_, xScale_);
-    const std::uint64_t high = c1 == kCells - 1 ? ~0ull : (2ull << c1) - 1;
-    return {Cell(box.y0, y0_, yScale_), Cell(box.y1, y0_, yScale_), high & ~((1ull << c0) - 1)};
+    const int c0 = Cell(box.x0, x0_, xScale_, kColumns), c1 = Cell(box.x1, x0_, xScale_, kColumns);
+    const std::uint64_t high = c1 == kColumns - 1 ? ~0ull : (2ull << c1) - 1;
+    return {Cell(box.y0, y0_, yScale_, kRows), Cell(box.y1, y0_, yScale_, kRows), high & ~((1ull << c0) - 1)};
   }
 
  private:
-  static int Cell(float v, float origin, float scale) {
+  static int Cell(float v, float origin, float scale, int cells) {
     const float at = (v - origin) * scale;
     if (!(at > 0)) return 0;  // NaN too
-    return at >= static_cast<float>(kCells) ? kCells - 1 : static_cast<int>(at);
+    return at >= static_cast<float>(cells) ? cells - 1 : static_cast<int>(at);
   }
   float x0_, y0_, xScale_, yScale_;
 };
