@@ -24,9 +24,10 @@ struct Box {
   }
 };
 
-// A coarse picture of the screen, 64 × 64 cells over the list's extent: which cells a
-// batch's quads touch. Quads far apart in one batch (the clue numbers along the board's
-// top and its left) leave the space between them free, where one bounding box would not.
+// A coarse picture of the screen, 64 columns by 128 rows over the list's extent: which
+// cells a batch's quads touch. Quads far apart in one batch (the clue numbers along the
+// board's top and its left) leave the space between them free, where one bounding box
+// would not.
 constexpr int kColumns = 64;  // one bit each
 constexpr int kRows = 128;
 using CellRows = std::array<std::uint64_t, kRows>;
