@@ -56,8 +56,15 @@ class OpenAlShared {
     ALuint buffer = 0;
   };
 
+  // The device keeps its own copy, so a clip decoded for it is not kept in memory too.
   static ALuint Upload(const AudioClip& clip) {
-    std::size_t bytes = clip.Samples().size() * sizeof(std::int16_t);
+    ALuint uploaded = 0;
+    clip.ReadSamples([&](std::span<const std::int16_t> samples) { uploaded = Upload(clip, samples); });
+    return uploaded;
+  }
+
+  static ALuint Upload(const AudioClip& clip, std::span<const std::int16_t> samples) {
+    std::size_t bytes = samples.size() * sizeof(std::int16_t);
     if (bytes > static_cast<std::size_t>(INT_MAX)) {
       Log::Warning("Audio clip " + clip.Name() + " is too long to play");
       return 0;
@@ -70,8 +77,7 @@ class OpenAlShared {
       return 0;
     }
     ALenum format = clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    alBufferData(buffer, format, clip.Samples().data(), static_cast<ALsizei>(bytes),
-                 clip.SampleRate());
+    alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(bytes), clip.SampleRate());
     if (alGetError() != AL_NO_ERROR) {
       Log::Warning("Audio clip " + clip.Name() + " could not be uploaded to the sound device");
       alDeleteBuffers(1, &buffer);
