@@ -70,7 +70,8 @@ class Renderer {
   // The frame as shown (opaque), with pixel (0, 0) at the bottom-left: what
   // was drawn so far inside a frame, or the last finished frame.
   virtual Image ReadFrame() = 0;
-  bool SaveScreenshot(const std::filesystem::path& path, std::string* error = nullptr);
+  // Writes ReadFrame() as a PNG file, or says why it cannot.
+  Status SaveScreenshot(const std::filesystem::path& path);
 
   void DrawRect(const Rect& rect, const Color& color);
   void DrawTexture(const Texture& texture, const Rect& rect, const Rect& uv = {0, 0, 1, 1},
