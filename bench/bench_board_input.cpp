@@ -13,6 +13,7 @@
 #include "engine/app/app_runner.h"
 #include "engine/audio/engine_audio.h"
 #include "engine/core/engine.h"
+#include "bench/bench_fonts.h"
 #include "engine/gfx/font_registry.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/resources.h"
@@ -50,7 +51,7 @@ struct RunningGame {
     engine->SetScreenSize({540, 960});
     tweens = std::make_unique<eng::EngineTweens>(*engine);
     audio = std::make_unique<eng::EngineAudio>(*engine, eng::AudioSystemOptions{.backend = eng::AudioBackend::Simulated});
-    fonts.RegisterCjkCollection(std::string(eng::kSystemCjkFontPath));
+    bench::RegisterSystemFonts(fonts);
     eng::Text::SetDefaultFont(fonts.Default());
     eng::FontRegistry::SetCurrent(&fonts);
     events = std::make_unique<eng::EventSystem>(*engine);

@@ -9,11 +9,10 @@ namespace eng {
 
 Result<std::shared_ptr<Texture>> TextureFromEncoded(std::string name, std::vector<std::uint8_t> bytes,
                                                     FilterMode filter) {
-  std::string why;
-  const std::optional<ImageInfo> info = ReadImageInfo(bytes, &why);
-  if (!info) return Error{why};
+  const Result<ImageInfo> info = ReadImageInfo(bytes);
+  if (!info) return info.error();
   auto encoded = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
-  const int width = info->width, height = info->height;
+  const int width = info.value().width, height = info.value().height;
   PixelSource decode = [encoded, width, height, name = std::move(name)] {
     Result<Image> image = DecodeImage(*encoded);
     if (image) return std::move(image).value();

@@ -21,10 +21,6 @@ std::uint8_t ToByte(float v) {
   return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
 }
 
-void SetError(std::string* error, std::string message) {
-  if (error) *error = std::move(message);
-}
-
 }  // namespace
 
 Rgba8 ToRgba8(const Color& color) {
@@ -127,35 +123,27 @@ void Image::Blit(const Image& source, int x, int y) {
   }
 }
 
-std::optional<ImageInfo> ReadImageInfo(std::span<const std::uint8_t> bytes, std::string* error) {
-  if (bytes.empty()) {
-    SetError(error, "picture data is empty");
-    return std::nullopt;
-  }
+Result<ImageInfo> ReadImageInfo(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) return Error{"picture data is empty"};
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-    SetError(error, "picture data is too large");
-    return std::nullopt;
+    return Error{"picture data is too large"};
   }
   const int length = static_cast<int>(bytes.size());
   int width = 0;
   int height = 0;
   int channels = 0;
   if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
-    SetError(error, std::string("not a readable PNG or JPEG picture (") + stbi_failure_reason() + ")");
-    return std::nullopt;
+    return Error{std::string("not a readable PNG or JPEG picture (") + stbi_failure_reason() + ")"};
   }
   if (width <= 0 || height <= 0 || width > Image::kMaxSide || height > Image::kMaxSide) {
-    SetError(error, "picture is " + std::to_string(width) + " x " + std::to_string(height) +
-                        " pixels; each side must be from 1 to " + std::to_string(Image::kMaxSide));
-    return std::nullopt;
+    return Error{"picture is " + std::to_string(width) + " x " + std::to_string(height) +
+                 " pixels; each side must be from 1 to " + std::to_string(Image::kMaxSide)};
   }
   return ImageInfo{width, height, channels};
 }
 
 Result<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
-  std::string why;
-  const std::optional<ImageInfo> info = ReadImageInfo(bytes, &why);
-  if (!info) return Error{why};
+  if (const Result<ImageInfo> info = ReadImageInfo(bytes); !info) return info.error();
   const int length = static_cast<int>(bytes.size());
   int width = 0;
   int height = 0;
@@ -166,10 +154,9 @@ Result<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
 }
 
 Result<Image> LoadImageFile(const std::filesystem::path& path) {
-  std::string why;
-  auto bytes = ReadFileBytes(path, &why);
-  if (!bytes) return Error{why};
-  auto image = DecodeImage(*bytes);
+  auto bytes = ReadFileBytes(path);
+  if (!bytes) return bytes.error();
+  auto image = DecodeImage(bytes.value());
   if (!image) return Error{path.string() + ": " + image.error().message};
   return image;
 }
@@ -188,28 +175,16 @@ std::vector<std::uint8_t> EncodePng(const Image& image) {
   return png;
 }
 
-bool SavePng(const Image& image, const std::filesystem::path& path, std::string* error) {
-  if (image.Empty()) {
-    SetError(error, "cannot save an empty picture to " + path.string());
-    return false;
-  }
+Status SavePng(const Image& image, const std::filesystem::path& path) {
+  if (image.Empty()) return Error{"cannot save an empty picture to " + path.string()};
   const auto png = EncodePng(image);
-  if (png.empty()) {
-    SetError(error, "cannot encode the picture for " + path.string());
-    return false;
-  }
+  if (png.empty()) return Error{"cannot encode the picture for " + path.string()};
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    SetError(error, "cannot create " + path.string());
-    return false;
-  }
+  if (!out) return Error{"cannot create " + path.string()};
   out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   out.close();
-  if (!out) {
-    SetError(error, "cannot write " + path.string());
-    return false;
-  }
-  return true;
+  if (!out) return Error{"cannot write " + path.string()};
+  return Status::Ok();
 }
 
 }  // namespace eng

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -93,9 +92,8 @@ struct ImageInfo {
   int height = 0;
   int channels = 0;
 };
-// Nothing, with the reason in `error`, for data that is no picture or sides outside 1 to
-// Image::kMaxSide.
-std::optional<ImageInfo> ReadImageInfo(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+// The header's facts, or why the data is no picture or has sides outside 1 to Image::kMaxSide.
+Result<ImageInfo> ReadImageInfo(std::span<const std::uint8_t> bytes);
 
 // PNG or JPEG bytes to a picture, or a sentence saying what was wrong.
 Result<Image> DecodeImage(std::span<const std::uint8_t> bytes);
@@ -104,7 +102,7 @@ Result<Image> LoadImageFile(const std::filesystem::path& path);
 
 // PNG bytes of the picture; empty for an empty picture.
 std::vector<std::uint8_t> EncodePng(const Image& image);
-// Writes a PNG file; false with a message in `error` when it cannot.
-bool SavePng(const Image& image, const std::filesystem::path& path, std::string* error = nullptr);
+// Writes a PNG file, or says why it cannot (naming the path).
+Status SavePng(const Image& image, const std::filesystem::path& path);
 
 }  // namespace eng

@@ -73,7 +73,8 @@ class Renderer {
   // Whether the last finished frame must stay readable. A window shows its frames and
   // lets them go, so it keeps a copy of each only when asked (a script taking screenshots).
   virtual void KeepLastFrame(bool /*keep*/) {}
-  bool SaveScreenshot(const std::filesystem::path& path, std::string* error = nullptr);
+  // Writes ReadFrame() as a PNG file, or says why it cannot.
+  Status SaveScreenshot(const std::filesystem::path& path);
 
   void DrawRect(const Rect& rect, const Color& color);
   void DrawTexture(const Texture& texture, const Rect& rect, const Rect& uv = {0, 0, 1, 1},

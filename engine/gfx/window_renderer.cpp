@@ -166,24 +166,18 @@ Image WindowRenderer::ReadFrame() {
 
 }  // namespace
 
-std::unique_ptr<Renderer> CreateWindowRenderer(SDL_Window* window, bool vsync, std::string* error) {
-  if (!window) {
-    if (error) *error = "no window to draw in";
-    return nullptr;
-  }
+Result<std::unique_ptr<Renderer>> CreateWindowRenderer(SDL_Window* window, bool vsync) {
+  if (!window) return Error{"no window to draw in"};
   const Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
   if (!renderer) {
     Log::Warning(SdlError("Renderer: no accelerated renderer, using software"));
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
-  if (!renderer) {
-    if (error) *error = SdlError("cannot create a renderer for the window");
-    return nullptr;
-  }
+  if (!renderer) return Error{SdlError("cannot create a renderer for the window")};
   auto created = std::make_unique<WindowRenderer>(renderer, window);
   Log::Info("Renderer: drawing the window with " + created->BackendName());
-  return created;
+  return std::unique_ptr<Renderer>(std::move(created));
 }
 
 }  // namespace eng

@@ -212,11 +212,11 @@ TEST_F(TextLayoutTest, KoreanJapaneseAndLatinAllDraw) {
 
 TEST(TextFallback, MissingCharactersComeFromAnotherFontThenABox) {
   FontRegistry fonts;
-  std::string error;
   auto latinFont = Font::Load(test::kLatinFontPath);
   ASSERT_TRUE(latinFont) << latinFont.error().message;
   ASSERT_TRUE(fonts.Register("latin", std::move(latinFont).value(), true));
-  ASSERT_TRUE(fonts.RegisterCjkCollection(std::string(kSystemCjkFontPath), &error)) << error;
+  const Status registered = fonts.RegisterCjkCollection(std::string(kSystemCjkFontPath));
+  ASSERT_TRUE(registered) << registered.error().message;
   // The collection made its Korean face the default; the Latin font still
   // falls back on it.
   Font* latin = fonts.Find("latin");
@@ -257,13 +257,15 @@ TEST(TextFallback, MalformedBytesShowAsReplacementCharacters) {
 
 TEST(GlyphAtlasGrowth, ManyGlyphsAddPagesAndOldGlyphsStayPut) {
   auto bytes = ReadFileBytes(std::string(kSystemCjkFontPath));
-  ASSERT_TRUE(bytes);
+  ASSERT_TRUE(bytes) << bytes.error().message;
   int face = -1;
-  for (const FontFaceInfo& info : ListFontFaces(*bytes)) {
+  for (const FontFaceInfo& info : ListFontFaces(bytes.value())) {
     if (info.family == kKoreanFaceFamily) face = info.index;
   }
-  auto font = Font::FromBytes(std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes)), face);
-  ASSERT_TRUE(font);
+  auto opened = Font::FromBytes(
+      std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes).value()), face);
+  ASSERT_TRUE(opened) << opened.error().message;
+  Font* font = opened.value().get();
 
   TextSettings settings;
   settings.pixelSize = 40;
