@@ -9,6 +9,7 @@
 
 #include "engine/app/app_folders.h"
 #include "engine/core/engine.h"
+#include "bench/bench_fonts.h"
 #include "engine/gfx/font_registry.h"
 #include "engine/gfx/renderer.h"
 #include "engine/platform/preference_store.h"
@@ -50,7 +51,7 @@ struct Board {
 
   Board() {
     engine.SetScreenSize({kWidth, kHeight});
-    fonts.RegisterCjkCollection(std::string(eng::kSystemCjkFontPath));
+    bench::RegisterSystemFonts(fonts);
     eng::Text::SetDefaultFont(fonts.Default());
     eng::Resources::Shared() = eng::Resources(resources.path());
     eng::AppFolders::SetData(data.path());

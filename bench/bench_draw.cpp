@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_fonts.h"
 #include "engine/gfx/font_registry.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/text_layout.h"
@@ -55,7 +56,7 @@ struct Scene {
       }
       corners.push_back(c);
     }
-    fonts.RegisterCjkCollection(std::string(eng::kSystemCjkFontPath));
+    bench::RegisterSystemFonts(fonts);
   }
 
   void DrawQuads() {

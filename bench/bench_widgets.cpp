@@ -22,6 +22,7 @@
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/raw_image.h"
 #include "scenes/gridlo_game.h"
+#include "bench/bench_fonts.h"
 #include "engine/gfx/font_registry.h"
 #include "engine/gfx/renderer.h"
 #include "engine/widgets/canvas.h"
@@ -46,7 +47,7 @@ struct Page {
 
   Page() {
     engine.SetScreenSize({kWidth, kHeight});
-    fonts.RegisterCjkCollection(std::string(eng::kSystemCjkFontPath));
+    bench::RegisterSystemFonts(fonts);
     eng::Text::SetDefaultFont(fonts.Default());
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x)
@@ -171,7 +172,7 @@ struct PlayPage {
 
   PlayPage() {
     engine.SetScreenSize({kWidth, kHeight});
-    fonts.RegisterCjkCollection(std::string(eng::kSystemCjkFontPath));
+    bench::RegisterSystemFonts(fonts);
     eng::Text::SetDefaultFont(fonts.Default());
     kit->Apply();
     board->Apply();
@@ -291,7 +292,7 @@ struct OpeningPage {
     engine->SetScreenSize({kWidth, kHeight});
     tweens = std::make_unique<eng::EngineTweens>(*engine);
     audio = std::make_unique<eng::EngineAudio>(*engine, eng::AudioSystemOptions{eng::AudioBackend::Simulated, {}});
-    fonts.RegisterCjkCollection(std::string(eng::kSystemCjkFontPath));
+    bench::RegisterSystemFonts(fonts);
     eng::Text::SetDefaultFont(fonts.Default());
     eng::FontRegistry::SetCurrent(&fonts);
     events = std::make_unique<eng::EventSystem>(*engine);

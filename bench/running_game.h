@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_fonts.h"
 #include "engine/app/app_folders.h"
 #include "engine/app/launch_options.h"
 #include "engine/audio/engine_audio.h"
@@ -59,7 +60,7 @@ class RunningGame {
     engine_->SetScreenSize({kWidth, kHeight});
     tweens_ = std::make_unique<eng::EngineTweens>(*engine_);
     audio_ = std::make_unique<eng::EngineAudio>(*engine_, eng::AudioSystemOptions{.backend = eng::AudioBackend::Simulated});
-    fonts_.RegisterCjkCollection(std::string(eng::kSystemCjkFontPath));
+    RegisterSystemFonts(fonts_);
     eng::Text::SetDefaultFont(fonts_.Default());
     eng::FontRegistry::SetCurrent(&fonts_);
     events_ = std::make_unique<eng::EventSystem>(*engine_);

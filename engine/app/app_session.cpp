@@ -55,20 +55,23 @@ std::filesystem::path DefaultResources() {
 }
 
 // Loads the fonts the widgets use: the collection shipped in the resources, else the
-// system's copy. A damaged shipped font is said so, never passed over in silence.
-bool RegisterFonts(FontRegistry& fonts, std::string& problem) {
-  std::string error;
+// system's copy. A damaged shipped font is said so, never passed over in silence; the
+// error names the first font that failed.
+Status RegisterFonts(FontRegistry& fonts) {
+  std::optional<Error> problem;
   auto shipped = Resources::Shared().Resolve(kShippedFont);
-  if (shipped && fonts.RegisterCjkCollection(shipped.value(), &error)) return true;
   if (shipped) {
-    problem = error;
-    Log::Warning("Font " + shipped.value().string() + " cannot be used (" + error + "); the system's copy " +
-                 std::string(kSystemCjkFontPath) + " is used instead");
+    Status registered = fonts.RegisterCjkCollection(shipped.value());
+    if (registered) return registered;
+    problem = registered.error();
+    Log::Warning("Font " + shipped.value().string() + " cannot be used (" + problem->message +
+                 "); the system's copy " + std::string(kSystemCjkFontPath) + " is used instead");
   }
-  if (fonts.RegisterCjkCollection(std::filesystem::path(kSystemCjkFontPath), &error)) return true;
-  if (problem.empty()) problem = error;
-  Log::Error("No font could be loaded: " + problem);
-  return false;
+  Status system = fonts.RegisterCjkCollection(std::filesystem::path(kSystemCjkFontPath));
+  if (system) return system;
+  if (!problem) problem = system.error();
+  Log::Error("No font could be loaded: " + problem->message);
+  return *problem;
 }
 
 std::optional<Rect> ScreenRectOf(Engine& engine, const std::string& name) {
@@ -114,7 +117,6 @@ struct Screen {
 
 Result<Screen> OpenScreen(const LaunchOptions& options, const GameDescription& game) {
   Screen screen;
-  std::string error;
   if (options.headless) {
     auto made = CreateHeadlessRenderer(options.windowSize.width, options.windowSize.height);
     if (!made) return Error{"cannot draw: " + made.error().message};
@@ -123,9 +125,10 @@ Result<Screen> OpenScreen(const LaunchOptions& options, const GameDescription& g
     auto made = Window::Create({game.title, options.windowSize});
     if (!made) return made.error();
     screen.window = std::move(made).value();
-    screen.renderer = CreateWindowRenderer(NativeWindow(*screen.window), true, &error);
+    auto renderer = CreateWindowRenderer(NativeWindow(*screen.window), true);
+    if (!renderer) return Error{"cannot draw: " + renderer.error().message};
+    screen.renderer = std::move(renderer).value();
   }
-  if (!screen.renderer) return Error{"cannot draw: " + error};
   return screen;
 }
 
@@ -172,8 +175,8 @@ AppSession::Started AppSession::Start(const LaunchOptions& options, const GameDe
   Parts& p = *session->parts_;
   const OutputSize size = p.renderer->Size();
   p.engine.SetScreenSize({static_cast<float>(size.width), static_cast<float>(size.height)});
-  if (std::string problem; !RegisterFonts(p.fonts, problem))
-    return Started::Failed("no font could be loaded: " + problem, kContentFault);
+  if (Status fonts = RegisterFonts(p.fonts); !fonts)
+    return Started::Failed("no font could be loaded: " + fonts.error().message, kContentFault);
   Text::SetDefaultFont(p.fonts.Default());
   FontRegistry::SetCurrent(&p.fonts);
   if (game.configure) game.configure(p.engine, options);
@@ -181,8 +184,8 @@ AppSession::Started AppSession::Start(const LaunchOptions& options, const GameDe
 
   ScriptRunner::Hooks hooks;
   hooks.shot = [&p](const std::string& file) -> Status {
-    std::string why;
-    if (!p.renderer->SaveScreenshot(file, &why)) return Error{"cannot save " + file + ": " + why};
+    if (Status saved = p.renderer->SaveScreenshot(file); !saved)
+      return Error{"cannot save " + file + ": " + saved.error().message};
     return Status::Ok();
   };
   AppSession* self = session.get();
@@ -190,6 +193,7 @@ AppSession::Started AppSession::Start(const LaunchOptions& options, const GameDe
   hooks.findObject = [&p](const std::string& name) { return ScreenRectOf(p.engine, name); };
   if (!commands.empty() || options.headless)
     p.runner.emplace(std::move(commands), static_cast<float>(size.height), std::move(hooks));
+  p.renderer->KeepLastFrame(p.runner.has_value());
 
   p.engine.LoadScene(game.firstScene);
   return Started{std::move(session), {}, 0};

@@ -50,7 +50,9 @@ AudioClipResult DecodeOgg(std::string name, std::span<const std::uint8_t> bytes)
   };
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return fail("file is too large");
 
-  if (auto damaged = CheckVorbisCommentHeader(bytes)) return fail(*damaged);
+  if (Status header = CheckVorbisCommentHeader(bytes); !header) {
+    return fail(header.error().message);
+  }
 
   int error = 0;
   VorbisHandle vorbis(
@@ -92,7 +94,9 @@ AudioClipResult DecodeOggOnFirstUse(std::string name, std::shared_ptr<const Mapp
   const std::span<const std::uint8_t> bytes = file->bytes();
   auto fail = [&name](const std::string& why) { return AudioClipResult(Error{name + ": " + why}); };
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return fail("file is too large");
-  if (auto damaged = CheckVorbisCommentHeader(bytes)) return fail(*damaged);
+  if (Status header = CheckVorbisCommentHeader(bytes); !header) {
+    return fail(header.error().message);
+  }
   int error = 0;
   VorbisHandle vorbis(stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &error, nullptr));
   if (!vorbis) return fail(OpenErrorText(error));

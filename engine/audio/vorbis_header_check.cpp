@@ -1,6 +1,7 @@
 #include "engine/audio/vorbis_header_check.h"
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,46 +22,46 @@ std::uint32_t ReadU32(std::span<const std::uint8_t> b, std::size_t at) {
 }
 
 // The first `count` packets of the stream, reassembled across pages.
-std::optional<std::string> ReadHeaderPackets(std::span<const std::uint8_t> bytes, std::size_t count,
-                                             std::vector<std::vector<std::uint8_t>>& packets) {
+Status ReadHeaderPackets(std::span<const std::uint8_t> bytes, std::size_t count,
+                         std::vector<std::vector<std::uint8_t>>& packets) {
   std::vector<std::uint8_t> current;
   std::optional<std::uint32_t> serial;
   std::size_t at = 0;
   while (packets.size() < count) {
-    if (bytes.size() - at < kPageHeaderSize) return "truncated Ogg Vorbis data";
+    if (bytes.size() - at < kPageHeaderSize) return Error{"truncated Ogg Vorbis data"};
     auto page = bytes.subspan(at);
     if (page[0] != 'O' || page[1] != 'g' || page[2] != 'g' || page[3] != 'S')
-      return "not an Ogg Vorbis stream";
+      return Error{"not an Ogg Vorbis stream"};
     std::uint32_t pageSerial = ReadU32(page, kSerialOffset);
-    if (serial && *serial != pageSerial) return "multiplexed Ogg streams are not supported";
+    if (serial && *serial != pageSerial) return Error{"multiplexed Ogg streams are not supported"};
     serial = pageSerial;
     std::size_t segments = page[kSegmentCountOffset];
-    if (page.size() < kPageHeaderSize + segments) return "truncated Ogg Vorbis data";
+    if (page.size() < kPageHeaderSize + segments) return Error{"truncated Ogg Vorbis data"};
     auto lacing = page.subspan(kPageHeaderSize, segments);
     std::size_t body = kPageHeaderSize + segments;
     for (std::uint8_t length : lacing) {
-      if (page.size() - body < length) return "truncated Ogg Vorbis data";
+      if (page.size() - body < length) return Error{"truncated Ogg Vorbis data"};
       current.insert(current.end(), page.begin() + static_cast<std::ptrdiff_t>(body),
                      page.begin() + static_cast<std::ptrdiff_t>(body + length));
       body += length;
       if (length != kLacingContinues) {
         packets.push_back(std::move(current));
         current.clear();
-        if (packets.size() == count) return std::nullopt;
+        if (packets.size() == count) return Status::Ok();
       }
     }
     at += body;
   }
-  return std::nullopt;
+  return Status::Ok();
 }
 
 }  // namespace
 
-std::optional<std::string> CheckVorbisCommentHeader(std::span<const std::uint8_t> bytes) {
+Status CheckVorbisCommentHeader(std::span<const std::uint8_t> bytes) {
   std::vector<std::vector<std::uint8_t>> packets;
-  if (auto error = ReadHeaderPackets(bytes, 2, packets)) return error;
+  if (Status read = ReadHeaderPackets(bytes, 2, packets); !read) return read;
   std::span<const std::uint8_t> comment = packets[1];
-  const std::string corrupt = "corrupt Ogg Vorbis comment header";
+  const Error corrupt{"corrupt Ogg Vorbis comment header"};
 
   std::size_t at = 1 + kVorbisTag.size();
   if (comment.size() < at || comment[0] != kCommentPacketType) return corrupt;
@@ -82,7 +83,7 @@ std::optional<std::string> CheckVorbisCommentHeader(std::span<const std::uint8_t
     at += length;
   }
   if (at >= comment.size() || (comment[at] & 1) == 0) return corrupt;
-  return std::nullopt;
+  return Status::Ok();
 }
 
 }  // namespace eng

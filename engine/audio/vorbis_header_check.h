@@ -3,13 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string>
+
+#include "engine/core/result.h"
 
 namespace eng {
 
-// Nothing when the stream's comment header is consistent, else what is wrong with it.
-std::optional<std::string> CheckVorbisCommentHeader(std::span<const std::uint8_t> bytes);
+// Whether the stream's comment header is consistent; what is wrong with it otherwise.
+Status CheckVorbisCommentHeader(std::span<const std::uint8_t> bytes);
 
 }  // namespace eng

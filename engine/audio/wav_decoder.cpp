@@ -3,7 +3,6 @@
 #include <optional>
 #include <string_view>
 #include <utility>
-#include <variant>
 
 #include "engine/audio/wav.h"
 
@@ -62,36 +61,39 @@ std::string FormatName(std::uint16_t code) {
   }
 }
 
-// Validates the fmt chunk; returns an error text, or nothing when it is usable.
-std::optional<std::string> ParseFormat(std::span<const std::uint8_t> chunk, WavFormat& out) {
-  if (chunk.size() < kMinFmtSize) return "fmt chunk is too short";
+// The fmt chunk's encoding, or why it cannot be played.
+Result<WavFormat> ParseFormat(std::span<const std::uint8_t> chunk) {
+  if (chunk.size() < kMinFmtSize) return Error{"fmt chunk is too short"};
+  WavFormat out;
   out.code = ReadU16(chunk, 0);
   out.channels = ReadU16(chunk, 2);
   std::uint32_t rate = ReadU32(chunk, 4);
   out.blockAlign = ReadU16(chunk, 12);
   out.bitsPerSample = ReadU16(chunk, 14);
   if (out.code == kFormatExtensible) {
-    if (chunk.size() < kExtensibleSubFormatOffset + 2) return "extensible fmt chunk is too short";
+    if (chunk.size() < kExtensibleSubFormatOffset + 2) {
+      return Error{"extensible fmt chunk is too short"};
+    }
     out.code = ReadU16(chunk, kExtensibleSubFormatOffset);
   }
   if (out.code != kFormatPcm)
-    return "unsupported encoding (" + FormatName(out.code) +
-           "); only 8- or 16-bit PCM is supported";
+    return Error{"unsupported encoding (" + FormatName(out.code) +
+                 "); only 8- or 16-bit PCM is supported"};
   if (out.bitsPerSample != 8 && out.bitsPerSample != 16)
-    return "unsupported " + std::to_string(out.bitsPerSample) +
-           "-bit PCM; only 8- or 16-bit PCM is supported";
+    return Error{"unsupported " + std::to_string(out.bitsPerSample) +
+                 "-bit PCM; only 8- or 16-bit PCM is supported"};
   if (out.channels < 1 || out.channels > AudioClip::kMaxChannels)
-    return std::to_string(out.channels) + " channels; only mono or stereo is supported";
+    return Error{std::to_string(out.channels) + " channels; only mono or stereo is supported"};
   if (rate < 1 || rate > static_cast<std::uint32_t>(AudioClip::kMaxSampleRate))
-    return "sample rate " + std::to_string(rate) + " is out of range";
+    return Error{"sample rate " + std::to_string(rate) + " is out of range"};
   out.sampleRate = static_cast<int>(rate);
   std::size_t expectedAlign =
       static_cast<std::size_t>(out.channels) * static_cast<std::size_t>(out.bitsPerSample / 8);
   if (out.blockAlign != expectedAlign)
-    return "block size " + std::to_string(out.blockAlign) + " does not match " +
-           std::to_string(out.channels) + " channels of " + std::to_string(out.bitsPerSample) +
-           " bits";
-  return std::nullopt;
+    return Error{"block size " + std::to_string(out.blockAlign) + " does not match " +
+                 std::to_string(out.channels) + " channels of " +
+                 std::to_string(out.bitsPerSample) + " bits"};
+  return out;
 }
 
 std::vector<std::int16_t> ConvertSamples(std::span<const std::uint8_t> data, const WavFormat& f) {
@@ -121,13 +123,13 @@ struct WavLayout {
   std::span<const std::uint8_t> data;
 };
 
-std::variant<WavLayout, std::string> FindWavData(std::span<const std::uint8_t> bytes);
+Result<WavLayout> FindWavData(std::span<const std::uint8_t> bytes);
 
 AudioClipResult MakeClip(std::string name, std::span<const std::uint8_t> bytes, bool deferred,
                          std::shared_ptr<const void> keepAlive) {
-  auto found = FindWavData(bytes);
-  if (auto* why = std::get_if<std::string>(&found)) return Error{name + ": " + *why};
-  const WavLayout layout = std::get<WavLayout>(found);
+  const Result<WavLayout> found = FindWavData(bytes);
+  if (!found) return Error{name + ": " + found.error().message};
+  const WavLayout layout = found.value();
   try {
     if (!deferred)
       return AudioClip::FromSamples(std::move(name), layout.format.channels, layout.format.sampleRate,
@@ -142,9 +144,9 @@ AudioClipResult MakeClip(std::string name, std::span<const std::uint8_t> bytes, 
   }
 }
 
-std::variant<WavLayout, std::string> FindWavData(std::span<const std::uint8_t> bytes) {
+Result<WavLayout> FindWavData(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < kRiffHeaderSize || !TagIs(bytes, 0, "RIFF") || !TagIs(bytes, 8, "WAVE"))
-    return std::string("not a WAV file (no RIFF/WAVE header)");
+    return Error{"not a WAV file (no RIFF/WAVE header)"};
   std::optional<WavFormat> format;
   std::size_t at = kRiffHeaderSize;
   while (bytes.size() - at >= kChunkHeaderSize) {
@@ -154,16 +156,16 @@ std::variant<WavLayout, std::string> FindWavData(std::span<const std::uint8_t> b
     bool isFmt = TagIs(bytes, at, "fmt ");
     bool isData = TagIs(bytes, at, "data");
     if (size > remaining) {
-      if (isData) return std::string("truncated: the sound data runs past the end of the file");
-      return std::string("truncated: a chunk runs past the end of the file");
+      if (isData) return Error{"truncated: the sound data runs past the end of the file"};
+      return Error{"truncated: a chunk runs past the end of the file"};
     }
     auto chunk = bytes.subspan(body, size);
     if (isFmt) {
-      WavFormat parsed;
-      if (auto error = ParseFormat(chunk, parsed)) return *error;
-      format = parsed;
+      Result<WavFormat> parsed = ParseFormat(chunk);
+      if (!parsed) return parsed.error();
+      format = parsed.value();
     } else if (isData) {
-      if (!format) return std::string("sound data comes before its fmt chunk");
+      if (!format) return Error{"sound data comes before its fmt chunk"};
       return WavLayout{*format, chunk};
     }
     // Chunks are padded to an even size; the pad byte may be missing at the very end.
@@ -171,7 +173,7 @@ std::variant<WavLayout, std::string> FindWavData(std::span<const std::uint8_t> b
     if (next >= bytes.size()) break;
     at = next;
   }
-  return std::string(format ? "no sound data (data chunk missing)" : "no fmt chunk");
+  return Error{format ? "no sound data (data chunk missing)" : "no fmt chunk"};
 }
 
 }  // namespace

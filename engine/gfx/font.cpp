@@ -72,23 +72,15 @@ int CountFaces(std::span<const std::uint8_t> bytes) {
   return faces ? faces.value() : 0;
 }
 
-bool InitFace(std::span<const std::uint8_t> bytes, int faceIndex, stbtt_fontinfo& info,
-              std::string* error) {
-  if (const Result<int> faces = CheckFontCollection(bytes); !faces) {
-    if (error) *error = faces.error().message;
-    return false;
-  }
-  if (const Status sound = CheckFontFace(bytes, faceIndex); !sound) {
-    if (error) *error = sound.error().message;
-    return false;
-  }
+Status InitFace(std::span<const std::uint8_t> bytes, int faceIndex, stbtt_fontinfo& info) {
+  if (const Result<int> faces = CheckFontCollection(bytes); !faces) return faces.error();
+  if (Status sound = CheckFontFace(bytes, faceIndex); !sound) return sound;
   const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), faceIndex);
   if (offset < 0 || static_cast<std::size_t>(offset) >= bytes.size() ||
       !stbtt_InitFont(&info, bytes.data(), offset)) {
-    if (error) *error = "face " + std::to_string(faceIndex) + " is damaged";
-    return false;
+    return Error{"face " + std::to_string(faceIndex) + " is damaged"};
   }
-  return true;
+  return Status::Ok();
 }
 
 std::uint64_t GlyphKey(int glyph, int pixelSize) {
@@ -133,7 +125,7 @@ std::vector<FontFaceInfo> ListFontFaces(std::span<const std::uint8_t> bytes) {
   const int count = CountFaces(bytes);
   for (int i = 0; i < count; ++i) {
     stbtt_fontinfo info;
-    if (!InitFace(bytes, i, info, nullptr)) continue;
+    if (!InitFace(bytes, i, info)) continue;
     faces.push_back({i, FaceName(info, kNameFamily), FaceName(info, kNameFull)});
   }
   return faces;
@@ -228,17 +220,14 @@ GlyphImage Font::Impl::MakeBox(int pixelSize) {
 Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Font::~Font() = default;
 
-std::unique_ptr<Font> Font::FromBytes(FontBytes bytes, int faceIndex, std::string* error) {
-  return FromData(FontData::Own(std::move(bytes)), faceIndex, error);
+Result<std::unique_ptr<Font>> Font::FromBytes(FontBytes bytes, int faceIndex) {
+  return FromData(FontData::Own(std::move(bytes)), faceIndex);
 }
 
-std::unique_ptr<Font> Font::FromData(std::shared_ptr<const FontData> data, int faceIndex, std::string* error) {
-  if (!data || data->bytes().empty()) {
-    if (error) *error = "font data is empty";
-    return nullptr;
-  }
+Result<std::unique_ptr<Font>> Font::FromData(std::shared_ptr<const FontData> data, int faceIndex) {
+  if (!data || data->bytes().empty()) return Error{"font data is empty"};
   auto impl = std::make_unique<Impl>();
-  if (!InitFace(data->bytes(), faceIndex, impl->info, error)) return nullptr;
+  if (Status face = InitFace(data->bytes(), faceIndex, impl->info); !face) return face.error();
   impl->data = std::move(data);
   impl->faceIndex = faceIndex;
   impl->family = FaceName(impl->info, kNameFamily);
@@ -246,11 +235,10 @@ std::unique_ptr<Font> Font::FromData(std::shared_ptr<const FontData> data, int f
 }
 
 Result<std::unique_ptr<Font>> Font::Load(const std::filesystem::path& path, int faceIndex) {
-  std::string why;
-  auto data = FontData::Map(path, &why);
-  if (!data) return Error{why};
-  auto font = FromData(std::move(data), faceIndex, &why);
-  if (!font) return Error{path.string() + ": " + why};
+  auto data = FontData::Map(path);
+  if (!data) return data.error();
+  auto font = FromData(std::move(data).value(), faceIndex);
+  if (!font) return Error{path.string() + ": " + font.error().message};
   return font;
 }
 

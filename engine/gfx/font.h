@@ -53,11 +53,10 @@ class Font {
 
   using FontBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
-  // Nothing, with the reason in `error`, when the face cannot be read.
-  static std::unique_ptr<Font> FromBytes(FontBytes bytes, int faceIndex = 0,
-                                         std::string* error = nullptr);
-  static std::unique_ptr<Font> FromData(std::shared_ptr<const FontData> data, int faceIndex = 0,
-                                        std::string* error = nullptr);
+  // The face, or why it cannot be read ("face 2: the cmap table ...").
+  static Result<std::unique_ptr<Font>> FromBytes(FontBytes bytes, int faceIndex = 0);
+  static Result<std::unique_ptr<Font>> FromData(std::shared_ptr<const FontData> data,
+                                                int faceIndex = 0);
   // Maps the file (see FontData); the font, or why it cannot be used.
   static Result<std::unique_ptr<Font>> Load(const std::filesystem::path& path, int faceIndex = 0);
   ~Font();

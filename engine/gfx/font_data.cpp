@@ -11,16 +11,13 @@ std::shared_ptr<const FontData> FontData::Own(std::shared_ptr<const std::vector<
   return data;
 }
 
-std::shared_ptr<const FontData> FontData::Map(const std::filesystem::path& path, std::string* error) {
+Result<std::shared_ptr<const FontData>> FontData::Map(const std::filesystem::path& path) {
   auto file = MappedFile::Open(path);
-  if (!file) {
-    if (error) *error = file.error().message;
-    return nullptr;
-  }
+  if (!file) return file.error();
   std::shared_ptr<FontData> data(new FontData());
   data->mapped_ = std::move(file).value();
   data->bytes_ = data->mapped_->bytes();
-  return data;
+  return std::shared_ptr<const FontData>(std::move(data));
 }
 
 }  // namespace eng

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <memory>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "engine/core/mapped_file.h"
+#include "engine/core/result.h"
 
 namespace eng {
 
@@ -18,9 +18,8 @@ class FontData {
  public:
   // Bytes already in memory.
   static std::shared_ptr<const FontData> Own(std::shared_ptr<const std::vector<std::uint8_t>> bytes);
-  // The file mapped read-only; nothing, with a message naming the path in `error`, when
-  // it cannot be opened.
-  static std::shared_ptr<const FontData> Map(const std::filesystem::path& path, std::string* error = nullptr);
+  // The file mapped read-only, or a message naming the path when it cannot be opened.
+  static Result<std::shared_ptr<const FontData>> Map(const std::filesystem::path& path);
 
   std::span<const std::uint8_t> bytes() const { return bytes_; }
 

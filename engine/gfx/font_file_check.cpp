@@ -50,22 +50,22 @@ struct Table {
   bool Has(u64 at, u64 bytes) const { return at >= offset && at <= end() && bytes <= end() - at; }
 };
 
-// Checks one face; every method returns the first problem found, or nothing.
+// Checks one face; every method gives the first problem found.
 class FaceCheck {
  public:
   FaceCheck(const Data& d, u64 start) : d_(d), start_(start) {}
 
-  std::optional<std::string> Run() {
-    if (auto problem = ReadDirectory()) return problem;
+  Status Run() {
+    if (Status problem = ReadDirectory(); !problem) return problem;
     for (const char* required : {"cmap", "head", "hhea", "hmtx", "maxp"})
-      if (!tables_[TagOf4(required)].present) return std::string("it has no ") + required + " table";
-    if (auto problem = CheckMetrics()) return problem;
-    if (auto problem = CheckCharacterMap()) return problem;
-    if (auto problem = CheckNames()) return problem;
-    if (auto problem = CheckKerning()) return problem;
-    if (auto problem = CheckPairPositioning()) return problem;
+      if (!tables_[TagOf4(required)].present) return Error{std::string("it has no ") + required + " table"};
+    if (Status problem = CheckMetrics(); !problem) return problem;
+    if (Status problem = CheckCharacterMap(); !problem) return problem;
+    if (Status problem = CheckNames(); !problem) return problem;
+    if (Status problem = CheckKerning(); !problem) return problem;
+    if (Status problem = CheckPairPositioning(); !problem) return problem;
     if (Find("glyf").present) return CheckTrueTypeOutlines();
-    if (!Find("CFF ").present) return std::string("it has neither TrueType nor CFF outlines");
+    if (!Find("CFF ").present) return Error{"it has neither TrueType nor CFF outlines"};
     return CheckCffOutlines();
   }
 
@@ -78,10 +78,10 @@ class FaceCheck {
   }
   const Table& Find(const char* name) { return tables_[TagOf4(name)]; }
 
-  std::optional<std::string> ReadDirectory() {
-    if (!d_.Has(start_, 12)) return "its table directory lies outside the file";
+  Status ReadDirectory() {
+    if (!d_.Has(start_, 12)) return Error{"its table directory lies outside the file"};
     const u64 count = d_.U16(start_ + 4);
-    if (!d_.Has(start_ + 12, 16 * count)) return "its table directory lies outside the file";
+    if (!d_.Has(start_ + 12, 16 * count)) return Error{"its table directory lies outside the file"};
     for (u64 i = 0; i < count; ++i) {
       const u64 record = start_ + 12 + 16 * i;
       Table table{d_.U32(record + 8), d_.U32(record + 12), true};
@@ -89,66 +89,66 @@ class FaceCheck {
         std::string tag;
         for (int k = 0; k < 4; ++k) tag += static_cast<char>(d_.U8(record + static_cast<u64>(k)));
         while (!tag.empty() && tag.back() == ' ') tag.pop_back();
-        return "its " + tag + " table lies outside the file (the file may be cut short)";
+        return Error{"its " + tag + " table lies outside the file (the file may be cut short)"};
       }
       // The library takes the first table of a name.
       tables_.try_emplace(d_.Tag(record), table);
     }
-    return std::nullopt;
+    return Status::Ok();
   }
 
-  std::optional<std::string> CheckMetrics() {
+  Status CheckMetrics() {
     const Table& head = Find("head");
     const Table& hhea = Find("hhea");
     const Table& maxp = Find("maxp");
     const Table& hmtx = Find("hmtx");
-    if (head.length < 54) return "its head table is too short";
+    if (head.length < 54) return Error{"its head table is too short"};
     const std::uint32_t unitsPerEm = d_.U16(head.offset + 18);
-    if (unitsPerEm < 16 || unitsPerEm > 16384) return "its em square of " + std::to_string(unitsPerEm) + " units is not usable";
-    if (hhea.length < 36) return "its hhea table is too short";
-    if (maxp.length < 6) return "its maxp table is too short";
+    if (unitsPerEm < 16 || unitsPerEm > 16384) return Error{"its em square of " + std::to_string(unitsPerEm) + " units is not usable"};
+    if (hhea.length < 36) return Error{"its hhea table is too short"};
+    if (maxp.length < 6) return Error{"its maxp table is too short"};
     glyphCount_ = d_.U16(maxp.offset + 4);
     const u64 longMetrics = d_.U16(hhea.offset + 34);
-    if (longMetrics == 0 && glyphCount_ > 0) return "its hhea table counts no glyph metrics";
+    if (longMetrics == 0 && glyphCount_ > 0) return Error{"its hhea table counts no glyph metrics"};
     const u64 shortMetrics = glyphCount_ > longMetrics ? glyphCount_ - longMetrics : 0;
-    if (hmtx.length < 4 * longMetrics + 2 * shortMetrics) return "its hmtx table is too short for its glyphs";
-    return std::nullopt;
+    if (hmtx.length < 4 * longMetrics + 2 * shortMetrics) return Error{"its hmtx table is too short for its glyphs"};
+    return Status::Ok();
   }
 
   // The library maps characters through the last Unicode subtable it finds.
-  std::optional<std::string> CheckCharacterMap() {
+  Status CheckCharacterMap() {
     const Table& cmap = Find("cmap");
-    if (!cmap.Has(cmap.offset, 4)) return "its cmap table is too short";
+    if (!cmap.Has(cmap.offset, 4)) return Error{"its cmap table is too short"};
     const u64 count = d_.U16(cmap.offset + 2);
-    if (!cmap.Has(cmap.offset + 4, 8 * count)) return "its cmap table lists more subtables than it holds";
+    if (!cmap.Has(cmap.offset + 4, 8 * count)) return Error{"its cmap table lists more subtables than it holds"};
     std::optional<u64> chosen;
     for (u64 i = 0; i < count; ++i) {
       const u64 record = cmap.offset + 4 + 8 * i;
       const std::uint32_t platform = d_.U16(record), encoding = d_.U16(record + 2);
       if (platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10))) chosen = cmap.offset + d_.U32(record + 4);
     }
-    if (!chosen) return "it maps no Unicode characters";
+    if (!chosen) return Error{"it maps no Unicode characters"};
     return CheckCharacterSubtable(cmap, *chosen);
   }
 
-  std::optional<std::string> CheckCharacterSubtable(const Table& cmap, u64 at) {
-    const char* kDamaged = "its Unicode character map is damaged";
+  Status CheckCharacterSubtable(const Table& cmap, u64 at) {
+    const Error kDamaged{"its Unicode character map is damaged"};
     if (!cmap.Has(at, 4)) return kDamaged;
     switch (d_.U16(at)) {
       case 0:
         if (!cmap.Has(at, std::max<u64>(6, d_.U16(at + 2)))) return kDamaged;
-        return std::nullopt;
+        return Status::Ok();
       case 6:
         if (!cmap.Has(at, 10) || !cmap.Has(at, 10 + 2 * u64{d_.U16(at + 8)})) return kDamaged;
-        return std::nullopt;
+        return Status::Ok();
       case 12:
       case 13:
         if (!cmap.Has(at, 16) || !cmap.Has(at, 16 + 12 * u64{d_.U32(at + 12)})) return kDamaged;
-        return std::nullopt;
+        return Status::Ok();
       case 4:
-        return CheckSegmentMap(cmap, at) ? std::nullopt : std::optional<std::string>(kDamaged);
+        return CheckSegmentMap(cmap, at) ? Status::Ok() : Status(kDamaged);
       default:
-        return "its Unicode character map is of a kind this game cannot read";
+        return Error{"its Unicode character map is of a kind this game cannot read"};
     }
   }
 
@@ -172,29 +172,29 @@ class FaceCheck {
     return true;
   }
 
-  std::optional<std::string> CheckNames() {
+  Status CheckNames() {
     const Table& name = Find("name");
-    if (!name.present) return std::nullopt;
-    if (name.length < 6) return "its name table is too short";
+    if (!name.present) return Status::Ok();
+    if (name.length < 6) return Error{"its name table is too short"};
     const u64 count = d_.U16(name.offset + 2), strings = name.offset + d_.U16(name.offset + 4);
-    if (!name.Has(name.offset + 6, 12 * count)) return "its name table lists more names than it holds";
+    if (!name.Has(name.offset + 6, 12 * count)) return Error{"its name table lists more names than it holds"};
     for (u64 i = 0; i < count; ++i) {
       const u64 record = name.offset + 6 + 12 * i;
-      if (!d_.Has(strings + d_.U16(record + 10), d_.U16(record + 8))) return "a name of its name table lies outside the file";
+      if (!d_.Has(strings + d_.U16(record + 10), d_.U16(record + 8))) return Error{"a name of its name table lies outside the file"};
     }
-    return std::nullopt;
+    return Status::Ok();
   }
 
-  std::optional<std::string> CheckKerning() {
+  Status CheckKerning() {
     const Table& kern = Find("kern");
-    if (!kern.present) return std::nullopt;
-    if (kern.length < 4) return "its kern table is too short";
-    if (d_.U16(kern.offset + 2) < 1) return std::nullopt;
-    if (kern.length < 10) return "its kern table is too short";
-    if (d_.U16(kern.offset + 8) != 1) return std::nullopt;
+    if (!kern.present) return Status::Ok();
+    if (kern.length < 4) return Error{"its kern table is too short"};
+    if (d_.U16(kern.offset + 2) < 1) return Status::Ok();
+    if (kern.length < 10) return Error{"its kern table is too short"};
+    if (d_.U16(kern.offset + 8) != 1) return Status::Ok();
     if (kern.length < 12 || !kern.Has(kern.offset, 18 + 6 * u64{d_.U16(kern.offset + 10)}))
-      return "its kern table lists more pairs than it holds";
-    return std::nullopt;
+      return Error{"its kern table lists more pairs than it holds"};
+    return Status::Ok();
   }
 
   // The largest index a coverage table can give, or nothing when it is damaged; -1 when
@@ -227,12 +227,12 @@ class FaceCheck {
   }
 
   // What the library reads of pair kerning: lookups of type 2, their coverage and pairs.
-  std::optional<std::string> CheckPairPositioning() {
+  Status CheckPairPositioning() {
     const Table& gpos = Find("GPOS");
-    const char* kDamaged = "its GPOS table is damaged";
-    if (!gpos.present) return std::nullopt;
+    const Error kDamaged{"its GPOS table is damaged"};
+    if (!gpos.present) return Status::Ok();
     if (gpos.length < 10) return kDamaged;
-    if (d_.U16(gpos.offset) != 1 || d_.U16(gpos.offset + 2) != 0) return std::nullopt;
+    if (d_.U16(gpos.offset) != 1 || d_.U16(gpos.offset + 2) != 0) return Status::Ok();
     const u64 lookups = gpos.offset + d_.U16(gpos.offset + 8);
     if (!gpos.Has(lookups, 2) || !gpos.Has(lookups + 2, 2 * u64{d_.U16(lookups)})) return kDamaged;
     for (u64 i = 0; i < d_.U16(lookups); ++i) {
@@ -244,7 +244,7 @@ class FaceCheck {
       for (u64 s = 0; s < subtables; ++s)
         if (!CheckPairSubtable(gpos, lookup + d_.U16(lookup + 6 + 2 * s))) return kDamaged;
     }
-    return std::nullopt;
+    return Status::Ok();
   }
 
   bool CheckPairSubtable(const Table& gpos, u64 table) {
@@ -275,24 +275,24 @@ class FaceCheck {
 
   // --- TrueType outlines ---
 
-  std::optional<std::string> CheckTrueTypeOutlines() {
+  Status CheckTrueTypeOutlines() {
     const Table& loca = Find("loca");
     const Table& glyf = Find("glyf");
-    if (!loca.present) return std::string("it has TrueType outlines but no loca table");
+    if (!loca.present) return Error{"it has TrueType outlines but no loca table"};
     const std::uint32_t format = d_.U16(Find("head").offset + 50);
-    if (format > 1) return std::nullopt;  // the library then shows no outlines at all
+    if (format > 1) return Status::Ok();  // the library then shows no outlines at all
     const u64 entry = format == 0 ? 2 : 4;
-    if (loca.length < (glyphCount_ + 1) * entry) return std::string("its loca table is too short for its glyphs");
+    if (loca.length < (glyphCount_ + 1) * entry) return Error{"its loca table is too short for its glyphs"};
     glyphStarts_.resize(glyphCount_ + 1);
     for (u64 g = 0; g <= glyphCount_; ++g)
       glyphStarts_[g] = format == 0 ? 2 * u64{d_.U16(loca.offset + 2 * g)} : u64{d_.U32(loca.offset + 4 * g)};
     for (u64 g = 0; g < glyphCount_; ++g)
       if (glyphStarts_[g] > glyphStarts_[g + 1] || glyphStarts_[g + 1] > glyf.length)
-        return "glyph " + std::to_string(g) + " lies outside its glyf table";
+        return Error{"glyph " + std::to_string(g) + " lies outside its glyf table"};
     glyphState_.assign(glyphCount_, 0);
     for (u64 g = 0; g < glyphCount_; ++g)
-      if (!CheckGlyph(glyf, g, 0)) return "glyph " + std::to_string(g) + " is damaged";
-    return std::nullopt;
+      if (!CheckGlyph(glyf, g, 0)) return Error{"glyph " + std::to_string(g) + " is damaged"};
+    return Status::Ok();
   }
 
   // Composite glyphs are drawn by recursion: a cycle, or nesting deeper than any real font
@@ -466,9 +466,9 @@ class FaceCheck {
     return subroutines > 0 && ReadIndex(cff, cff.offset + static_cast<u64>(offset) + static_cast<u64>(subroutines)).has_value();
   }
 
-  std::optional<std::string> CheckCffOutlines() {
+  Status CheckCffOutlines() {
     const Table& cff = Find("CFF ");
-    const std::string kDamaged = "its CFF outlines are damaged";
+    const Error kDamaged{"its CFF outlines are damaged"};
     if (!cff.Has(cff.offset, 4)) return kDamaged;
     const std::optional<Index> names = ReadIndex(cff, cff.offset + d_.U8(cff.offset + 2));
     const std::optional<Index> topDicts = names ? ReadIndex(cff, names->end) : std::nullopt;
@@ -482,12 +482,12 @@ class FaceCheck {
       if (!IntsAt(*top, op, 1)) return kDamaged;
     if (!CheckPrivate(cff, *top)) return kDamaged;
     const std::int64_t charStrings = *top->Int(17, 0, 0), type = *top->Int(0x106, 0, 2);
-    if (charStrings == 0 || type != 2) return std::nullopt;  // the library refuses these itself
+    if (charStrings == 0 || type != 2) return Status::Ok();  // the library refuses these itself
     const std::optional<Index> glyphs = charStrings > 0 ? ReadIndex(cff, cff.offset + static_cast<u64>(charStrings)) : std::nullopt;
     // The library stops the program when asked for a glyph its INDEX does not hold.
     if (!glyphs || glyphs->count < glyphCount_) return kDamaged;
     const std::int64_t fontDicts = *top->Int(0x124, 0, 0), selects = *top->Int(0x125, 0, 0);
-    if (fontDicts == 0 || selects == 0) return std::nullopt;
+    if (fontDicts == 0 || selects == 0) return Status::Ok();
     if (fontDicts < 0 || selects < 0) return kDamaged;
     const std::optional<Index> dicts = ReadIndex(cff, cff.offset + static_cast<u64>(fontDicts));
     if (!dicts || dicts->count == 0) return kDamaged;
@@ -497,7 +497,7 @@ class FaceCheck {
       if (!dict || !CheckPrivate(cff, *dict)) return kDamaged;
     }
     if (!CheckFontSelect(cff, cff.offset + static_cast<u64>(selects), dicts->count)) return kDamaged;
-    return std::nullopt;
+    return Status::Ok();
   }
 
   // Every glyph must select a font dictionary that exists.
@@ -565,8 +565,8 @@ Status CheckFontFace(std::span<const std::uint8_t> bytes, int faceIndex) {
   const std::optional<u64> start = FaceStart(d, faceIndex);
   if (!start) return Error{"face " + std::to_string(faceIndex) + " does not exist"};
   FaceCheck check(d, *start);
-  if (std::optional<std::string> problem = check.Run())
-    return Error{"face " + std::to_string(faceIndex) + ": " + *problem};
+  if (Status problem = check.Run(); !problem)
+    return Error{"face " + std::to_string(faceIndex) + ": " + problem.error().message};
   return Status::Ok();
 }
 

@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "engine/core/log.h"
 
 namespace eng {
 namespace {
@@ -18,21 +17,15 @@ std::optional<int> FindFace(const std::vector<FontFaceInfo>& faces, std::string_
 
 }  // namespace
 
-bool FontRegistry::Register(std::string name, std::unique_ptr<Font> font, bool makeDefault) {
-  if (!font) {
-    Log::Error("FontRegistry: no font given for \"" + name + "\"");
-    return false;
-  }
-  if (Find(name)) {
-    Log::Error("FontRegistry: a font named \"" + name + "\" is already registered");
-    return false;
-  }
+Status FontRegistry::Register(std::string name, std::unique_ptr<Font> font, bool makeDefault) {
+  if (!font) return Error{"FontRegistry: no font given for \"" + name + "\""};
+  if (Find(name)) return Error{"FontRegistry: a font named \"" + name + "\" is already registered"};
   Font* added = font.get();
   added->ShareAtlas(glyphs_);
   entries_.push_back({std::move(name), std::move(font)});
   if (makeDefault || !default_) default_ = added;
   RelinkFallbacks();
-  return true;
+  return Status::Ok();
 }
 
 Font* FontRegistry::Find(std::string_view name) const {
@@ -59,33 +52,28 @@ void FontRegistry::RelinkFallbacks() {
   }
 }
 
-bool FontRegistry::RegisterCjkCollection(const std::filesystem::path& path, std::string* error) {
+Status FontRegistry::RegisterCjkCollection(const std::filesystem::path& path) {
   if (Find(kKoreanFaceFamily) || Find(kJapaneseFontName)) {
-    if (error) *error = path.string() + ": its fonts are already registered";
-    return false;
+    return Error{path.string() + ": its fonts are already registered"};
   }
-  auto bytes = FontData::Map(path, error);
-  if (!bytes) return false;
-  const auto faces = ListFontFaces(bytes->bytes());
+  auto bytes = FontData::Map(path);
+  if (!bytes) return bytes.error();
+  const auto faces = ListFontFaces(bytes.value()->bytes());
   const auto korean = FindFace(faces, kKoreanFaceFamily);
   const auto japanese = FindFace(faces, kJapaneseFaceFamily);
   if (!korean || !japanese) {
-    if (error) {
-      *error = path.string() + ": the collection lacks the face \"" +
-               std::string(korean ? kJapaneseFaceFamily : kKoreanFaceFamily) + "\"";
-    }
-    return false;
+    return Error{path.string() + ": the collection lacks the face \"" +
+                 std::string(korean ? kJapaneseFaceFamily : kKoreanFaceFamily) + "\""};
   }
-  std::string reason;
-  auto koreanFont = Font::FromData(bytes, *korean, &reason);
-  auto japaneseFont = koreanFont ? Font::FromData(bytes, *japanese, &reason) : nullptr;
-  if (!koreanFont || !japaneseFont) {
-    if (error) *error = path.string() + ": " + reason;
-    return false;
+  auto koreanFont = Font::FromData(bytes.value(), *korean);
+  if (!koreanFont) return Error{path.string() + ": " + koreanFont.error().message};
+  auto japaneseFont = Font::FromData(bytes.value(), *japanese);
+  if (!japaneseFont) return Error{path.string() + ": " + japaneseFont.error().message};
+  if (Status added = Register(std::string(kKoreanFaceFamily), std::move(koreanFont).value(), true);
+      !added) {
+    return added;
   }
-  Register(std::string(kKoreanFaceFamily), std::move(koreanFont), true);
-  Register(std::string(kJapaneseFontName), std::move(japaneseFont));
-  return true;
+  return Register(std::string(kJapaneseFontName), std::move(japaneseFont).value());
 }
 
 namespace {

@@ -27,9 +27,9 @@ inline constexpr std::string_view kJapaneseFontName = "Arial.ttf";
 class FontRegistry {
  public:
   // Adds `font` under `name` (replacing nothing: a taken name is refused with
-  // an error and false). The first font becomes the default unless another
-  // is made default later.
-  bool Register(std::string name, std::unique_ptr<Font> font, bool makeDefault = false);
+  // the reason). The first font becomes the default unless another is made
+  // default later.
+  Status Register(std::string name, std::unique_ptr<Font> font, bool makeDefault = false);
 
   Font* Default() const { return default_; }
   // The glyph pages every registered font draws from.
@@ -40,9 +40,9 @@ class FontRegistry {
 
   // Loads a CJK collection from `path`: its Korean face becomes the default
   // font (under its family name) and its Japanese face is registered as
-  // "Arial.ttf". Faces are found by family name. False, with the reason in
-  // `error`, when the file or a face is missing.
-  bool RegisterCjkCollection(const std::filesystem::path& path, std::string* error = nullptr);
+  // "Arial.ttf". Faces are found by family name. The reason, naming the path,
+  // when the file or a face is missing.
+  Status RegisterCjkCollection(const std::filesystem::path& path);
 
   // The registry of the running game, for code that asks for a font by name; null
   // outside a run. The runner installs it and takes it away when the run ends.

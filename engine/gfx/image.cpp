@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <fstream>
 #include <limits>
+#include <utility>
 
 #include "engine/gfx/read_file.h"
 
@@ -18,10 +21,6 @@ std::uint8_t ToByte(float v) {
   return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
 }
 
-void SetError(std::string* error, std::string message) {
-  if (error) *error = std::move(message);
-}
-
 }  // namespace
 
 Rgba8 ToRgba8(const Color& color) {
@@ -30,23 +29,73 @@ Rgba8 ToRgba8(const Color& color) {
 
 Color ToColor(Rgba8 pixel) { return Color::FromBytes(pixel.r, pixel.g, pixel.b, pixel.a); }
 
+namespace {
+
+std::uint8_t* AllocatePixels(std::size_t bytes) {
+  auto* pixels = static_cast<std::uint8_t*>(std::malloc(bytes));
+  if (!pixels) throw std::bad_alloc();
+  return pixels;
+}
+
+}  // namespace
+
 Image::Image(int width, int height, Rgba8 fill) {
   if (width <= 0 || height <= 0) return;
   width_ = width;
   height_ = height;
-  pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  pixels_ = {AllocatePixels(ByteSize()), PixelRelease{std::free}};
   Fill(fill);
+}
+
+Image::Image(const Image& other) : width_(other.width_), height_(other.height_) {
+  if (!other.pixels_) return;
+  pixels_ = {AllocatePixels(ByteSize()), PixelRelease{std::free}};
+  std::memcpy(pixels_.get(), other.pixels_.get(), ByteSize());
+}
+
+Image& Image::operator=(const Image& other) {
+  if (this != &other) *this = Image(other);
+  return *this;
+}
+
+Image::Image(Image&& other) noexcept
+    : width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)),
+      pixels_(std::move(other.pixels_)) {}
+
+Image& Image::operator=(Image&& other) noexcept {
+  width_ = std::exchange(other.width_, 0);
+  height_ = std::exchange(other.height_, 0);
+  pixels_ = std::move(other.pixels_);
+  return *this;
+}
+
+Image Image::Adopt(int width, int height, std::uint8_t* pixels, void (*release)(void*)) {
+  Image image;
+  if (!pixels) return image;
+  image.pixels_ = {pixels, PixelRelease{release}};
+  if (width > 0 && height > 0) {
+    image.width_ = width;
+    image.height_ = height;
+  } else {
+    image.pixels_.reset();
+  }
+  return image;
+}
+
+bool Image::operator==(const Image& other) const {
+  return width_ == other.width_ && height_ == other.height_ &&
+         (ByteSize() == 0 || std::memcmp(pixels_.get(), other.pixels_.get(), ByteSize()) == 0);
 }
 
 Rgba8 Image::GetPixel(int x, int y) const {
   if (!Contains(x, y)) return {};
-  const std::uint8_t* p = pixels_.data() + Offset(x, y);
+  const std::uint8_t* p = pixels_.get() + Offset(x, y);
   return {p[0], p[1], p[2], p[3]};
 }
 
 void Image::SetPixel(int x, int y, Rgba8 pixel) {
   if (!Contains(x, y)) return;
-  std::uint8_t* p = pixels_.data() + Offset(x, y);
+  std::uint8_t* p = pixels_.get() + Offset(x, y);
   p[0] = pixel.r;
   p[1] = pixel.g;
   p[2] = pixel.b;
@@ -54,7 +103,7 @@ void Image::SetPixel(int x, int y, Rgba8 pixel) {
 }
 
 void Image::Fill(Rgba8 pixel) {
-  for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+  for (std::size_t i = 0; i < ByteSize(); i += 4) {
     pixels_[i] = pixel.r;
     pixels_[i + 1] = pixel.g;
     pixels_[i + 2] = pixel.b;
@@ -70,57 +119,44 @@ void Image::Blit(const Image& source, int x, int y) {
   if (x0 >= x1 || y0 >= y1) return;
   const auto rowBytes = static_cast<std::size_t>(x1 - x0) * 4;
   for (int row = y0; row < y1; ++row) {
-    std::memcpy(pixels_.data() + Offset(x0, row),
-                source.pixels_.data() + source.Offset(x0 - x, row - y), rowBytes);
+    std::memcpy(pixels_.get() + Offset(x0, row), source.pixels_.get() + source.Offset(x0 - x, row - y), rowBytes);
   }
 }
 
-std::optional<ImageInfo> ReadImageInfo(std::span<const std::uint8_t> bytes, std::string* error) {
-  if (bytes.empty()) {
-    SetError(error, "picture data is empty");
-    return std::nullopt;
-  }
+Result<ImageInfo> ReadImageInfo(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) return Error{"picture data is empty"};
   if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-    SetError(error, "picture data is too large");
-    return std::nullopt;
+    return Error{"picture data is too large"};
   }
   const int length = static_cast<int>(bytes.size());
   int width = 0;
   int height = 0;
   int channels = 0;
   if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
-    SetError(error, std::string("not a readable PNG or JPEG picture (") + stbi_failure_reason() + ")");
-    return std::nullopt;
+    return Error{std::string("not a readable PNG or JPEG picture (") + stbi_failure_reason() + ")"};
   }
   if (width <= 0 || height <= 0 || width > Image::kMaxSide || height > Image::kMaxSide) {
-    SetError(error, "picture is " + std::to_string(width) + " x " + std::to_string(height) +
-                        " pixels; each side must be from 1 to " + std::to_string(Image::kMaxSide));
-    return std::nullopt;
+    return Error{"picture is " + std::to_string(width) + " x " + std::to_string(height) +
+                 " pixels; each side must be from 1 to " + std::to_string(Image::kMaxSide)};
   }
   return ImageInfo{width, height, channels};
 }
 
 Result<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
-  std::string why;
-  const std::optional<ImageInfo> info = ReadImageInfo(bytes, &why);
-  if (!info) return Error{why};
+  if (const Result<ImageInfo> info = ReadImageInfo(bytes); !info) return info.error();
   const int length = static_cast<int>(bytes.size());
   int width = 0;
   int height = 0;
   int channels = 0;
   stbi_uc* decoded = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
   if (!decoded) return Error{std::string("picture data is damaged (") + stbi_failure_reason() + ")"};
-  Image image(width, height);
-  std::memcpy(image.MutableData(), decoded, image.ByteSize());
-  stbi_image_free(decoded);
-  return image;
+  return Image::Adopt(width, height, decoded, stbi_image_free);
 }
 
 Result<Image> LoadImageFile(const std::filesystem::path& path) {
-  std::string why;
-  auto bytes = ReadFileBytes(path, &why);
-  if (!bytes) return Error{why};
-  auto image = DecodeImage(*bytes);
+  auto bytes = ReadFileBytes(path);
+  if (!bytes) return bytes.error();
+  auto image = DecodeImage(bytes.value());
   if (!image) return Error{path.string() + ": " + image.error().message};
   return image;
 }
@@ -139,28 +175,16 @@ std::vector<std::uint8_t> EncodePng(const Image& image) {
   return png;
 }
 
-bool SavePng(const Image& image, const std::filesystem::path& path, std::string* error) {
-  if (image.Empty()) {
-    SetError(error, "cannot save an empty picture to " + path.string());
-    return false;
-  }
+Status SavePng(const Image& image, const std::filesystem::path& path) {
+  if (image.Empty()) return Error{"cannot save an empty picture to " + path.string()};
   const auto png = EncodePng(image);
-  if (png.empty()) {
-    SetError(error, "cannot encode the picture for " + path.string());
-    return false;
-  }
+  if (png.empty()) return Error{"cannot encode the picture for " + path.string()};
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    SetError(error, "cannot create " + path.string());
-    return false;
-  }
+  if (!out) return Error{"cannot create " + path.string()};
   out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   out.close();
-  if (!out) {
-    SetError(error, "cannot write " + path.string());
-    return false;
-  }
-  return true;
+  if (!out) return Error{"cannot write " + path.string()};
+  return Status::Ok();
 }
 
 }  // namespace eng

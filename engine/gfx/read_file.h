@@ -3,14 +3,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <vector>
+
+#include "engine/core/result.h"
 
 namespace eng {
 
-// The file's bytes, or nothing with a message naming the path in `error`.
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path,
-                                                       std::string* error = nullptr);
+// The file's bytes, or a message naming the path.
+Result<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path);
 
 }  // namespace eng

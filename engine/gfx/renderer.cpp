@@ -81,8 +81,8 @@ std::optional<PixelRect> Renderer::CurrentClip() const {
   return ClipPixels(clips_.back());
 }
 
-bool Renderer::SaveScreenshot(const std::filesystem::path& path, std::string* error) {
-  return SavePng(ReadFrame(), path, error);
+Status Renderer::SaveScreenshot(const std::filesystem::path& path) {
+  return SavePng(ReadFrame(), path);
 }
 
 void Renderer::DrawRect(const Rect& rect, const Color& color) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "engine/gfx/renderer.h"
 
@@ -14,8 +13,7 @@ namespace eng {
 // Draws into `window` (not owned; it must outlive the renderer) with the best
 // SDL_Renderer the machine offers, falling back to SDL's software renderer.
 // Frames are drawn into an off-screen target first, so ReadFrame() works after
-// EndFrame() too. Nothing, with the reason, when SDL fails.
-std::unique_ptr<Renderer> CreateWindowRenderer(SDL_Window* window, bool vsync,
-                                               std::string* error = nullptr);
+// EndFrame() too. The reason when SDL fails.
+Result<std::unique_ptr<Renderer>> CreateWindowRenderer(SDL_Window* window, bool vsync);
 
 }  // namespace eng

@@ -65,9 +65,9 @@ void GridloMgr::LoadChapterData() {
 std::optional<PictureSize> GridloMgr::TotalPictureSize() {
   auto bytes = eng::Resources::Shared().ReadBytes(kTotalPictureFile);
   if (!bytes) return std::nullopt;
-  auto info = eng::ReadImageInfo(bytes.value());
+  const eng::Result<eng::ImageInfo> info = eng::ReadImageInfo(bytes.value());
   if (!info) return std::nullopt;
-  return PictureSize{info->width, info->height};
+  return PictureSize{info.value().width, info.value().height};
 }
 
 int GridloMgr::GetChapterIndexToPlay() const {

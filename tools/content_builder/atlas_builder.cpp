@@ -118,9 +118,8 @@ void AtlasBuilder::Write(const std::string& resourceFolder) const {
   const Packed packed = Pack();
   for (std::size_t p = 0; p < packed.pages.size(); ++p) {
     const fs::path file = folder / packed.index.pages[p];
-    std::string error;
-    if (!eng::SavePng(packed.pages[p], file, &error))
-      throw ContentError(file.string(), "cannot write the atlas page (" + error + ")");
+    if (const eng::Status saved = eng::SavePng(packed.pages[p], file); !saved)
+      throw ContentError(file.string(), "cannot write the atlas page (" + saved.error().message + ")");
   }
   WriteTextFile((folder / (name_ + ".json")).string(), packed.index.ToJson());
 }

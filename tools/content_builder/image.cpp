@@ -44,8 +44,8 @@ void SavePng(const Image& image, const std::string& path) {
   static_assert(sizeof(Rgba) == 4);
   eng::Image out(image.Width(), image.Height());
   if (!image.Empty()) std::memcpy(out.MutableData(), image.Pixels().data(), out.ByteSize());
-  std::string error;
-  if (!eng::SavePng(out, path, &error)) throw ContentError(path, "cannot write picture (" + error + ")");
+  if (const eng::Status saved = eng::SavePng(out, path); !saved)
+    throw ContentError(path, "cannot write picture (" + saved.error().message + ")");
 }
 
 }  // namespace content

@@ -46,9 +46,8 @@ int Icon(const std::vector<std::string>& args) {
   if (args.empty() || args.size() > 2) return Usage();
   const int side = args.size() == 2 ? std::atoi(args[1].c_str()) : 256;
   if (side < 16 || side > 1024) return Usage();
-  std::string error;
-  if (!eng::SavePng(content::DrawAppIcon(side), args[0], &error)) {
-    std::cerr << "gridlo-content: " << args[0] << ": " << error << "\n";
+  if (const eng::Status saved = eng::SavePng(content::DrawAppIcon(side), args[0]); !saved) {
+    std::cerr << "gridlo-content: " << args[0] << ": " << saved.error().message << "\n";
     return 1;
   }
   return 0;

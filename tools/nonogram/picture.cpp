@@ -57,11 +57,11 @@ Result<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& pat
 
 Result<Picture> DecodePicture(std::span<const std::uint8_t> bytes, const std::string& name) {
   if (!HasPngSignature(bytes)) return Failure{name + ": not a PNG picture"};
-  std::string why;
-  const std::optional<eng::ImageInfo> info = eng::ReadImageInfo(bytes, &why);
-  if (!info) return Failure{name + ": damaged PNG (" + why + ")"};
-  if (info->channels != 2 && info->channels != 4) {
-    return Failure{name + ": PNG without an alpha channel (" + ChannelsInWords(info->channels) +
+  const eng::Result<eng::ImageInfo> info = eng::ReadImageInfo(bytes);
+  if (!info) return Failure{name + ": damaged PNG (" + info.error().message + ")"};
+  const int channels = info.value().channels;
+  if (channels != 2 && channels != 4) {
+    return Failure{name + ": PNG without an alpha channel (" + ChannelsInWords(channels) +
                    "); every pixel would be a cell"};
   }
   const eng::Result<eng::Image> image = eng::DecodeImage(bytes);

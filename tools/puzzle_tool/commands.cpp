@@ -190,9 +190,8 @@ int Sheet(const Arguments& args, std::ostream& out, std::ostream& err) {
     err << sheet.error().message << '\n';
     return kExitBadInput;
   }
-  std::string saveError;
-  if (!eng::SavePng(sheet.value(), args.output, &saveError)) {
-    err << args.output << ": " << saveError << '\n';
+  if (const eng::Status saved = eng::SavePng(sheet.value(), args.output); !saved) {
+    err << args.output << ": " << saved.error().message << '\n';
     return kExitBadInput;
   }
   out << args.output << ": " << sheet.value().Width() << "x" << sheet.value().Height() << '\n';

@@ -244,7 +244,6 @@ nonogram::Result<eng::Image> DrawContactSheet(const std::filesystem::path& resou
                              std::to_string(catalogue.chapters.size())};
   }
   const std::filesystem::path totalPath = resourceDir / "TotalPicture.png";
-  std::string error;
   const eng::Result<eng::Image> colours = eng::LoadImageFile(totalPath);
   if (!colours) return nonogram::Failure{totalPath.string() + ": " + colours.error().message};
   const auto cells = nonogram::LoadPicture(totalPath);
@@ -255,8 +254,8 @@ nonogram::Result<eng::Image> DrawContactSheet(const std::filesystem::path& resou
   const std::filesystem::path fontPath =
       std::filesystem::exists(builtFont) ? builtFont
                                          : std::filesystem::path(eng::kSystemCjkFontPath);
-  if (!fonts.RegisterCjkCollection(fontPath, &error)) {
-    return nonogram::Failure{"no font for the captions: " + error};
+  if (const eng::Status registered = fonts.RegisterCjkCollection(fontPath); !registered) {
+    return nonogram::Failure{"no font for the captions: " + registered.error().message};
   }
 
   std::vector<Section> sections;

@@ -17,8 +17,8 @@ std::vector<std::uint8_t> Read(const std::string& path) {
   return bytes.value_or(std::vector<std::uint8_t>{});
 }
 
-std::unique_ptr<Font> Open(std::vector<std::uint8_t> bytes, int face, std::string* error) {
-  return Font::FromBytes(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)), face, error);
+Result<std::unique_ptr<Font>> Open(std::vector<std::uint8_t> bytes, int face) {
+  return Font::FromBytes(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)), face);
 }
 
 TEST(FontFileCheckTest, TheFontsTheGameShipsWithPass) {
@@ -48,9 +48,10 @@ TEST(FontFileCheckTest, DamagedCollectionsAreRefusedWithAReason) {
       {"eleven bytes", {cjk.begin(), cjk.begin() + 11}, "too short"},
   };
   for (const Case& c : cases) {
-    std::string error;
-    EXPECT_EQ(Open(c.bytes, 0, &error), nullptr) << c.what;
-    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+    const auto font = Open(c.bytes, 0);
+    ASSERT_FALSE(font) << c.what;
+    EXPECT_NE(font.error().message.find(c.reason), std::string::npos)
+        << c.what << ": " << font.error().message;
     EXPECT_TRUE(ListFontFaces(c.bytes).empty()) << c.what;
   }
 }
@@ -60,11 +61,11 @@ TEST(FontFileCheckTest, CutsOfATrueTypeFontLoadOrAreRefused) {
   const auto latin = Read(kLatinFont);
   for (std::size_t length = 0; length < latin.size(); length += latin.size() / 97 + 1) {
     std::vector<std::uint8_t> cut(latin.begin(), latin.begin() + static_cast<long>(length));
-    std::string error;
-    if (auto font = Open(cut, 0, &error)) {
-      for (char32_t c : U"Ag\u00e9\u2713") (void)font->Glyph(font->GlyphIndex(c), 24);
+    if (auto opened = Open(cut, 0)) {
+      Font& font = *opened.value();
+      for (char32_t c : U"Ag\u00e9\u2713") (void)font.Glyph(font.GlyphIndex(c), 24);
     } else {
-      EXPECT_FALSE(error.empty()) << length;
+      EXPECT_FALSE(opened.error().message.empty()) << length;
     }
   }
 }

@@ -23,8 +23,8 @@ TEST(FontRegistry, CjkCollectionGivesKoreanDefaultAndJapaneseUnderItsName) {
 
   // The faces were picked by name: their indexes are those the file lists.
   auto bytes = ReadFileBytes(std::string(kSystemCjkFontPath));
-  ASSERT_TRUE(bytes);
-  const auto faces = ListFontFaces(*bytes);
+  ASSERT_TRUE(bytes) << bytes.error().message;
+  const auto faces = ListFontFaces(bytes.value());
   ASSERT_GT(faces.size(), 2u);
   for (const FontFaceInfo& face : faces) {
     if (face.family == "Noto Sans CJK KR") {
@@ -54,22 +54,27 @@ TEST(FontRegistry, EveryFontFallsBackOnTheOthersDefaultFirst) {
   EXPECT_EQ(second->Fallbacks(), (std::vector<Font*>{third, first}));
   EXPECT_EQ(third->Fallbacks(), (std::vector<Font*>{first, second}));
 
-  LogCapture log;
-  Log::SetEcho(false);
-  EXPECT_FALSE(fonts.Register("first", Font::Load(test::kLatinFontPath).value()));
-  EXPECT_FALSE(fonts.Register("none", nullptr));
-  Log::SetEcho(true);
-  EXPECT_EQ(log.Messages(LogLevel::Error).size(), 2u);
+  const Status taken = fonts.Register("first", Font::Load(test::kLatinFontPath).value());
+  ASSERT_FALSE(taken);
+  EXPECT_NE(taken.error().message.find("\"first\" is already registered"), std::string::npos)
+      << taken.error().message;
+  const Status none = fonts.Register("none", nullptr);
+  ASSERT_FALSE(none);
+  EXPECT_NE(none.error().message.find("no font given for \"none\""), std::string::npos)
+      << none.error().message;
   EXPECT_EQ(fonts.Names(), (std::vector<std::string>{"first", "second", "third"}));
 }
 
 TEST(FontRegistry, MissingCollectionOrSecondLoadIsRefused) {
   FontRegistry fonts;
-  std::string error;
-  EXPECT_FALSE(fonts.RegisterCjkCollection("/nonexistent/fonts.ttc", &error));
-  EXPECT_NE(error.find("/nonexistent/fonts.ttc"), std::string::npos) << error;
-  EXPECT_FALSE(fonts.RegisterCjkCollection(test::kLatinFontPath, &error));
-  EXPECT_NE(error.find("Noto Sans CJK"), std::string::npos) << error;
+  const Status missing = fonts.RegisterCjkCollection("/nonexistent/fonts.ttc");
+  ASSERT_FALSE(missing);
+  EXPECT_NE(missing.error().message.find("/nonexistent/fonts.ttc"), std::string::npos)
+      << missing.error().message;
+  const Status latin = fonts.RegisterCjkCollection(test::kLatinFontPath);
+  ASSERT_FALSE(latin);
+  EXPECT_NE(latin.error().message.find("Noto Sans CJK"), std::string::npos)
+      << latin.error().message;
   EXPECT_EQ(fonts.Default(), nullptr);
 }
 
@@ -77,8 +82,9 @@ TEST(Font, BadFontDataIsRefusedWithAReason) {
   auto bytes = [](std::vector<std::uint8_t> v) {
     return std::make_shared<const std::vector<std::uint8_t>>(std::move(v));
   };
-  auto latin = ReadFileBytes(test::kLatinFontPath);
-  ASSERT_TRUE(latin);
+  auto read = ReadFileBytes(test::kLatinFontPath);
+  ASSERT_TRUE(read) << read.error().message;
+  const std::vector<std::uint8_t>& latin = read.value();
   struct Case {
     const char* name;
     Font::FontBytes data;
@@ -87,11 +93,12 @@ TEST(Font, BadFontDataIsRefusedWithAReason) {
   };
   for (const Case& c : {Case{"null", nullptr, 0, "empty"}, Case{"empty", bytes({}), 0, "empty"},
                         Case{"garbage", bytes(std::vector<std::uint8_t>(64, 7)), 0, "not a TrueType"},
-                        Case{"no such face", bytes(*latin), 3, "does not exist"},
-                        Case{"negative face", bytes(*latin), -1, "does not exist"}}) {
-    std::string error;
-    EXPECT_FALSE(Font::FromBytes(c.data, c.face, &error)) << c.name;
-    EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
+                        Case{"no such face", bytes(latin), 3, "does not exist"},
+                        Case{"negative face", bytes(latin), -1, "does not exist"}}) {
+    const auto font = Font::FromBytes(c.data, c.face);
+    ASSERT_FALSE(font) << c.name;
+    EXPECT_NE(font.error().message.find(c.expected), std::string::npos)
+        << c.name << ": " << font.error().message;
   }
   auto missing = Font::Load("/nonexistent/font.ttf");
   ASSERT_FALSE(missing);

@@ -36,9 +36,9 @@ inline constexpr const char* kLatinFontPath = "/usr/share/fonts/truetype/dejavu/
 inline FontRegistry* SharedCjkFonts() {
   static const std::unique_ptr<FontRegistry> fonts = [] {
     auto registry = std::make_unique<FontRegistry>();
-    std::string error;
-    if (!registry->RegisterCjkCollection(std::string(kSystemCjkFontPath), &error)) {
-      ADD_FAILURE() << error;
+    if (Status registered = registry->RegisterCjkCollection(std::string(kSystemCjkFontPath));
+        !registered) {
+      ADD_FAILURE() << registered.error().message;
       registry.reset();
     }
     return registry;

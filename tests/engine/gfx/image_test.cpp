@@ -58,8 +58,8 @@ TEST(Image, PngRoundTripKeepsEveryPixelAndAlpha) {
     }
   }
   const auto path = TempPath("round_trip.png");
-  std::string error;
-  ASSERT_TRUE(SavePng(image, path, &error)) << error;
+  const Status saved = SavePng(image, path);
+  ASSERT_TRUE(saved) << saved.error().message;
   auto loaded = LoadImageFile(path);
   std::filesystem::remove(path);
   ASSERT_TRUE(loaded) << loaded.error().message;
@@ -118,10 +118,13 @@ TEST(Image, FileErrorsNameThePath) {
   auto missing = LoadImageFile("/nonexistent/picture.png");
   ASSERT_FALSE(missing);
   EXPECT_NE(missing.error().message.find("/nonexistent/picture.png"), std::string::npos) << missing.error().message;
-  std::string error;
-  EXPECT_FALSE(SavePng(Image(2, 2), "/nonexistent/dir/shot.png", &error));
-  EXPECT_NE(error.find("/nonexistent/dir/shot.png"), std::string::npos) << error;
-  EXPECT_FALSE(SavePng(Image(), TempPath("empty.png"), &error));
+  const Status noFolder = SavePng(Image(2, 2), "/nonexistent/dir/shot.png");
+  ASSERT_FALSE(noFolder);
+  EXPECT_NE(noFolder.error().message.find("/nonexistent/dir/shot.png"), std::string::npos)
+      << noFolder.error().message;
+  const Status empty = SavePng(Image(), TempPath("empty.png"));
+  ASSERT_FALSE(empty);
+  EXPECT_NE(empty.error().message.find("empty picture"), std::string::npos) << empty.error().message;
 }
 
 TEST(Image, ColourConversionRoundsAndKeepsTheFaintestAlpha) {

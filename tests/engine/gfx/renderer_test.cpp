@@ -231,8 +231,8 @@ TEST_F(HeadlessRenderer, ScreenshotIsTheFrameReadBack) {
   renderer->DrawRect({5, 6, 7, 8}, Color{1, 1, 0, 1});
   renderer->EndFrame();
   const auto path = std::filesystem::temp_directory_path() / "gridlo_gfx_screenshot.png";
-  std::string error;
-  ASSERT_TRUE(renderer->SaveScreenshot(path, &error)) << error;
+  const Status written = renderer->SaveScreenshot(path);
+  ASSERT_TRUE(written) << written.error().message;
   auto saved = LoadImageFile(path);
   std::filesystem::remove(path);
   ASSERT_TRUE(saved) << saved.error().message;

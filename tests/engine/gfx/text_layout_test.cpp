@@ -213,11 +213,11 @@ TEST_F(TextLayoutTest, KoreanJapaneseAndLatinAllDraw) {
 
 TEST(TextFallback, MissingCharactersComeFromAnotherFontThenABox) {
   FontRegistry fonts;
-  std::string error;
   auto latinFont = Font::Load(test::kLatinFontPath);
   ASSERT_TRUE(latinFont) << latinFont.error().message;
   ASSERT_TRUE(fonts.Register("latin", std::move(latinFont).value(), true));
-  ASSERT_TRUE(fonts.RegisterCjkCollection(std::string(kSystemCjkFontPath), &error)) << error;
+  const Status registered = fonts.RegisterCjkCollection(std::string(kSystemCjkFontPath));
+  ASSERT_TRUE(registered) << registered.error().message;
   // The collection made its Korean face the default; the Latin font still
   // falls back on it.
   Font* latin = fonts.Find("latin");
@@ -270,10 +270,11 @@ std::unique_ptr<Font> LoadCjkFace(std::string_view family) {
   auto bytes = ReadFileBytes(std::string(kSystemCjkFontPath));
   if (!bytes) return nullptr;
   int face = -1;
-  for (const FontFaceInfo& info : ListFontFaces(*bytes)) {
+  for (const FontFaceInfo& info : ListFontFaces(bytes.value())) {
     if (info.family == family) face = info.index;
   }
-  return Font::FromBytes(std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes)), face);
+  auto opened = Font::FromBytes(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes).value()), face);
+  return opened ? std::move(opened).value() : nullptr;
 }
 
 TEST(GlyphAtlasGrowth, ManyGlyphsAddPagesAndOldGlyphsStayPut) {

@@ -43,12 +43,13 @@ class WindowRenderer : public ::testing::Test {
     }
     window = SDL_CreateWindow("test", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
-    std::string error;
-    renderer = CreateWindowRenderer(window, false, &error);
-    ASSERT_TRUE(renderer) << error;
+    auto made = CreateWindowRenderer(window, false);
+    ASSERT_TRUE(made) << made.error().message;
+    renderer = std::move(made).value();
     if (renderer->BackendName() == "software") {
       GTEST_SKIP() << "no GPU driver behind the off-screen window";
     }
+    renderer->KeepLastFrame(true);
   }
 
   void TearDown() override {

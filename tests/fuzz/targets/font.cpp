@@ -13,8 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto faces = eng::CheckFontCollection(*bytes);
   if (!faces) return 0;
   for (int face = 0; face < faces.value() && face < 4; ++face) {
-    auto font = eng::Font::FromBytes(bytes, face);
-    if (!font) continue;
+    auto opened = eng::Font::FromBytes(bytes, face);
+    if (!opened) continue;
+    eng::Font* font = opened.value().get();
     (void)font->Metrics(16);
     int previous = 0;
     for (char32_t c : U"Ag \u00e9\uAC00\u3042\u2713\U0001F600") {

@@ -81,8 +81,9 @@ namespace {
 
 TEST(FontSettingTest, OnlyJapaneseSwitchesTheWidgetToTheJapaneseFont) {
   eng::FontRegistry fonts;
-  std::string error;
-  ASSERT_TRUE(fonts.RegisterCjkCollection(std::filesystem::path(eng::kSystemCjkFontPath), &error)) << error;
+  const eng::Status registered =
+      fonts.RegisterCjkCollection(std::filesystem::path(eng::kSystemCjkFontPath));
+  ASSERT_TRUE(registered) << registered.error().message;
   eng::FontRegistry::SetCurrent(&fonts);
   eng::Engine engine;
   auto* text = engine.CreateScene("Main").CreateObject("Name")->AddComponent<eng::Text>();
