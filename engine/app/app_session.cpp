@@ -199,6 +199,7 @@ AppSession::Started AppSession::Start(const LaunchOptions& options, const GameDe
   hooks.findObject = [&p](const std::string& name) { return ScreenRectOf(p.engine, name); };
   if (!commands.empty() || options.headless)
     p.runner.emplace(std::move(commands), static_cast<float>(size.height), std::move(hooks));
+  p.renderer->KeepLastFrame(p.runner.has_value());
 
   p.engine.LoadScene(game.firstScene);
   return Started{std::move(session), {}, 0};

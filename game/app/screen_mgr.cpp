@@ -65,6 +65,10 @@ void ScreenMgr::ShowScreen(GameScreen* screen, bool rewind, const MaybeValues& o
 void ScreenMgr::ShowScreenWidhFade(GameScreen* gameScreen, bool rewind, const MaybeValues& objects,
                                    float fadeTime) {
   if (isFading_) return;
+  if (!fader) {  // nothing to fade through: the page changes at once
+    ShowScreen(gameScreen, rewind, objects);
+    return;
+  }
   eng::Tweens::NewSequence()
       .Append(eng::Tweens::FadeTo(*fader, 1.0f, fadeTime))
       .AppendCallback([this, gameScreen, rewind, objects] { ShowScreen(gameScreen, rewind, objects); })

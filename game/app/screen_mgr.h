@@ -1,5 +1,6 @@
-// Shows one page at a time, at once or behind a fade through a full-screen fader, and
-// tells a listener of every switch before the new page is shown.
+// Shows one page at a time, at once or behind a fade through a full-screen fader (a scene
+// without a fader changes pages at once), and tells a listener of every switch before the
+// new page is shown.
 #pragma once
 
 #include <functional>

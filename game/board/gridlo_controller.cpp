@@ -167,8 +167,9 @@ void GridloController::PointerUpHandle(eng::Vec2 position) {
 void GridloController::DragHandle(const std::vector<eng::PointerEventData*>& pointers) {
   if (pointers.empty()) return;
   if (state == State::Zoom && pointers.size() >= 2) {
+    // Called for each finger's event; the step is measured from where the last one left the
+    // fingers, so the pinch and its pan count once however many fingers moved.
     pictureScrollArea->UpdateZoom(*pointers[0], *pointers[1]);
-    pictureScrollArea->UpdateMove(pointers[0]->delta);
   } else if (state == State::Touch) {
     touchController->OnDraged(pointers[0]->position);
   } else if (state == State::Move && pointers.size() == 1) {

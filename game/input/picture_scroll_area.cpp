@@ -7,7 +7,6 @@
 #include "engine/widgets/event_trigger.h"
 #include "engine/widgets/image_widget.h"
 #include "game/input/wheel_zoom.h"
-#include "game/input/zoom_pan_math.h"
 #include "game/support/utility.h"
 
 namespace Gridlo {
@@ -25,7 +24,7 @@ void PictureScrollArea::Initialize() {
     image->SetColor({1, 1, 1, 0});
     image->SetRaycastTarget(true);
   }
-  pointers.clear();
+  ClearPointers();
   if (initialized) return;  // the trigger's entries are added once
   initialized = true;
   auto* trigger = gameObject().GetOrAddComponent<eng::EventTrigger>();
@@ -43,17 +42,11 @@ void PictureScrollArea::OnApplicationPause(bool paused) {
 
 void PictureScrollArea::OnPointerDown(eng::PointerEventData& eventData) {
   if (eventData.button == eng::PointerButton::Middle) return;
-  if (pointers.empty()) {
-    pointers.push_back(&eventData);
-    eng::Vec2 local;
-    if (!content || !content->ScreenPointToLocal(eventData.pressPosition, local)) local = {};
-    atPointerDownLocalPosition = SafeNormalized(local);
-  } else {
-    const bool listed = std::any_of(pointers.begin(), pointers.end(), [&](const eng::PointerEventData* p) {
-      return p->pointerId == eventData.pointerId;
-    });
-    if (!listed) pointers.push_back(&eventData);
-  }
+  const bool listed = std::any_of(pointers.begin(), pointers.end(), [&](const eng::PointerEventData* p) {
+    return p->pointerId == eventData.pointerId;
+  });
+  if (!listed) pointers.push_back(&eventData);
+  RestartPinch();
   if (PointerDownHandler) PointerDownHandler(eventData.position);
 }
 
@@ -61,6 +54,20 @@ void PictureScrollArea::RemovePointer(int pointerId) {
   auto it = std::find_if(pointers.begin(), pointers.end(),
                          [&](const eng::PointerEventData* p) { return p->pointerId == pointerId; });
   if (it != pointers.end()) pointers.erase(it);
+  RestartPinch();
+}
+
+void PictureScrollArea::ClearPointers() {
+  pointers.clear();
+  pinch.reset();
+}
+
+void PictureScrollArea::RestartPinch() {
+  pinch.reset();
+  if (pointers.size() < 2) return;
+  const eng::PointerEventData& first = *pointers[0];
+  const eng::PointerEventData& second = *pointers[1];
+  pinch = PinchFingers{first.pointerId, second.pointerId, {first.position, second.position}};
 }
 
 void PictureScrollArea::OnPointerUp(eng::PointerEventData& eventData) {
@@ -85,12 +92,19 @@ void PictureScrollArea::OnDrag(eng::PointerEventData& eventData) {
 
 void PictureScrollArea::UpdateZoom(const eng::PointerEventData& pointer1, const eng::PointerEventData& pointer2) {
   if (!content) return;
-  const float d = PinchDistanceChange(pointer1.position, pointer1.delta, pointer2.position, pointer2.delta);
-  const float s = PinchZoom(CurrentScale(), d, zoomScale, minZoom, maxZoom);
-  content->SetPosition(
-      PinchShiftedPosition(content->position(), atPointerDownLocalPosition, d, moveSpeed, s, maxZoom));
-  SetCurrentScale(s);
-  OnZoomed(s);
+  const FingerPair now{pointer1.position, pointer2.position};
+  if (!pinch || pinch->firstId != pointer1.pointerId || pinch->secondId != pointer2.pointerId) {
+    // Fingers this area did not pair: the pinch starts where they are.
+    pinch = PinchFingers{pointer1.pointerId, pointer2.pointerId, now};
+    return;
+  }
+  if (now.first == pinch->at.first && now.second == pinch->at.second) return;
+  const BoardView view =
+      PinchStep({CurrentScale(), content->position()}, pinch->at, now, minZoom, maxZoom, moveSpeed);
+  pinch->at = now;
+  content->SetPosition(view.position);
+  SetCurrentScale(view.scale);
+  OnZoomed(view.scale);
   KeepInScrollArea();
   AnnounceMoved();
 }

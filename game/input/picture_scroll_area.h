@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -16,6 +17,7 @@
 #include "engine/widgets/pointer_event_data.h"
 #include "game/app/page_interfaces.h"
 #include "game/input/touch_dir.h"
+#include "game/input/zoom_pan_math.h"
 #include "game/support/action.h"
 
 namespace Gridlo {
@@ -30,8 +32,7 @@ class PictureScrollArea : public eng::Component, public Ubo::IInitializeble, pub
   eng::RectTransform* content = nullptr;
   float minZoom = 1.0f;
   float maxZoom = 2.0f;
-  float moveSpeed = 1.0f;     // multiplies every pan
-  float zoomScale = 0.0025f;  // zoom change per pixel of change in the fingers' distance
+  float moveSpeed = 1.0f;  // multiplies every pan
 
   std::function<void(eng::Vec2)> PointerDownHandler;
   std::function<void(eng::Vec2)> PointerUpHandler;
@@ -51,7 +52,7 @@ class PictureScrollArea : public eng::Component, public Ubo::IInitializeble, pub
 
   int GetPointerCount() const { return static_cast<int>(pointers.size()); }
   // Forgets every finger: the next touch starts a fresh gesture.
-  void ClearPointers() { pointers.clear(); }
+  void ClearPointers();
   const Pointers& GetPointers() const { return pointers; }
 
   // Pointer bookkeeping, from the area's event trigger. The middle mouse button is not a
@@ -61,7 +62,10 @@ class PictureScrollArea : public eng::Component, public Ubo::IInitializeble, pub
   void OnDrag(eng::PointerEventData& eventData);
   void OnPointerCancel(eng::PointerEventData& eventData);
 
-  // A pinch step with the first two fingers; `pressDirection` is fixed at the gesture's start.
+  // A pinch step with the first two fingers: zooms by the growth of their distance since the
+  // last step and pans with their midpoint, so the board follows the fingers however many
+  // events their movements arrive in. Every step may be asked for; one with no movement
+  // changes nothing.
   void UpdateZoom(const eng::PointerEventData& pointer1, const eng::PointerEventData& pointer2);
   // Pans by `delta` screen pixels times the move speed, then covers the viewport again.
   void UpdateMove(eng::Vec2 delta);
@@ -85,10 +89,18 @@ class PictureScrollArea : public eng::Component, public Ubo::IInitializeble, pub
   void KeepInScrollArea();
   void AnnounceMoved();
   void RemovePointer(int pointerId);
+  // The pinch is measured again from where its two fingers are now.
+  void RestartPinch();
+
+  // The first two fingers where the last pinch step left them.
+  struct PinchFingers {
+    int firstId = -1, secondId = -1;
+    FingerPair at;
+  };
 
   bool initialized = false;
-  eng::Vec2 atPointerDownLocalPosition;
   Pointers pointers;
+  std::optional<PinchFingers> pinch;
 };
 
 }  // namespace Gridlo

@@ -100,6 +100,22 @@ TEST_F(ScreenMgrTest, TheSamePageIsNotShownAgainButCanBeRestarted) {
   EXPECT_EQ(showed, (std::vector<ScreenId>{ScreenId::Play, ScreenId::Play}));
 }
 
+TEST_F(ScreenMgrTest, WithoutAFaderAFadedSwitchChangesThePageAtOnce) {
+  mgr->fader = nullptr;
+  mgr->ShowScreenById(ScreenId::Main, true, std::nullopt, true, 0.5f);
+  EXPECT_EQ(mgr->ActiveScreen()->ID(), ScreenId::Main);
+  mgr->ShowScreenById(ScreenId::Play, true, std::nullopt, true, 0.5f);
+  mgr->RestartScreen(true, std::nullopt, true, 0.5f);
+  EXPECT_EQ(mgr->ActiveScreen()->ID(), ScreenId::Play);
+  EXPECT_TRUE(Page(ScreenId::Play).gameObject().activeSelf());
+  EXPECT_FALSE(Page(ScreenId::Main).gameObject().activeSelf());
+  EXPECT_EQ(board->rewinds, 2);
+  EXPECT_FALSE(mgr->IsFading());
+  eng::RunSeconds(engine, 1.0f);  // no fade was left running
+  EXPECT_EQ(showed, (std::vector<ScreenId>{ScreenId::Main, ScreenId::Play, ScreenId::Play}));
+  EXPECT_TRUE(log.Entries().empty());
+}
+
 TEST_F(ScreenMgrTest, AnIdentifierWithoutAPageIsAnError) {
   mgr->ShowScreenById(ScreenId::Main, true, std::nullopt, false, 0.5f);
   mgr->ShowScreenById(ScreenId::Exit, true, std::nullopt, true, 0.5f);

@@ -92,41 +92,96 @@ TEST_F(PictureScrollAreaTest, PausingForgetsTheFingers) {
   EXPECT_EQ(downs.back(), 1);  // a fresh gesture
 }
 
-TEST_F(PictureScrollAreaTest, SpreadingOneFingerHundredPixelsZoomsToOneAndAQuarter) {
-  area->OnPointerDown(Finger(0, {370, 480}));
-  area->OnPointerDown(Finger(1, {170, 480}));
-  MoveTo(fingers[0], {470, 480});
+TEST_F(PictureScrollAreaTest, SpreadingOneFingerHundredPixelsFromFourHundredZoomsToOneAndAQuarter) {
+  area->OnPointerDown(Finger(0, {70, 480}));
+  area->OnPointerDown(Finger(1, {470, 480}));
+  MoveTo(fingers[1], {570, 480});
   area->UpdateZoom(fingers[0], fingers[1]);
   EXPECT_FLOAT_EQ(area->CurrentScale(), 1.25f);
   EXPECT_EQ(zooms, (std::vector<float>{1.25f}));
-  // Pressed right of the centre: the board slid left, and still covers the viewport.
-  EXPECT_LT(Offset().x, 0.0f);
-  EXPECT_GE(Offset().x, -60.0f);
+  // The midpoint moved 50 px right and the board with it; it still covers the viewport.
+  EXPECT_FLOAT_EQ(Offset().x, 50.0f);
   ASSERT_EQ(moves.size(), 1u);
   EXPECT_EQ(moves.back(), Offset());
 
   for (int i = 0; i < 20; ++i) {
-    MoveTo(fingers[0], fingers[0].position + eng::Vec2{100, 0});
+    MoveTo(fingers[1], fingers[1].position + eng::Vec2{100, 0});
     area->UpdateZoom(fingers[0], fingers[1]);
   }
   EXPECT_FLOAT_EQ(area->CurrentScale(), 2.0f);  // never beyond the limits
-  for (int i = 0; i < 20; ++i) {  // back to 300 px apart
-    MoveTo(fingers[0], fingers[0].position - eng::Vec2{100, 0});
+  for (int i = 0; i < 20; ++i) {  // back to 400 px apart
+    MoveTo(fingers[1], fingers[1].position - eng::Vec2{100, 0});
     area->UpdateZoom(fingers[0], fingers[1]);
   }
   EXPECT_FLOAT_EQ(area->CurrentScale(), 1.0f);
 }
 
-TEST_F(PictureScrollAreaTest, AFirstFingerExactlyOnTheCentreNeverMovesTheBoardToNaN) {
+// The same two finger paths handed over in different slices: both fingers per step, one
+// finger per step, and every step asked for twice (once per finger's event, as the stage
+// play controller does). The board ends the same, and the board point that was under the
+// fingers' midpoint is under it again.
+TEST_F(PictureScrollAreaTest, ThePinchFollowsTheFingersHoweverTheirMovesAreSliced) {
+  const eng::Vec2 start0{170, 470}, start1{350, 500}, end0{140, 450}, end1{400, 530};
+  const eng::Vec2 startMid = (start0 + start1) * 0.5f, endMid = (end0 + end1) * 0.5f;
+  enum class Slicing { BothFingersPerStep, OneFingerPerStep, EveryStepTwice };
+  std::vector<eng::Vec2> ends;
+  for (Slicing slicing : {Slicing::BothFingersPerStep, Slicing::OneFingerPerStep, Slicing::EveryStepTwice}) {
+    area->SetZoom(1.0f);  // centred again
+    area->SetZoom(1.2f);
+    area->OnPointerDown(Finger(0, start0));
+    area->OnPointerDown(Finger(1, start1));
+    eng::Vec2 underMid;
+    ASSERT_TRUE(area->content->ScreenPointToLocal(startMid, underMid));
+    const float startDistance = (start1 - start0).Length();
+    for (int step = 1; step <= 4; ++step) {
+      const float t = static_cast<float>(step) / 4.0f;
+      const eng::Vec2 to0 = start0 + (end0 - start0) * t, to1 = start1 + (end1 - start1) * t;
+      MoveTo(fingers[0], to0);
+      if (slicing == Slicing::OneFingerPerStep) area->UpdateZoom(fingers[0], fingers[1]);
+      MoveTo(fingers[1], to1);
+      area->UpdateZoom(fingers[0], fingers[1]);
+      if (slicing == Slicing::EveryStepTwice) area->UpdateZoom(fingers[0], fingers[1]);
+    }
+    EXPECT_NEAR(area->CurrentScale(), 1.2f * (end1 - end0).Length() / startDistance, 1e-4f);
+    eng::Vec2 underMidNow;
+    ASSERT_TRUE(area->content->ScreenPointToLocal(endMid, underMidNow));
+    EXPECT_NEAR(underMidNow.x, underMid.x, 0.01f);
+    EXPECT_NEAR(underMidNow.y, underMid.y, 0.01f);
+    ends.push_back(Offset());
+    area->OnPointerUp(fingers[1]);
+    area->OnPointerUp(fingers[0]);
+  }
+  for (const eng::Vec2& end : ends) {
+    EXPECT_NEAR(end.x, ends.front().x, 0.01f);
+    EXPECT_NEAR(end.y, ends.front().y, 0.01f);
+  }
+}
+
+TEST_F(PictureScrollAreaTest, AFingerLiftedOrAddedStartsThePinchFromWhereTheFingersAre) {
+  area->OnPointerDown(Finger(0, {170, 480}));
+  area->OnPointerDown(Finger(1, {370, 480}));
+  area->OnPointerDown(Finger(2, {270, 600}));
+  area->OnPointerUp(fingers[0]);  // the pair is now fingers 1 and 2
+  MoveTo(fingers[1], {470, 480});  // the pair's distance grows from ~156 to ~233
+  area->UpdateZoom(*area->GetPointers()[0], *area->GetPointers()[1]);
+  EXPECT_NEAR(area->CurrentScale(), (eng::Vec2{470, 480} - eng::Vec2{270, 600}).Length() /
+                                        (eng::Vec2{370, 480} - eng::Vec2{270, 600}).Length(),
+              1e-4f);
+}
+
+TEST_F(PictureScrollAreaTest, TwoFingersOnOneSpotNeverMoveTheBoardToNaN) {
+  area->SetZoom(1.5f);
   area->OnPointerDown(Finger(0, {270, 480}));
-  area->OnPointerDown(Finger(1, {170, 480}));
+  area->OnPointerDown(Finger(1, {270, 480}));
+  MoveTo(fingers[0], {310, 480});
+  area->UpdateZoom(fingers[0], fingers[1]);
+  EXPECT_FLOAT_EQ(area->CurrentScale(), 1.5f);  // no distance to grow from
   for (int i = 0; i < 5; ++i) {
     MoveTo(fingers[0], fingers[0].position + eng::Vec2{40, 0});
     area->UpdateZoom(fingers[0], fingers[1]);
   }
-  EXPECT_GT(area->CurrentScale(), 1.0f);
+  EXPECT_GT(area->CurrentScale(), 1.5f);
   EXPECT_TRUE(std::isfinite(Offset().x) && std::isfinite(Offset().y));
-  EXPECT_EQ(Offset(), (eng::Vec2{0, 0}));
 }
 
 TEST_F(PictureScrollAreaTest, PanIsUndoneAtZoomOneAndStopsAtTheEdgeWhenZoomed) {
