@@ -1,6 +1,8 @@
 // Start-up as a player's machine sees it: the game and the least SDL2 program that shows a
 // window (bench/minimal_window.cpp) are each started in a window, on the display of this
-// session or on a private Xvfb when there is none, and measured side by side:
+// session or on a private Xvfb when there is none, and measured side by side. The same
+// program drawing one textured quad with a sound device open is the second yardstick: what
+// the driver and the sound library cost any game before it holds a picture of its own.
 //   first frame  from starting the program to its first frame being shown (median of runs)
 //   peak memory  the most resident memory after 5 s, idle on the first page
 //   idle CPU     processor time over the next 8 s, as a share of one core
@@ -195,7 +197,7 @@ std::optional<std::string> StartXvfb(PrivateDisplay& display) {
   return ":" + number;
 }
 
-Figures g_game, g_minimal;
+Figures g_game, g_minimal, g_floor;
 
 void Report(benchmark::State& state, const Figures& f) {
   for (auto _ : state) state.SetIterationTime(f.firstFrameMs / 1000.0);
@@ -208,8 +210,11 @@ void BM_StartUpGridlo(benchmark::State& state) {
   Report(state, g_game);
   state.counters["first_frame_ratio"] = g_game.firstFrameMs / g_minimal.firstFrameMs;
   state.counters["peak_memory_ratio"] = g_game.peakMiB / g_minimal.peakMiB;
+  state.counters["peak_memory_ratio_textured_sound"] = g_game.peakMiB / g_floor.peakMiB;
+  state.counters["game_own_MiB"] = g_game.peakMiB - g_floor.peakMiB;
 }
 void BM_StartUpMinimalSdl(benchmark::State& state) { Report(state, g_minimal); }
+void BM_StartUpMinimalTexturedWithSound(benchmark::State& state) { Report(state, g_floor); }
 
 }  // namespace
 
@@ -229,15 +234,18 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::remove_all(data, ec);
   g_minimal = Measure({"minimal", {MINIMAL_PROGRAM}}, display);
+  g_floor = Measure({"minimal textured with sound", {MINIMAL_PROGRAM, "--textured", "--sound"}}, display);
   g_game = Measure({"gridlo",
                     {GRIDLO_PROGRAM, "--resources", GRIDLO_RESOURCES, "--data-dir", data.string(), "--lang", "en"}},
                    display);
   std::filesystem::remove_all(data, ec);
-  if (!g_game.ok || !g_minimal.ok) {
+  if (!g_game.ok || !g_minimal.ok || !g_floor.ok) {
     std::fprintf(stderr, "bench_startup: a program showed no frame on %s\n", display.c_str());
     return 1;
   }
   benchmark::RegisterBenchmark("BM_StartUpMinimalSdl", BM_StartUpMinimalSdl)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_StartUpMinimalTexturedWithSound", BM_StartUpMinimalTexturedWithSound)
+      ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_StartUpGridlo", BM_StartUpGridlo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,15 +1,51 @@
-// The yardstick for the game's start-up: the least an SDL2 program does to show a window
+// The yardsticks for the game's start-up: the least an SDL2 program does to show a window
 // and draw one frame in it, as the game does (OpenGL window, accelerated renderer, vsync).
+// With --textured --sound it also draws one blended, textured quad and opens a sound
+// device with a context: the least any game of ours needs, so the figures show what the
+// graphics driver and the sound library cost before the game holds anything.
 // Prints "first frame drawn" once it is shown, then waits for events until closed.
+#include <AL/al.h>
+#include <AL/alc.h>
 #include <SDL2/SDL.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
-int main(int /*argc*/, char** /*argv*/) {
+namespace {
+
+bool HasOption(int argc, char** argv, const char* option) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], option) == 0) return true;
+  return false;
+}
+
+void DrawTexturedQuad(SDL_Renderer* renderer) {
+  constexpr int kSide = 64;
+  std::array<std::uint32_t, kSide * kSide> pixels{};
+  pixels.fill(0x80ff8040u);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+  if (!texture) return;
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), kSide * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  const SDL_Rect where{20, 20, 200, 200};
+  SDL_RenderCopy(renderer, texture, nullptr, &where);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool textured = HasOption(argc, argv, "--textured");
+  const bool sound = HasOption(argc, argv, "--sound");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "minimal_window: %s\n", SDL_GetError());
     return 1;
   }
+  ALCdevice* device = sound ? alcOpenDevice(nullptr) : nullptr;
+  ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+  if (context) alcMakeContextCurrent(context);
   SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Renderer* renderer =
@@ -20,6 +56,7 @@ int main(int /*argc*/, char** /*argv*/) {
   }
   SDL_SetRenderDrawColor(renderer, 40, 44, 52, 255);
   SDL_RenderClear(renderer);
+  if (textured) DrawTexturedQuad(renderer);
   SDL_RenderPresent(renderer);
   std::printf("first frame drawn\n");
   std::fflush(stdout);
@@ -28,6 +65,11 @@ int main(int /*argc*/, char** /*argv*/) {
   }
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
+  if (context) {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+  }
+  if (device) alcCloseDevice(device);
   SDL_Quit();
   return 0;
 }

@@ -69,13 +69,21 @@ std::shared_ptr<eng::Texture> Texture(const std::string& name) {
   if (auto found = cache.loneTextures.find(name); found != cache.loneTextures.end()) return found->second;
   const eng::Sprite sprite = Sprite(name);
   if (!sprite.texture) return nullptr;
-  // The sprite's pixels cut out of its page, for widgets that show whole textures.
-  const eng::Image& page = sprite.texture->Pixels();
-  const int x0 = static_cast<int>(sprite.rect.x), y0 = static_cast<int>(sprite.rect.y);
-  eng::Image alone(static_cast<int>(sprite.rect.width), static_cast<int>(sprite.rect.height));
-  for (int y = 0; y < alone.Height(); ++y)
-    for (int x = 0; x < alone.Width(); ++x) alone.SetPixel(x, y, page.GetPixel(x0 + x, y0 + y));
-  return cache.loneTextures[name] = std::make_shared<eng::Texture>(std::move(alone));
+  // The sprite's pixels cut out of its page, for widgets that show whole textures; made
+  // when first drawn, without keeping the page's pixels in memory for it.
+  const std::shared_ptr<eng::Texture> page = sprite.texture;
+  const eng::PixelRect cut{static_cast<int>(sprite.rect.x), static_cast<int>(sprite.rect.y),
+                           static_cast<int>(sprite.rect.width), static_cast<int>(sprite.rect.height)};
+  eng::PixelSource cutOut = [page, cut] {
+    const bool pageWasInMemory = page->HoldsPixels();
+    eng::Image alone(cut.width, cut.height);
+    const eng::Image& pixels = page->Pixels();
+    for (int y = 0; y < cut.height; ++y)
+      for (int x = 0; x < cut.width; ++x) alone.SetPixel(x, y, pixels.GetPixel(cut.x + x, cut.y + y));
+    if (!pageWasInMemory) page->ReleasePixels();
+    return alone;
+  };
+  return cache.loneTextures[name] = std::make_shared<eng::Texture>(cut.width, cut.height, std::move(cutOut));
 }
 
 float PixelsPerUnit() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/gfx/encoded_texture.h"
 #include "engine/gfx/image.h"
 #include "engine/platform/resources.h"
 #include "engine/widgets/button.h"
@@ -49,12 +50,13 @@ constexpr eng::Color kButtonInk = eng::Color::FromBytes(255, 255, 255);
 
 std::shared_ptr<eng::Texture> LoadTotalPicture() {
   auto bytes = eng::Resources::Shared().ReadBytes("TotalPicture.png");
-  eng::Result<eng::Image> image = bytes.ok() ? eng::DecodeImage(bytes.value()) : eng::Result<eng::Image>(bytes.error());
-  if (!image) {
-    eng::Log::Error("TotalPicture.png: " + image.error().message + "; every board shows empty");
+  auto texture = bytes.ok() ? eng::TextureFromEncoded("TotalPicture.png", std::move(bytes).value(), eng::FilterMode::Point)
+                            : eng::Result<std::shared_ptr<eng::Texture>>(bytes.error());
+  if (!texture) {
+    eng::Log::Error("TotalPicture.png: " + texture.error().message + "; every board shows empty");
     return nullptr;
   }
-  return std::make_shared<eng::Texture>(std::move(image).value(), eng::FilterMode::Point);
+  return std::move(texture).value();
 }
 
 // The button's label follows the device language.

@@ -1,5 +1,6 @@
 #include "scenes/setting_panel_builder.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,9 +34,10 @@ constexpr float kLabelGap = 10;
 // The board's three fixed fill colours, shown as the colour toggles' swatches.
 constexpr eng::Color kFillColors[] = {play_page::colors::kCell1, play_page::colors::kCell2, play_page::colors::kCell3};
 
-eng::Sprite SpriteOf(eng::Image image) {
-  eng::Sprite sprite = eng::Sprite::Whole(std::make_shared<eng::Texture>(std::move(image)));
-  return sprite;
+// Drawn when first shown, and kept only as the renderer's copy.
+eng::Sprite SpriteOf(eng::Vec2 units, float ppu, std::function<eng::Image()> draw) {
+  return eng::Sprite::Whole(std::make_shared<eng::Texture>(setting_art::PixelsFor(units.x, ppu),
+                                                           setting_art::PixelsFor(units.y, ppu), std::move(draw)));
 }
 
 // The pictures every toggle of one kind shares.
@@ -45,12 +47,18 @@ struct TogglePictures {
 
 TogglePictures MakePictures() {
   const float ppu = kit::PixelsPerUnit();
-  return {SpriteOf(setting_art::SwitchPicture(true, palette::kAccent, ppu)),
-          SpriteOf(setting_art::SwitchPicture(false, palette::kAccent, ppu)),
-          SpriteOf(setting_art::ChipPicture(true, palette::kAccent, ppu)),
-          SpriteOf(setting_art::ChipPicture(false, palette::kAccent, ppu)),
-          SpriteOf(setting_art::RingPicture(true, palette::kInk, ppu)),
-          SpriteOf(setting_art::RingPicture(false, palette::kInk, ppu))};
+  const eng::Vec2 chip{setting_art::kChipUnits, setting_art::kChipUnits};
+  const auto toggleSwitch = [ppu](bool on) {
+    return SpriteOf(setting_art::kSwitchUnits, ppu, [=] { return setting_art::SwitchPicture(on, palette::kAccent, ppu); });
+  };
+  const auto chipPicture = [ppu, chip](bool on) {
+    return SpriteOf(chip, ppu, [=] { return setting_art::ChipPicture(on, palette::kAccent, ppu); });
+  };
+  const auto ringPicture = [ppu, chip](bool on) {
+    return SpriteOf(chip, ppu, [=] { return setting_art::RingPicture(on, palette::kInk, ppu); });
+  };
+  return {toggleSwitch(true), toggleSwitch(false), chipPicture(true), chipPicture(false), ringPicture(true),
+          ringPicture(false)};
 }
 
 // One toggle: its picture is the button's graphic; a canvas group fades and locks it.

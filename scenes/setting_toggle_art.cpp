@@ -47,12 +47,14 @@ eng::Image Paint(int width, int height, const std::vector<Layer>& layers) {
 
 eng::Color WithCoverage(eng::Color color, float coverage) { return {color.r, color.g, color.b, color.a * coverage}; }
 
-int Pixels(float units, float pixelsPerUnit) { return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit))); }
-
 }  // namespace
 
+int PixelsFor(float units, float pixelsPerUnit) {
+  return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit)));
+}
+
 eng::Image SwitchPicture(bool on, eng::Color onColor, float pixelsPerUnit) {
-  const int w = Pixels(kSwitchUnits.x, pixelsPerUnit), h = Pixels(kSwitchUnits.y, pixelsPerUnit);
+  const int w = PixelsFor(kSwitchUnits.x, pixelsPerUnit), h = PixelsFor(kSwitchUnits.y, pixelsPerUnit);
   const float fw = static_cast<float>(w), fh = static_cast<float>(h);
   const float r = fh * 0.5f - 1.0f, cy = fh * 0.5f;
   const float knobR = r - fh * 0.1f;
@@ -66,7 +68,7 @@ eng::Image SwitchPicture(bool on, eng::Color onColor, float pixelsPerUnit) {
 }
 
 eng::Image ChipPicture(bool on, eng::Color onColor, float pixelsPerUnit) {
-  const int s = Pixels(kChipUnits, pixelsPerUnit);
+  const int s = PixelsFor(kChipUnits, pixelsPerUnit);
   const float c = static_cast<float>(s) * 0.5f, r = c - 1.0f;
   const float ring = std::max(2.0f, pixelsPerUnit * 3.0f);
   if (on)
@@ -78,7 +80,7 @@ eng::Image ChipPicture(bool on, eng::Color onColor, float pixelsPerUnit) {
 }
 
 eng::Image RingPicture(bool on, eng::Color ink, float pixelsPerUnit) {
-  const int s = Pixels(kChipUnits, pixelsPerUnit);
+  const int s = PixelsFor(kChipUnits, pixelsPerUnit);
   const float c = static_cast<float>(s) * 0.5f, r = c - 1.0f;
   const float ring = pixelsPerUnit * (on ? 5.0f : 2.0f);
   const eng::Color color = on ? ink : WithCoverage(ink, 0.25f);

@@ -11,6 +11,9 @@ namespace scenes::setting_art {
 inline constexpr eng::Vec2 kSwitchUnits{92, 48};
 inline constexpr float kChipUnits = 56;
 
+// How many pixels `units` take at `pixelsPerUnit` (at least one): the pictures' sides.
+int PixelsFor(float units, float pixelsPerUnit);
+
 // A pill with its knob to the right (on, in `onColor`) or to the left (off, grey).
 eng::Image SwitchPicture(bool on, eng::Color onColor, float pixelsPerUnit);
 // A filled disc (on) or a grey ring (off).

@@ -56,13 +56,19 @@ std::filesystem::path DefaultResources() {
 
 // Loads the fonts the widgets use: the collection shipped in the resources, else the
 // system's copy. A damaged shipped font is said so, never passed over in silence; the
-// error names the first font that failed.
+// error names the first font that failed. Registering reads little of the shipped faces,
+// so the system's copy, where there is one, stands behind them as spares for a face
+// found damaged only when a text first uses it.
 Status RegisterFonts(FontRegistry& fonts) {
   std::optional<Error> problem;
   auto shipped = Resources::Shared().Resolve(kShippedFont);
   if (shipped) {
     Status registered = fonts.RegisterCjkCollection(shipped.value());
-    if (registered) return registered;
+    if (registered) {
+      if (Status spares = fonts.RegisterCjkSpares(std::filesystem::path(kSystemCjkFontPath)); !spares)
+        Log::Info("Fonts: no spare faces (" + spares.error().message + ")");
+      return registered;
+    }
     problem = registered.error();
     Log::Warning("Font " + shipped.value().string() + " cannot be used (" + problem->message +
                  "); the system's copy " + std::string(kSystemCjkFontPath) + " is used instead");
@@ -193,6 +199,7 @@ AppSession::Started AppSession::Start(const LaunchOptions& options, const GameDe
   hooks.findObject = [&p](const std::string& name) { return ScreenRectOf(p.engine, name); };
   if (!commands.empty() || options.headless)
     p.runner.emplace(std::move(commands), static_cast<float>(size.height), std::move(hooks));
+  p.renderer->KeepLastFrame(p.runner.has_value());
 
   p.engine.LoadScene(game.firstScene);
   return Started{std::move(session), {}, 0};

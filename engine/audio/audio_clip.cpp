@@ -65,15 +65,38 @@ AudioClipResult AudioClip::Deferred(std::string name, int channels, int sampleRa
   return AudioClipPtr(clip);
 }
 
+std::vector<std::int16_t> AudioClip::DecodeNow(const std::function<std::vector<std::int16_t>()>& decode) const {
+  std::vector<std::int16_t> samples = decode();
+  // The length was promised up front; a file changed since then still keeps it.
+  samples.resize(frames_ * static_cast<std::size_t>(channels_));
+  return samples;
+}
+
+bool AudioClip::IsDecoded() const {
+  std::lock_guard lock(decodeMutex_);
+  return !decode_;
+}
+
 const std::vector<std::int16_t>& AudioClip::Samples() const {
-  std::call_once(decodeOnce_, [this] {
-    if (!decode_) return;
-    samples_ = decode_();
-    // The length was promised up front; a file changed since then still keeps it.
-    samples_.resize(frames_ * static_cast<std::size_t>(channels_));
+  std::lock_guard lock(decodeMutex_);
+  if (decode_) {
+    samples_ = DecodeNow(decode_);
     decode_ = nullptr;
-  });
+  }
   return samples_;
+}
+
+void AudioClip::ReadSamples(const std::function<void(std::span<const std::int16_t>)>& use) const {
+  std::unique_lock lock(decodeMutex_);
+  if (!decode_) {
+    lock.unlock();
+    use(samples_);
+    return;
+  }
+  const auto decode = decode_;
+  lock.unlock();
+  const std::vector<std::int16_t> samples = DecodeNow(decode);
+  use(samples);
 }
 
 AudioClipResult LoadAudioClip(std::string name, std::span<const std::uint8_t> bytes) {

@@ -39,10 +39,14 @@ class AudioClip {
   const std::string& Name() const { return name_; }
   int Channels() const { return channels_; }
   int SampleRate() const { return sampleRate_; }
+  // Decodes the samples on first use and keeps them.
   const std::vector<std::int16_t>& Samples() const;
+  // Hands the samples to `use` without keeping them: a clip not decoded yet is decoded for
+  // the call alone, for devices that copy the sound into buffers of their own.
+  void ReadSamples(const std::function<void(std::span<const std::int16_t>)>& use) const;
   std::size_t FrameCount() const { return frames_; }
   // Whether the samples are in memory yet.
-  bool IsDecoded() const { return !decode_; }
+  bool IsDecoded() const;
   double LengthSeconds() const {
     return static_cast<double>(FrameCount()) / static_cast<double>(sampleRate_);
   }
@@ -56,7 +60,9 @@ class AudioClip {
   int channels_;
   int sampleRate_;
   std::size_t frames_;
-  mutable std::once_flag decodeOnce_;
+  std::vector<std::int16_t> DecodeNow(const std::function<std::vector<std::int16_t>()>& decode) const;
+
+  mutable std::mutex decodeMutex_;  // guards decode_ and the first fill of samples_
   mutable std::function<std::vector<std::int16_t>()> decode_;
   mutable std::vector<std::int16_t> samples_;
   std::uint64_t id_;

@@ -2,6 +2,7 @@
 // frame loop calls Update once a frame. Game code sees only AudioSource and AudioSystem.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,8 @@ class AudioDevice {
   virtual void Update(float deltaSeconds) = 0;
   virtual AudioBackend Backend() const = 0;
   virtual std::string Description() const = 0;
+  // How many clips' sounds the device holds in memory of its own.
+  virtual std::size_t HeldClipCount() const { return 0; }
 };
 
 }  // namespace eng

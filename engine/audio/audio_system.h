@@ -30,6 +30,7 @@ class AudioSystem {
   AudioBackend Backend() const { return device_->Backend(); }
   bool IsSilent() const { return Backend() == AudioBackend::Simulated; }
   std::string DeviceDescription() const { return device_->Description(); }
+  std::size_t HeldClipCount() const { return device_->HeldClipCount(); }
 
  private:
   std::shared_ptr<AudioDevice> device_;

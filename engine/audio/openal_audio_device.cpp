@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <climits>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -14,6 +15,11 @@ namespace eng {
 namespace {
 
 std::atomic<bool> gDeviceOpen{false};
+
+// Sounds up to this long stay in the device once played: effects come back often and
+// are small. Longer ones (music) are let go when no source holds them any more, so
+// the tracks a session has played do not pile up.
+constexpr double kKeptClipSeconds = 3.0;
 
 // What every voice needs to outlive: the context and the clips' buffers. Voices hold
 // it, so sources are always deleted before the buffers and the context go.
@@ -31,14 +37,27 @@ class OpenAlShared {
     gDeviceOpen = false;
   }
 
-  // The buffer holding a clip's sound, made the first time the clip is used; 0 when the
-  // clip has nothing to play or cannot be uploaded.
-  ALuint BufferFor(const AudioClipPtr& clip) {
+  // The buffer holding a clip's sound for one more source, uploaded when no buffer holds
+  // it yet; 0 when the clip has nothing to play or cannot be uploaded.
+  ALuint Acquire(const AudioClipPtr& clip) {
     if (!clip || clip->FrameCount() == 0) return 0;
-    if (auto it = buffers_.find(clip->Id()); it != buffers_.end()) return it->second.buffer;
-    ALuint buffer = Upload(*clip);
-    if (buffer != 0) buffers_.emplace(clip->Id(), Cached{clip, buffer});
-    return buffer;
+    auto it = buffers_.find(clip->Id());
+    if (it == buffers_.end()) {
+      const ALuint buffer = Upload(*clip);
+      if (buffer == 0) return 0;
+      it = buffers_.emplace(clip->Id(), Cached{clip, buffer, clip->LengthSeconds() <= kKeptClipSeconds}).first;
+    }
+    ++it->second.holders;
+    return it->second.buffer;
+  }
+
+  // A source no longer plays the clip (its buffer is already detached from the source).
+  void Release(const AudioClip& clip) {
+    auto it = buffers_.find(clip.Id());
+    if (it == buffers_.end()) return;
+    if (--it->second.holders > 0 || it->second.kept) return;
+    alDeleteBuffers(1, &it->second.buffer);
+    buffers_.erase(it);
   }
 
   // A clip nobody holds any more cannot be attached to a source, so its buffer can go.
@@ -50,14 +69,25 @@ class OpenAlShared {
     });
   }
 
+  std::size_t BufferCount() const { return buffers_.size(); }
+
  private:
   struct Cached {
     std::weak_ptr<const AudioClip> clip;
     ALuint buffer = 0;
+    bool kept = false;  // stays after its last source lets go
+    int holders = 0;    // sources that have it attached
   };
 
+  // The device keeps its own copy, so a clip decoded for it is not kept in memory too.
   static ALuint Upload(const AudioClip& clip) {
-    std::size_t bytes = clip.Samples().size() * sizeof(std::int16_t);
+    ALuint uploaded = 0;
+    clip.ReadSamples([&](std::span<const std::int16_t> samples) { uploaded = Upload(clip, samples); });
+    return uploaded;
+  }
+
+  static ALuint Upload(const AudioClip& clip, std::span<const std::int16_t> samples) {
+    std::size_t bytes = samples.size() * sizeof(std::int16_t);
     if (bytes > static_cast<std::size_t>(INT_MAX)) {
       Log::Warning("Audio clip " + clip.Name() + " is too long to play");
       return 0;
@@ -70,8 +100,7 @@ class OpenAlShared {
       return 0;
     }
     ALenum format = clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    alBufferData(buffer, format, clip.Samples().data(), static_cast<ALsizei>(bytes),
-                 clip.SampleRate());
+    alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(bytes), clip.SampleRate());
     if (alGetError() != AL_NO_ERROR) {
       Log::Warning("Audio clip " + clip.Name() + " could not be uploaded to the sound device");
       alDeleteBuffers(1, &buffer);
@@ -85,6 +114,8 @@ class OpenAlShared {
   std::unordered_map<std::uint64_t, Cached> buffers_;
 };
 
+// A source of the device. Its clip's sound is uploaded when it first plays, not when it is
+// chosen, so a clip set and never played costs nothing.
 class OpenAlVoice final : public AudioVoice {
  public:
   explicit OpenAlVoice(std::shared_ptr<OpenAlShared> shared) : shared_(std::move(shared)) {
@@ -105,19 +136,21 @@ class OpenAlVoice final : public AudioVoice {
   ~OpenAlVoice() override {
     if (source_ == 0) return;
     alSourceStop(source_);
+    Detach();
     alDeleteSources(1, &source_);
   }
 
   void SetClip(const AudioClipPtr& clip) override {
     if (source_ == 0) return;
     alSourceStop(source_);
-    buffer_ = shared_->BufferFor(clip);
-    alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
+    if (clip != clip_) Detach();
+    clip_ = clip;
   }
   void Play() override {
     if (source_ == 0) return;
     alSourceStop(source_);
-    if (buffer_ != 0) alSourcePlay(source_);
+    if (!attached_ && clip_) Attach();
+    if (attached_) alSourcePlay(source_);
   }
   void Stop() override {
     if (source_ != 0) alSourceStop(source_);
@@ -155,9 +188,25 @@ class OpenAlVoice final : public AudioVoice {
     return state;
   }
 
+  void Attach() {
+    const ALuint buffer = shared_->Acquire(clip_);
+    if (buffer == 0) return;
+    alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
+    attached_ = true;
+  }
+
+  // OpenAL keeps a buffer that a source holds, so the source lets go of it first.
+  void Detach() {
+    if (!attached_) return;
+    alSourcei(source_, AL_BUFFER, 0);
+    attached_ = false;
+    shared_->Release(*clip_);
+  }
+
   std::shared_ptr<OpenAlShared> shared_;
   ALuint source_ = 0;
-  ALuint buffer_ = 0;
+  AudioClipPtr clip_;
+  bool attached_ = false;
 };
 
 class OpenAlDevice final : public AudioDevice {
@@ -169,6 +218,7 @@ class OpenAlDevice final : public AudioDevice {
     return std::make_unique<OpenAlVoice>(shared_);
   }
   void Update(float) override { shared_->ReclaimUnusedBuffers(); }
+  std::size_t HeldClipCount() const override { return shared_->BufferCount(); }
   AudioBackend Backend() const override { return AudioBackend::OpenAl; }
   std::string Description() const override { return description_; }
 

@@ -58,22 +58,28 @@ std::string Utf16BeToUtf8(const char* data, int length) {
   return out;
 }
 
-std::string FaceName(const stbtt_fontinfo& info, int nameId) {
+// stb_truetype reads fonts without bounds checks, so every face is checked before it is
+// handed over (font_file_check.h): its directory and names before they are read, the
+// rest before the face is set up.
+
+// A name of a face whose directory passed CheckFontDirectory. Reading names takes only the
+// face's place in the file (the name table is found from there), not a set-up face.
+std::string FaceName(std::span<const std::uint8_t> bytes, int faceIndex, int nameId) {
+  stbtt_fontinfo names{};
+  names.data = const_cast<unsigned char*>(bytes.data());
+  names.fontstart = stbtt_GetFontOffsetForIndex(bytes.data(), faceIndex);
   int length = 0;
-  const char* name = stbtt_GetFontNameString(&info, &length, kPlatformMicrosoft,
+  const char* name = stbtt_GetFontNameString(&names, &length, kPlatformMicrosoft,
                                              kEncodingUnicodeBmp, kLanguageEnglishUs, nameId);
   return name ? Utf16BeToUtf8(name, length) : std::string();
 }
 
-// stb_truetype reads fonts without bounds checks, so every face is checked before it is
-// handed over (font_file_check.h).
 int CountFaces(std::span<const std::uint8_t> bytes) {
   const Result<int> faces = CheckFontCollection(bytes);
   return faces ? faces.value() : 0;
 }
 
 Status InitFace(std::span<const std::uint8_t> bytes, int faceIndex, stbtt_fontinfo& info) {
-  if (const Result<int> faces = CheckFontCollection(bytes); !faces) return faces.error();
   if (Status sound = CheckFontFace(bytes, faceIndex); !sound) return sound;
   const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), faceIndex);
   if (offset < 0 || static_cast<std::size_t>(offset) >= bytes.size() ||
@@ -124,23 +130,32 @@ std::vector<FontFaceInfo> ListFontFaces(std::span<const std::uint8_t> bytes) {
   std::vector<FontFaceInfo> faces;
   const int count = CountFaces(bytes);
   for (int i = 0; i < count; ++i) {
-    stbtt_fontinfo info;
-    if (!InitFace(bytes, i, info)) continue;
-    faces.push_back({i, FaceName(info, kNameFamily), FaceName(info, kNameFull)});
+    if (!CheckFontDirectory(bytes, i)) continue;
+    faces.push_back({i, FaceName(bytes, i, kNameFamily), FaceName(bytes, i, kNameFull)});
   }
   return faces;
 }
 
 struct Font::Impl {
   std::shared_ptr<const FontData> data;
-  stbtt_fontinfo info{};
   int faceIndex = 0;
   std::string family;
-  GlyphAtlas atlas;
+  FaceState state = FaceState::NotSetUp;
+  Status setUp;  // why the face cannot be used, once it is found damaged
+  stbtt_fontinfo info{};  // valid once Ready
+  std::shared_ptr<GlyphAtlas> atlas = std::make_shared<GlyphAtlas>();
+  std::vector<std::shared_ptr<GlyphAtlas>> earlierAtlases;  // hold glyphs placed before a ShareAtlas
   std::unordered_map<std::uint64_t, GlyphImage> glyphs;
   std::vector<Font*> fallbacks;
   bool warnedOversize = false;
 
+  // Sets the face up on the first call, naming it in the log when it is damaged; whether
+  // it can be used. For the first use by a text.
+  bool Ready();
+  void SetUpFace();
+  // For a face found damaged: the first usable fallback's, else a plain em's.
+  FontMetrics StandInMetrics(int pixelSize);
+  // Only for a Ready face.
   bool Exists(int glyph) const { return glyph >= 0 && glyph < info.numGlyphs; }
 
   float Scale(int pixelSize) const {
@@ -157,6 +172,31 @@ struct Font::Impl {
   void WarnTooLarge(int width, int height);
 };
 
+void Font::Impl::SetUpFace() {
+  setUp = InitFace(data->bytes(), faceIndex, info);
+  state = setUp ? FaceState::Ready : FaceState::Damaged;
+}
+
+bool Font::Impl::Ready() {
+  if (state == FaceState::NotSetUp) {
+    SetUpFace();
+    if (!setUp) {
+      const std::string name = family.empty() ? "face " + std::to_string(faceIndex) : family;
+      Log::Error("Font " + name + " cannot be used (" + setUp.error().message +
+                 "); its text is drawn with the other fonts");
+    }
+  }
+  return state == FaceState::Ready;
+}
+
+FontMetrics Font::Impl::StandInMetrics(int pixelSize) {
+  for (Font* fallback : fallbacks) {
+    if (fallback && fallback->impl_->Ready()) return fallback->Metrics(pixelSize);
+  }
+  const float em = static_cast<float>(pixelSize);
+  return {0.88f * em, -0.12f * em, 0.0f};
+}
+
 void Font::Impl::WarnTooLarge(int width, int height) {
   if (warnedOversize) return;
   Log::Warning("Font " + family + ": a " + std::to_string(width) + " x " + std::to_string(height) +
@@ -166,7 +206,7 @@ void Font::Impl::WarnTooLarge(int width, int height) {
 
 void Font::Impl::Place(GlyphImage& image, int width, int height,
                        std::span<const std::uint8_t> coverage) {
-  const auto slot = FitsAtlas(width, height) ? atlas.Add(width, height, coverage) : std::nullopt;
+  const auto slot = FitsAtlas(width, height) ? atlas->Add(width, height, coverage) : std::nullopt;
   if (!slot) {
     WarnTooLarge(width, height);
     return;
@@ -225,11 +265,11 @@ Result<std::unique_ptr<Font>> Font::FromBytes(FontBytes bytes, int faceIndex) {
 
 Result<std::unique_ptr<Font>> Font::FromData(std::shared_ptr<const FontData> data, int faceIndex) {
   if (!data || data->bytes().empty()) return Error{"font data is empty"};
+  if (Status face = CheckFontDirectory(data->bytes(), faceIndex); !face) return face.error();
   auto impl = std::make_unique<Impl>();
-  if (Status face = InitFace(data->bytes(), faceIndex, impl->info); !face) return face.error();
+  impl->family = FaceName(data->bytes(), faceIndex, kNameFamily);
   impl->data = std::move(data);
   impl->faceIndex = faceIndex;
-  impl->family = FaceName(impl->info, kNameFamily);
   return std::unique_ptr<Font>(new Font(std::move(impl)));
 }
 
@@ -238,13 +278,24 @@ Result<std::unique_ptr<Font>> Font::Load(const std::filesystem::path& path, int 
   if (!data) return data.error();
   auto font = FromData(std::move(data).value(), faceIndex);
   if (!font) return Error{path.string() + ": " + font.error().message};
+  if (const Status& usable = font.value()->SetUp(); !usable) {
+    return Error{path.string() + ": " + usable.error().message};
+  }
   return font;
 }
 
 const std::string& Font::FamilyName() const { return impl_->family; }
 int Font::FaceIndex() const { return impl_->faceIndex; }
 
+Font::FaceState Font::State() const { return impl_->state; }
+
+const Status& Font::SetUp() {
+  if (impl_->state == FaceState::NotSetUp) impl_->SetUpFace();
+  return impl_->setUp;
+}
+
 FontMetrics Font::Metrics(int pixelSize) const {
+  if (!impl_->Ready()) return impl_->StandInMetrics(pixelSize);
   int ascent = 0, descent = 0, lineGap = 0;
   stbtt_GetFontVMetrics(&impl_->info, &ascent, &descent, &lineGap);
   const float scale = impl_->Scale(pixelSize);
@@ -253,21 +304,24 @@ FontMetrics Font::Metrics(int pixelSize) const {
 }
 
 int Font::GlyphIndex(char32_t character) const {
-  if (character > 0x10FFFF) return 0;
+  if (character > 0x10FFFF || !impl_->Ready()) return 0;
   return stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(character));
 }
 
 float Font::GlyphAdvance(int glyph, int pixelSize) const {
   if (pixelSize <= 0) return 0.0f;
   if (glyph == kMissingBox) return BoxFor(pixelSize).Advance();
-  if (!impl_->Exists(glyph)) return 0.0f;
+  if (!impl_->Ready() || !impl_->Exists(glyph)) return 0.0f;
   int advance = 0, bearing = 0;
   stbtt_GetGlyphHMetrics(&impl_->info, glyph, &advance, &bearing);
   return static_cast<float>(advance) * impl_->Scale(pixelSize);
 }
 
 float Font::GlyphKerning(int left, int right, int pixelSize) const {
-  if (left <= 0 || right <= 0 || !impl_->Exists(left) || !impl_->Exists(right)) return 0.0f;
+  if (left <= 0 || right <= 0 || !impl_->Ready() || !impl_->Exists(left) ||
+      !impl_->Exists(right)) {
+    return 0.0f;
+  }
   return static_cast<float>(stbtt_GetGlyphKernAdvance(&impl_->info, left, right)) *
          impl_->Scale(pixelSize);
 }
@@ -279,7 +333,7 @@ float Font::Kerning(char32_t left, char32_t right, int pixelSize) const {
 const GlyphImage& Font::Glyph(int glyph, int pixelSize) {
   static const GlyphImage kNothing;
   if (pixelSize <= 0 || pixelSize > kMaxPixelSize ||
-      (glyph != kMissingBox && !impl_->Exists(glyph))) {
+      (glyph != kMissingBox && (!impl_->Ready() || !impl_->Exists(glyph)))) {
     return kNothing;
   }
   const std::uint64_t key = GlyphKey(glyph, pixelSize);
@@ -290,8 +344,14 @@ const GlyphImage& Font::Glyph(int glyph, int pixelSize) {
   return impl_->glyphs.emplace(key, image).first->second;
 }
 
-void Font::ApplyAtlas() { impl_->atlas.ApplyChanges(); }
-const GlyphAtlas& Font::Atlas() const { return impl_->atlas; }
+void Font::ApplyAtlas() { impl_->atlas->ApplyChanges(); }
+const GlyphAtlas& Font::Atlas() const { return *impl_->atlas; }
+
+void Font::ShareAtlas(std::shared_ptr<GlyphAtlas> atlas) {
+  if (!atlas || atlas == impl_->atlas) return;
+  if (impl_->atlas->PageCount() > 0) impl_->earlierAtlases.push_back(std::move(impl_->atlas));
+  impl_->atlas = std::move(atlas);
+}
 
 void Font::SetFallbacks(std::vector<Font*> fallbacks) { impl_->fallbacks = std::move(fallbacks); }
 const std::vector<Font*>& Font::Fallbacks() const { return impl_->fallbacks; }

@@ -1,5 +1,9 @@
 // A font face read with stb_truetype: metrics, kerning and glyph pictures at
-// a pixel size (pixels per em), rasterised on first use into the font's atlas.
+// a pixel size (pixels per em), rasterised on first use into a glyph atlas.
+// A face is set up (checked in depth and its tables read) only when a text
+// first asks it for a glyph or metrics, so registering a collection of many
+// faces costs little. Like its glyph cache, that is done on the calling thread
+// without a lock: a font is used from the main thread only.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +36,7 @@ struct FontFaceInfo {
   std::string fullName;
 };
 
+// The faces whose names can be read; nothing else of them is read.
 std::vector<FontFaceInfo> ListFontFaces(std::span<const std::uint8_t> bytes);
 
 // A glyph as drawn at one pixel size. `box` is relative to the pen position on
@@ -53,11 +58,13 @@ class Font {
 
   using FontBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
-  // The face, or why it cannot be read ("face 2: the cmap table ...").
+  // The face, not yet set up, or why it cannot be read: no such face, or its
+  // tables reach outside the file (CheckFontDirectory).
   static Result<std::unique_ptr<Font>> FromBytes(FontBytes bytes, int faceIndex = 0);
   static Result<std::unique_ptr<Font>> FromData(std::shared_ptr<const FontData> data,
                                                 int faceIndex = 0);
-  // Maps the file (see FontData); the font, or why it cannot be used.
+  // Maps the file (see FontData) and sets the face up at once; the font, or why
+  // it cannot be used.
   static Result<std::unique_ptr<Font>> Load(const std::filesystem::path& path, int faceIndex = 0);
   ~Font();
   Font(const Font&) = delete;
@@ -65,6 +72,14 @@ class Font {
 
   const std::string& FamilyName() const;
   int FaceIndex() const;
+
+  enum class FaceState { NotSetUp, Ready, Damaged };
+  FaceState State() const;
+  // Sets the face up now unless that was done; why it cannot be used when the
+  // check finds it damaged (for the caller to report). A face a text finds
+  // damaged is named once in the log. A damaged face has no glyphs, so texts
+  // take them from its fallbacks (and its metrics too).
+  const Status& SetUp();
 
   FontMetrics Metrics(int pixelSize) const;
 
@@ -80,7 +95,11 @@ class Font {
   // gives the stand-in box. Call ApplyAtlas() before drawing new glyphs.
   const GlyphImage& Glyph(int glyph, int pixelSize);
   void ApplyAtlas();
+  // Where new glyph pictures go: the font's own atlas, or one it shares with other fonts
+  // (the font registry gives all its fonts one, so texts in any of them draw from the same
+  // pages). Glyphs placed before ShareAtlas stay where they are.
   const GlyphAtlas& Atlas() const;
+  void ShareAtlas(std::shared_ptr<GlyphAtlas> atlas);
 
   // Fonts asked, in order, for characters this face lacks. Not owned: the
   // font registry keeps these lists and the fonts alive together.

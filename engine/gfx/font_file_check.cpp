@@ -55,6 +55,13 @@ class FaceCheck {
  public:
   FaceCheck(const Data& d, u64 start) : d_(d), start_(start) {}
 
+  // What a face needs before its names are read: every table inside the file and the
+  // name records inside the name table.
+  Status RunDirectory() {
+    if (Status problem = ReadDirectory(); !problem) return problem;
+    return CheckNames();
+  }
+
   Status Run() {
     if (Status problem = ReadDirectory(); !problem) return problem;
     for (const char* required : {"cmap", "head", "hhea", "hmtx", "maxp"})
@@ -556,7 +563,11 @@ Result<int> CheckFontCollection(std::span<const std::uint8_t> bytes) {
   return claimed;
 }
 
-Status CheckFontFace(std::span<const std::uint8_t> bytes, int faceIndex) {
+namespace {
+
+enum class Depth { Directory, Whole };
+
+Status CheckFace(std::span<const std::uint8_t> bytes, int faceIndex, Depth depth) {
   const Result<int> faces = CheckFontCollection(bytes);
   if (!faces) return faces.error();
   if (faceIndex < 0 || faceIndex >= faces.value())
@@ -565,9 +576,19 @@ Status CheckFontFace(std::span<const std::uint8_t> bytes, int faceIndex) {
   const std::optional<u64> start = FaceStart(d, faceIndex);
   if (!start) return Error{"face " + std::to_string(faceIndex) + " does not exist"};
   FaceCheck check(d, *start);
-  if (Status problem = check.Run(); !problem)
+  if (Status problem = depth == Depth::Whole ? check.Run() : check.RunDirectory(); !problem)
     return Error{"face " + std::to_string(faceIndex) + ": " + problem.error().message};
   return Status::Ok();
+}
+
+}  // namespace
+
+Status CheckFontDirectory(std::span<const std::uint8_t> bytes, int faceIndex) {
+  return CheckFace(bytes, faceIndex, Depth::Directory);
+}
+
+Status CheckFontFace(std::span<const std::uint8_t> bytes, int faceIndex) {
+  return CheckFace(bytes, faceIndex, Depth::Whole);
 }
 
 }  // namespace eng

@@ -17,7 +17,12 @@ namespace eng {
 // every face lie inside the file.
 Result<int> CheckFontCollection(std::span<const std::uint8_t> bytes);
 
+// The quick part of CheckFontFace, done when a font is registered: the face exists, its
+// table directory and every table lie inside the file, and its names can be read.
+Status CheckFontDirectory(std::span<const std::uint8_t> bytes, int faceIndex);
+
 // Whether one face can be read safely; the reason otherwise ("face 2: the cmap table ...").
+// Done when the face is first used.
 Status CheckFontFace(std::span<const std::uint8_t> bytes, int faceIndex);
 
 }  // namespace eng

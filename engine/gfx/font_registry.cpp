@@ -21,6 +21,7 @@ Status FontRegistry::Register(std::string name, std::unique_ptr<Font> font, bool
   if (!font) return Error{"FontRegistry: no font given for \"" + name + "\""};
   if (Find(name)) return Error{"FontRegistry: a font named \"" + name + "\" is already registered"};
   Font* added = font.get();
+  added->ShareAtlas(glyphs_);
   entries_.push_back({std::move(name), std::move(font)});
   if (makeDefault || !default_) default_ = added;
   RelinkFallbacks();
@@ -40,6 +41,12 @@ std::vector<std::string> FontRegistry::Names() const {
   return names;
 }
 
+int FontRegistry::FacesSetUp() const {
+  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) {
+    return entry.font->State() != Font::FaceState::NotSetUp;
+  }));
+}
+
 void FontRegistry::RelinkFallbacks() {
   for (const Entry& entry : entries_) {
     std::vector<Font*> others;
@@ -51,10 +58,7 @@ void FontRegistry::RelinkFallbacks() {
   }
 }
 
-Status FontRegistry::RegisterCjkCollection(const std::filesystem::path& path) {
-  if (Find(kKoreanFaceFamily) || Find(kJapaneseFontName)) {
-    return Error{path.string() + ": its fonts are already registered"};
-  }
+Result<FontRegistry::CjkFaces> FontRegistry::OpenCjkFaces(const std::filesystem::path& path) {
   auto bytes = FontData::Map(path);
   if (!bytes) return bytes.error();
   const auto faces = ListFontFaces(bytes.value()->bytes());
@@ -68,11 +72,30 @@ Status FontRegistry::RegisterCjkCollection(const std::filesystem::path& path) {
   if (!koreanFont) return Error{path.string() + ": " + koreanFont.error().message};
   auto japaneseFont = Font::FromData(bytes.value(), *japanese);
   if (!japaneseFont) return Error{path.string() + ": " + japaneseFont.error().message};
-  if (Status added = Register(std::string(kKoreanFaceFamily), std::move(koreanFont).value(), true);
+  return CjkFaces{std::move(koreanFont).value(), std::move(japaneseFont).value()};
+}
+
+Status FontRegistry::RegisterCjkCollection(const std::filesystem::path& path) {
+  if (Find(kKoreanFaceFamily) || Find(kJapaneseFontName)) {
+    return Error{path.string() + ": its fonts are already registered"};
+  }
+  auto faces = OpenCjkFaces(path);
+  if (!faces) return faces.error();
+  if (Status added = Register(std::string(kKoreanFaceFamily), std::move(faces.value().korean), true);
       !added) {
     return added;
   }
-  return Register(std::string(kJapaneseFontName), std::move(japaneseFont).value());
+  return Register(std::string(kJapaneseFontName), std::move(faces.value().japanese));
+}
+
+Status FontRegistry::RegisterCjkSpares(const std::filesystem::path& path) {
+  const std::string korean = std::string(kKoreanFaceFamily).append(kSpareSuffix);
+  const std::string japanese = std::string(kJapaneseFaceFamily).append(kSpareSuffix);
+  if (Find(korean) || Find(japanese)) return Error{path.string() + ": spares are already registered"};
+  auto faces = OpenCjkFaces(path);
+  if (!faces) return faces.error();
+  if (Status added = Register(korean, std::move(faces.value().korean)); !added) return added;
+  return Register(japanese, std::move(faces.value().japanese));
 }
 
 namespace {

@@ -1,7 +1,5 @@
 #include "engine/gfx/glyph_atlas.h"
 
-#include <algorithm>
-
 namespace eng {
 
 GlyphAtlas::PageData& GlyphAtlas::AddPage(int side) {
@@ -28,8 +26,7 @@ std::optional<AtlasSlot> GlyphAtlas::Add(int width, int height,
     }
   }
   if (!placed) {
-    int side = pages_.empty() ? kFirstPageSide
-                              : std::min(kMaxPageSide, pages_.back().texture->Width() * 2);
+    int side = kPageSide;
     while (side < kMaxPageSide && (side - 2 < width || side - 2 < height)) side *= 2;
     page = &AddPage(side);
     placed = page->packer.Insert(width, height);

@@ -1,6 +1,11 @@
 // Glyph pictures packed into pages of texture. The atlas grows by adding
-// pages, each larger than the last up to kMaxPageSide, so a glyph never moves
-// and every laid-out text keeps valid texture coordinates.
+// pages, so a glyph never moves and every laid-out text keeps valid texture
+// coordinates.
+//
+// Pages are kPageSide square (1 MiB of RGBA each): a phone-sized run's glyphs in
+// any language fit one page, and the largest screens need two, so a page's texts
+// draw from one or two textures while no half-empty large page is held. A glyph
+// too large for a page gets a page of its own size, up to kMaxPageSide.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +29,7 @@ struct AtlasSlot {
 
 class GlyphAtlas {
  public:
-  static constexpr int kFirstPageSide = 256;
+  static constexpr int kPageSide = 512;
   static constexpr int kMaxPageSide = 2048;
 
   // Stores a coverage bitmap (`width` × `height` bytes, top row first, as

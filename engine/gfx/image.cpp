@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <fstream>
 #include <limits>
+#include <utility>
 
 #include "engine/gfx/read_file.h"
 
@@ -26,23 +29,73 @@ Rgba8 ToRgba8(const Color& color) {
 
 Color ToColor(Rgba8 pixel) { return Color::FromBytes(pixel.r, pixel.g, pixel.b, pixel.a); }
 
+namespace {
+
+std::uint8_t* AllocatePixels(std::size_t bytes) {
+  auto* pixels = static_cast<std::uint8_t*>(std::malloc(bytes));
+  if (!pixels) throw std::bad_alloc();
+  return pixels;
+}
+
+}  // namespace
+
 Image::Image(int width, int height, Rgba8 fill) {
   if (width <= 0 || height <= 0) return;
   width_ = width;
   height_ = height;
-  pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  pixels_ = {AllocatePixels(ByteSize()), PixelRelease{std::free}};
   Fill(fill);
+}
+
+Image::Image(const Image& other) : width_(other.width_), height_(other.height_) {
+  if (!other.pixels_) return;
+  pixels_ = {AllocatePixels(ByteSize()), PixelRelease{std::free}};
+  std::memcpy(pixels_.get(), other.pixels_.get(), ByteSize());
+}
+
+Image& Image::operator=(const Image& other) {
+  if (this != &other) *this = Image(other);
+  return *this;
+}
+
+Image::Image(Image&& other) noexcept
+    : width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)),
+      pixels_(std::move(other.pixels_)) {}
+
+Image& Image::operator=(Image&& other) noexcept {
+  width_ = std::exchange(other.width_, 0);
+  height_ = std::exchange(other.height_, 0);
+  pixels_ = std::move(other.pixels_);
+  return *this;
+}
+
+Image Image::Adopt(int width, int height, std::uint8_t* pixels, void (*release)(void*)) {
+  Image image;
+  if (!pixels) return image;
+  image.pixels_ = {pixels, PixelRelease{release}};
+  if (width > 0 && height > 0) {
+    image.width_ = width;
+    image.height_ = height;
+  } else {
+    image.pixels_.reset();
+  }
+  return image;
+}
+
+bool Image::operator==(const Image& other) const {
+  return width_ == other.width_ && height_ == other.height_ &&
+         (ByteSize() == 0 || std::memcmp(pixels_.get(), other.pixels_.get(), ByteSize()) == 0);
 }
 
 Rgba8 Image::GetPixel(int x, int y) const {
   if (!Contains(x, y)) return {};
-  const std::uint8_t* p = pixels_.data() + Offset(x, y);
+  const std::uint8_t* p = pixels_.get() + Offset(x, y);
   return {p[0], p[1], p[2], p[3]};
 }
 
 void Image::SetPixel(int x, int y, Rgba8 pixel) {
   if (!Contains(x, y)) return;
-  std::uint8_t* p = pixels_.data() + Offset(x, y);
+  std::uint8_t* p = pixels_.get() + Offset(x, y);
   p[0] = pixel.r;
   p[1] = pixel.g;
   p[2] = pixel.b;
@@ -50,7 +103,7 @@ void Image::SetPixel(int x, int y, Rgba8 pixel) {
 }
 
 void Image::Fill(Rgba8 pixel) {
-  for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+  for (std::size_t i = 0; i < ByteSize(); i += 4) {
     pixels_[i] = pixel.r;
     pixels_[i + 1] = pixel.g;
     pixels_[i + 2] = pixel.b;
@@ -66,8 +119,7 @@ void Image::Blit(const Image& source, int x, int y) {
   if (x0 >= x1 || y0 >= y1) return;
   const auto rowBytes = static_cast<std::size_t>(x1 - x0) * 4;
   for (int row = y0; row < y1; ++row) {
-    std::memcpy(pixels_.data() + Offset(x0, row),
-                source.pixels_.data() + source.Offset(x0 - x, row - y), rowBytes);
+    std::memcpy(pixels_.get() + Offset(x0, row), source.pixels_.get() + source.Offset(x0 - x, row - y), rowBytes);
   }
 }
 
@@ -98,10 +150,7 @@ Result<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
   int channels = 0;
   stbi_uc* decoded = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
   if (!decoded) return Error{std::string("picture data is damaged (") + stbi_failure_reason() + ")"};
-  Image image(width, height);
-  std::memcpy(image.MutableData(), decoded, image.ByteSize());
-  stbi_image_free(decoded);
-  return image;
+  return Image::Adopt(width, height, decoded, stbi_image_free);
 }
 
 Result<Image> LoadImageFile(const std::filesystem::path& path) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,6 +30,12 @@ struct Rgba8 {
 Rgba8 ToRgba8(const Color& color);
 Color ToColor(Rgba8 pixel);
 
+// Frees a picture's pixels the way they were allocated.
+struct PixelRelease {
+  void (*release)(void*) = nullptr;
+  void operator()(std::uint8_t* bytes) const { release(bytes); }
+};
+
 class Image {
  public:
   // Pictures larger than this on either side are refused when decoding, so a
@@ -38,6 +45,15 @@ class Image {
   Image() = default;
   // Every pixel starts as `fill`; a non-positive side gives an empty picture.
   Image(int width, int height, Rgba8 fill = {});
+  Image(const Image& other);
+  Image& operator=(const Image& other);
+  // A moved-from picture is empty.
+  Image(Image&& other) noexcept;
+  Image& operator=(Image&& other) noexcept;
+
+  // Takes over width × height RGBA pixels, rows top first, that `release` frees: a
+  // decoder's own buffer becomes the picture without a second copy.
+  static Image Adopt(int width, int height, std::uint8_t* pixels, void (*release)(void*));
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -52,11 +68,11 @@ class Image {
   void Blit(const Image& source, int x, int y);
 
   // Rows top first, four bytes per pixel in R, G, B, A order.
-  const std::uint8_t* Data() const { return pixels_.data(); }
-  std::uint8_t* MutableData() { return pixels_.data(); }
-  std::size_t ByteSize() const { return pixels_.size(); }
+  const std::uint8_t* Data() const { return pixels_.get(); }
+  std::uint8_t* MutableData() { return pixels_.get(); }
+  std::size_t ByteSize() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4; }
 
-  bool operator==(const Image&) const = default;
+  bool operator==(const Image& other) const;
 
  private:
   std::size_t Offset(int x, int y) const {
@@ -66,7 +82,7 @@ class Image {
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint8_t> pixels_;
+  std::unique_ptr<std::uint8_t[], PixelRelease> pixels_;
 };
 
 // What a PNG or JPEG file holds, read from its header alone: sides and the channels

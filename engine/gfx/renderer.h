@@ -70,6 +70,9 @@ class Renderer {
   // The frame as shown (opaque), with pixel (0, 0) at the bottom-left: what
   // was drawn so far inside a frame, or the last finished frame.
   virtual Image ReadFrame() = 0;
+  // Whether the last finished frame must stay readable. A window shows its frames and
+  // lets them go, so it keeps a copy of each only when asked (a script taking screenshots).
+  virtual void KeepLastFrame(bool /*keep*/) {}
   // Writes ReadFrame() as a PNG file, or says why it cannot.
   Status SaveScreenshot(const std::filesystem::path& path);
 

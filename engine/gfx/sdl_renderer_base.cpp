@@ -86,6 +86,8 @@ SdlRendererBase::GpuTexture* SdlRendererBase::Prepare(const Texture& texture) {
     if (keepUploadedPixels_) gpu.uploaded = texture.Pixels();
     gpu.version = texture.ContentVersion();
     texture.NoteGpuUpload();
+    // Our copy now stands in for a picture its source can make again.
+    texture.ReleasePixels();
   }
   if (gpu.filter != texture.Filter()) {
     Flush();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/gfx/encoded_texture.h"
 #include "engine/gfx/image.h"
 
 namespace eng {
@@ -94,19 +95,22 @@ Result<AtlasIndex> AtlasIndex::FromJson(std::string_view text) {
 }
 
 Result<SpriteAtlas> SpriteAtlas::FromPages(AtlasIndex index, std::vector<Image> pages) {
+  std::vector<std::shared_ptr<Texture>> textures;
+  for (Image& page : pages) textures.push_back(std::make_shared<Texture>(std::move(page)));
+  return FromTextures(std::move(index), std::move(textures));
+}
+
+Result<SpriteAtlas> SpriteAtlas::FromTextures(AtlasIndex index, std::vector<std::shared_ptr<Texture>> pages) {
   if (pages.size() != index.pages.size()) return Error{"the atlas has " + std::to_string(index.pages.size()) +
                                                        " pages but " + std::to_string(pages.size()) + " pictures"};
   for (const auto& [name, e] : index.sprites) {
-    const Image& page = pages[static_cast<std::size_t>(e.page)];
+    const Texture& page = *pages[static_cast<std::size_t>(e.page)];
     if (e.rect.xMax() > page.Width() || e.rect.yMax() > page.Height())
       return Error{"sprite \"" + name + "\" reaches past the edge of " + index.pages[static_cast<std::size_t>(e.page)]};
   }
   SpriteAtlas atlas;
   atlas.index_ = std::move(index);
-  for (Image& page : pages) {
-    auto texture = std::make_shared<Texture>(std::move(page));
-    atlas.pages_.push_back(std::move(texture));
-  }
+  atlas.pages_ = std::move(pages);
   return atlas;
 }
 
@@ -117,16 +121,16 @@ Result<SpriteAtlas> SpriteAtlas::Load(const std::string& indexPath, const ReadRe
   auto index = AtlasIndex::FromJson(
       std::string_view(reinterpret_cast<const char*>(bytes.value().data()), bytes.value().size()));
   if (!index) return fail(index.error().message);
-  std::vector<Image> pages;
+  std::vector<std::shared_ptr<Texture>> pages;
   for (const std::string& file : index.value().pages) {
     const std::string path = Folder(indexPath) + file;
     auto pageBytes = read(path);
     if (!pageBytes) return fail(pageBytes.error().message);
-    Result<Image> page = DecodeImage(pageBytes.value());
+    auto page = TextureFromEncoded(path, std::move(pageBytes).value());
     if (!page) return fail(file + ": " + page.error().message);
     pages.push_back(std::move(page).value());
   }
-  auto atlas = FromPages(std::move(index).value(), std::move(pages));
+  auto atlas = FromTextures(std::move(index).value(), std::move(pages));
   if (!atlas) return fail(atlas.error().message);
   return atlas;
 }

@@ -48,10 +48,12 @@ using ReadResourceBytes = std::function<Result<std::vector<std::uint8_t>>(const 
 class SpriteAtlas {
  public:
   SpriteAtlas() = default;
-  // The index at `indexPath` ("Atlases/kit.json") and its pages beside it, decoded now.
+  // The index at `indexPath` ("Atlases/kit.json") and its pages beside it, whose headers
+  // are checked now and whose pixels are decoded when first drawn.
   static Result<SpriteAtlas> Load(const std::string& indexPath, const ReadResourceBytes& read);
-  // From an index and its decoded pages (same order as the index's page names).
+  // From an index and its pages (same order as the index's page names).
   static Result<SpriteAtlas> FromPages(AtlasIndex index, std::vector<Image> pages);
+  static Result<SpriteAtlas> FromTextures(AtlasIndex index, std::vector<std::shared_ptr<Texture>> pages);
 
   // The sprite of that name on its page (pivot at the centre), or nothing.
   std::optional<Sprite> Find(std::string_view name) const;

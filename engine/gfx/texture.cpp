@@ -1,5 +1,6 @@
 #include "engine/gfx/texture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 
@@ -19,11 +20,42 @@ Texture::Texture(int width, int height, FilterMode filter)
     : Texture(Image(width, height), filter) {}
 
 Texture::Texture(Image pixels, FilterMode filter)
-    : pixels_(std::move(pixels)), filter_(filter), id_(NextTextureId()) {}
+    : width_(pixels.Width()), height_(pixels.Height()), pixels_(std::move(pixels)), filter_(filter),
+      id_(NextTextureId()) {}
 
-Color Texture::GetPixel(int x, int y) const { return ToColor(pixels_.GetPixel(x, y)); }
+Texture::Texture(int width, int height, PixelSource source, FilterMode filter)
+    : width_(std::max(0, width)), height_(std::max(0, height)), source_(std::move(source)), filter_(filter),
+      id_(NextTextureId()) {
+  if (width_ == 0 || height_ == 0) width_ = height_ = 0;
+}
 
-void Texture::SetPixel(int x, int y, const Color& color) { pixels_.SetPixel(x, y, ToRgba8(color)); }
+const Image& Texture::Pixels() const {
+  if (HoldsPixels() || !source_) return pixels_;
+  ++sourceRuns_;
+  Image made = source_();
+  if (made.Width() != width_ || made.Height() != height_) {
+    Log::Error("Texture: its source gave a " + std::to_string(made.Width()) + " x " + std::to_string(made.Height()) +
+               " picture for a " + std::to_string(width_) + " x " + std::to_string(height_) +
+               " texture; it stays transparent");
+    made = Image(width_, height_);
+  }
+  pixels_ = std::move(made);
+  return pixels_;
+}
+
+Image& Texture::MutablePixels() {
+  if (!HoldsPixels()) Pixels();
+  source_ = nullptr;
+  return pixels_;
+}
+
+void Texture::ReleasePixels() const {
+  if (source_) pixels_ = Image();
+}
+
+Color Texture::GetPixel(int x, int y) const { return ToColor(Pixels().GetPixel(x, y)); }
+
+void Texture::SetPixel(int x, int y, const Color& color) { MutablePixels().SetPixel(x, y, ToRgba8(color)); }
 
 std::vector<Color> Texture::GetPixels(int x, int y, int width, int height) const {
   std::vector<Color> colors;

@@ -1,8 +1,13 @@
 // A picture the renderer can draw: CPU pixels that code reads and writes, and
 // a GPU copy that renderers refresh lazily, only after Apply().
+//
+// A texture made from a pixel source (a file's bytes, a drawing routine) has its pixels
+// made the first time they are needed and may let them go once a renderer holds its own
+// copy: a picture that is only drawn then costs memory once, on the GPU side.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -17,16 +22,22 @@ enum class FilterMode {
   Bilinear,  // smooth scaling: photos, glyphs
 };
 
+// Makes a picture's pixels again, the same every time.
+using PixelSource = std::function<Image()>;
+
 class Texture {
  public:
   // A transparent black picture; non-positive sides give an empty texture.
   Texture(int width, int height, FilterMode filter = FilterMode::Bilinear);
   explicit Texture(Image pixels, FilterMode filter = FilterMode::Bilinear);
+  // A `width` × `height` picture whose pixels `source` makes on first use. A source that
+  // gives a picture of other sides (or none) leaves the texture transparent, with an error.
+  Texture(int width, int height, PixelSource source, FilterMode filter = FilterMode::Bilinear);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  int Width() const { return pixels_.Width(); }
-  int Height() const { return pixels_.Height(); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   Vec2 Size() const { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
 
   FilterMode Filter() const { return filter_; }
@@ -42,9 +53,21 @@ class Texture {
   // width × height entries.
   bool SetPixels(int x, int y, int width, int height, std::span<const Color> colors);
 
-  const Image& Pixels() const { return pixels_; }
-  // Direct access for bulk writers (atlas, picture cutting); Apply() afterwards.
-  Image& MutablePixels() { return pixels_; }
+  // Made from the source first when they are not in memory.
+  const Image& Pixels() const;
+  // Direct access for bulk writers (atlas, picture cutting); Apply() afterwards. Writing
+  // parts the texture from its source: its pixels stay in memory from then on.
+  Image& MutablePixels();
+
+  // Whether the pixels can be let go and made again.
+  bool HasSource() const { return static_cast<bool>(source_); }
+  // Whether the pixels are in memory now.
+  bool HoldsPixels() const { return !pixels_.Empty() || width_ == 0 || height_ == 0; }
+  // Lets the pixels go when the source can make them again; for renderers that keep
+  // their own copy and for readers done with a picture. Nothing for other textures.
+  void ReleasePixels() const;
+  // How many times the source made the pixels.
+  std::uint64_t SourceRuns() const { return sourceRuns_; }
 
   // Marks the current pixels for upload; the next draw sends them to the GPU.
   void Apply();
@@ -62,7 +85,11 @@ class Texture {
   void NoteGpuUpload() const { ++gpuUploadCount_; }
 
  private:
-  Image pixels_;
+  int width_;
+  int height_;
+  mutable Image pixels_;
+  PixelSource source_;
+  mutable std::uint64_t sourceRuns_ = 0;
   FilterMode filter_;
   std::uint64_t id_;
   // Starts at 1 so that a new texture uploads on its first draw.

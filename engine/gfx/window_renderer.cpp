@@ -1,6 +1,7 @@
 // The window renderer: the best SDL_Renderer the machine offers for the window (OpenGL,
 // else SDL's software renderer). Quads of one texture are batched into one geometry call;
-// each frame is drawn into an off-screen target first, so ReadFrame works after EndFrame.
+// when asked to keep the last frame, each frame is drawn into an off-screen target first, so
+// ReadFrame works after EndFrame.
 #include <SDL.h>
 
 #include <array>
@@ -18,7 +19,7 @@ class WindowRenderer final : public SdlRendererBase {
  public:
   WindowRenderer(SDL_Renderer* renderer, SDL_Window* window) : SdlRendererBase(renderer, false), window_(window) {
     SDL_RendererInfo info;
-    useFrameTarget_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    canUseFrameTarget_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     height_ = Size().height;
   }
   ~WindowRenderer() override {
@@ -33,6 +34,7 @@ class WindowRenderer final : public SdlRendererBase {
   }
   void DrawQuad(const Texture* texture, const QuadCorners& corners, const Rect& uv, const Color& tint) override;
   Image ReadFrame() override;
+  void KeepLastFrame(bool keep) override;
 
  protected:
   void StartFrame(const Color& clear) override;
@@ -43,13 +45,15 @@ class WindowRenderer final : public SdlRendererBase {
   bool EnsureFrameTarget();
 
   SDL_Window* window_;  // not owned
+  bool canUseFrameTarget_ = false;
   bool useFrameTarget_ = false;
+  bool warnedUnkeptFrame_ = false;
   SDL_Texture* frameTarget_ = nullptr;
   OutputSize frameTargetSize_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   SDL_Texture* batchTexture_ = nullptr;
-  bool batchOpaqueFill_ = false;  // plain opaque quads, drawn without blending
+  bool batchOpaqueFill_ = false;  // only plain opaque quads: drawn without blending
 };
 
 void WindowRenderer::StartFrame(const Color& clear) {
@@ -81,7 +85,7 @@ bool WindowRenderer::EnsureFrameTarget() {
   frameTargetSize_ = size;
   if (!frameTarget_) {
     Log::Warning(SdlError("Renderer: no off-screen frame target, drawing to the window"));
-    useFrameTarget_ = false;
+    useFrameTarget_ = canUseFrameTarget_ = false;
     return false;
   }
   SDL_SetTextureBlendMode(frameTarget_, SDL_BLENDMODE_NONE);
@@ -102,10 +106,12 @@ void WindowRenderer::DrawQuad(const Texture* texture, const QuadCorners& corners
     DrawAlignedSoftware(handle, texture, corners, uv, color);
     return;
   }
+  // Blending an opaque fill gives the pixels copying does, so plain quads share one batch,
+  // drawn without blending only while every quad in it is opaque.
   const bool opaqueFill = !handle && color.a == 255;
-  if (handle != batchTexture_ || opaqueFill != batchOpaqueFill_) Flush();
+  if (handle != batchTexture_) Flush();
+  batchOpaqueFill_ = (vertices_.empty() || batchOpaqueFill_) && opaqueFill;
   batchTexture_ = handle;
-  batchOpaqueFill_ = opaqueFill;
   const auto flipY = [this](Vec2 p) { return SDL_FPoint{p.x, static_cast<float>(height_) - p.y}; };
   // Texture rows are stored top first, so v runs downwards in SDL.
   const std::array<SDL_FPoint, 4> texCoords{SDL_FPoint{uv.x, 1.0f - uv.y}, SDL_FPoint{uv.xMax(), 1.0f - uv.y},
@@ -136,7 +142,20 @@ void WindowRenderer::Flush() {
   indices_.clear();
 }
 
+void WindowRenderer::KeepLastFrame(bool keep) {
+  useFrameTarget_ = keep && canUseFrameTarget_;
+  if (!useFrameTarget_ && frameTarget_ && !InFrame()) {
+    SDL_DestroyTexture(frameTarget_);
+    frameTarget_ = nullptr;
+    frameTargetSize_ = {};
+  }
+}
+
 Image WindowRenderer::ReadFrame() {
+  if (!useFrameTarget_ && !InFrame() && !warnedUnkeptFrame_) {
+    Log::Warning("Renderer: the window keeps no copy of its last frame; the picture read may be stale");
+    warnedUnkeptFrame_ = true;
+  }
   Flush();
   const bool switchTarget = useFrameTarget_ && frameTarget_ && !InFrame();
   if (switchTarget) SDL_SetRenderTarget(renderer_, frameTarget_);

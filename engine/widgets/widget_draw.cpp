@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture.h"
+#include "engine/widgets/draw_batching.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/ui_frame.h"
 
@@ -23,7 +24,7 @@ bool Within(const Rect& inner, const Rect& outer) {
 
 }  // namespace
 
-DrawList BuildDrawList(const UiFrame& frame) {
+DrawList BuildDrawListInHierarchyOrder(const UiFrame& frame) {
   DrawList list;
   list.clips.reserve(frame.clips().size());
   for (const UiClip& clip : frame.clips()) list.clips.push_back(clip.screen);
@@ -52,6 +53,26 @@ DrawList BuildDrawList(const UiFrame& frame) {
       list.clipOf.push_back(clip);
     }
   }
+  return list;
+}
+
+DrawListCost MeasureDrawList(const DrawList& list) {
+  DrawListCost cost;
+  std::vector<const Texture*> seen;
+  for (std::size_t i = 0; i < list.quads.size(); ++i) {
+    const Texture* texture = list.quads[i].texture;
+    const bool newTexture = i == 0 || texture != list.quads[i - 1].texture;
+    if (newTexture) ++cost.textureSwitches;
+    if (newTexture || list.clipOf[i] != list.clipOf[i - 1]) ++cost.drawCalls;
+    if (std::find(seen.begin(), seen.end(), texture) == seen.end()) seen.push_back(texture);
+  }
+  cost.textures = seen.size();
+  return cost;
+}
+
+DrawList BuildDrawList(const UiFrame& frame) {
+  DrawList list = BuildDrawListInHierarchyOrder(frame);
+  BatchByTexture(list);
   return list;
 }
 
@@ -96,11 +117,14 @@ WidgetDrawPass::WidgetDrawPass(Engine& engine, Renderer& renderer, Color clear)
 }
 
 void WidgetDrawPass::Draw() {
-  DrawnPicture picture(BuildDrawList(UiFrame::Prepare(engine_)), renderer_.Size());
+  // Compared in hierarchy order, so a still page is never batched.
+  DrawnPicture picture(BuildDrawListInHierarchyOrder(UiFrame::Prepare(engine_)), renderer_.Size());
   drewLastFrame_ = redraw_ || !(picture == shown_);
   if (!drewLastFrame_) return;
+  DrawList batched = picture.list();
+  BatchByTexture(batched);
   renderer_.BeginFrame(clear_);
-  SubmitDrawList(picture.list(), renderer_);
+  SubmitDrawList(batched, renderer_);
   renderer_.EndFrame();
   shown_ = std::move(picture);
   redraw_ = false;

@@ -5,6 +5,7 @@
 // the quads to one. WidgetDrawPass does both in the frame's drawing phase.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -43,16 +44,29 @@ class DrawnPicture {
   OutputSize output_;
 };
 
-// Quads that are fully transparent or fully outside their clip are left out, and quads
-// wholly inside their clip need none.
+// What a draw list costs a renderer that batches the quads of one texture: how often the
+// texture changes from one quad to the next (the first texture counts, and plain quads count
+// as a texture of their own), and how many draw calls that takes, as a call also ends where
+// the clip changes.
+struct DrawListCost {
+  std::size_t textureSwitches = 0;
+  std::size_t drawCalls = 0;
+  std::size_t textures = 0;  // distinct, plain quads counting as one
+};
+DrawListCost MeasureDrawList(const DrawList& list);
+
+// The frame's quads in hierarchy order. Quads that are fully transparent or fully outside
+// their clip are left out, and quads wholly inside their clip need none.
+DrawList BuildDrawListInHierarchyOrder(const UiFrame& frame);
+// The same quads batched by texture (draw_batching.h): the same picture in fewer draw calls.
 DrawList BuildDrawList(const UiFrame& frame);
 void SubmitDrawList(const DrawList& list, Renderer& renderer);
 // Lays out and draws every canvas of the engine's live scenes (inside a renderer frame).
 void DrawWidgets(Engine& engine, Renderer& renderer);
 
 // An engine frame hook that draws the widgets in the frame's drawing phase: it begins the
-// renderer's frame with the clear colour, draws, and ends (shows) it, but only when the
-// picture would differ from the one shown last (or a redraw was asked for: the window was
+// renderer's frame with the clear colour, draws the batched list, and ends (shows) it, but
+// only when the picture would differ from the one shown last (or a redraw was asked for: the window was
 // uncovered or resized); a still page costs no drawing at all. Make it after the engine
 // and drop it before the engine ends.
 class WidgetDrawPass {

@@ -1,5 +1,6 @@
 // GridloMgr's chapter pictures: resources read afresh on each call.
 #include "engine/core/log.h"
+#include "engine/gfx/encoded_texture.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/texture.h"
 #include "engine/platform/resources.h"
@@ -15,12 +16,12 @@ std::shared_ptr<eng::Texture> LoadChapterPicture(const char* folder, int index) 
     eng::Log::Warning("The chapter picture " + path + " is missing: " + bytes.error().message);
     return nullptr;
   }
-  eng::Result<eng::Image> image = eng::DecodeImage(bytes.value());
-  if (!image) {
-    eng::Log::Warning("The chapter picture " + path + " cannot be read: " + image.error().message);
+  auto texture = eng::TextureFromEncoded(path, std::move(bytes).value(), eng::FilterMode::Bilinear);
+  if (!texture) {
+    eng::Log::Warning("The chapter picture " + path + " cannot be read: " + texture.error().message);
     return nullptr;
   }
-  return std::make_shared<eng::Texture>(std::move(image).value(), eng::FilterMode::Bilinear);
+  return std::move(texture).value();
 }
 
 }  // namespace

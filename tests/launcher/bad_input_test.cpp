@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/gfx/image.h"
+#include "engine/gfx/read_file.h"
 #include "tests/launcher/run_gridlo.h"
 
 namespace gridlo::testing {
@@ -85,6 +88,46 @@ TEST(BadInputTest, ADamagedShippedFontIsNamedAndTheSystemsCopyUsed) {
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_TRUE(LogMentions(run.state, "NotoSansCJK-Regular.ttc cannot be used (")) << run.errors;
   EXPECT_EQ(run.state["game"]["activePage"], "Open");
+}
+
+// Damage past what registering looks at (every face's horizontal metrics): the faces are
+// named when the first text uses them, and the system's copy draws the page unchanged.
+TEST(BadInputTest, AShippedFontDamagedInsideItsTablesIsNamedOnFirstUseAndTheSystemsCopyDraws) {
+  TempFolder work;
+  const auto resources = SpoilableResources(work);
+  std::filesystem::remove(resources / "Fonts");
+  auto read = eng::ReadFileBytes(std::string(GRIDLO_RESOURCES) + "/Fonts/NotoSansCJK-Regular.ttc");
+  ASSERT_TRUE(read) << read.error().message;
+  std::string font(read.value().begin(), read.value().end());
+  const auto u16 = [&](std::size_t at) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(font[at])) << 8 |
+           static_cast<unsigned char>(font[at + 1]);
+  };
+  const auto u32 = [&](std::size_t at) { return u16(at) << 16 | u16(at + 2); };
+  for (std::size_t face = 0; face < u32(8); ++face) {
+    const std::size_t start = u32(12 + 4 * face);
+    for (std::size_t table = 0; table < u16(start + 4); ++table) {
+      const std::size_t record = start + 12 + 16 * table;
+      const std::size_t metricsCount = u32(record + 8) + 34;
+      if (font.compare(record, 4, "hhea") == 0) font[metricsCount] = font[metricsCount + 1] = 0;
+    }
+  }
+  work.Write("resources/Fonts/NotoSansCJK-Regular.ttc", font);
+  const std::string script = "wait 3\nshot page.png\nstate state.json\nquit\n";
+  const GameRun damaged = RunGridlo(work, script, {"--resources", resources.string()});
+  ASSERT_EQ(damaged.exitCode, 0) << damaged.errors;
+  EXPECT_TRUE(LogMentions(damaged.state, "Font Noto Sans CJK KR cannot be used (face "))
+      << damaged.errors;
+  EXPECT_NE(damaged.errors.find("its hhea table counts no glyph metrics"), std::string::npos)
+      << damaged.errors;
+  const auto shown = eng::LoadImageFile(work / "page.png");
+
+  TempFolder sound;
+  const GameRun intact = RunGridlo(sound, script);
+  ASSERT_EQ(intact.exitCode, 0) << intact.errors;
+  const auto expected = eng::LoadImageFile(sound / "page.png");
+  ASSERT_TRUE(shown && expected);
+  EXPECT_TRUE(shown.value() == expected.value());
 }
 
 TEST(BadInputTest, AScriptSavedWithAByteOrderMarkRuns) {

@@ -71,7 +71,13 @@ TEST(LoadAudioClipFile, AWavFileIsConvertedOnFirstUse) {
   ASSERT_TRUE(r) << r.error().message;
   EXPECT_FALSE(r.value()->IsDecoded());
   EXPECT_EQ(r.value()->FrameCount(), 3u);
-  EXPECT_EQ(r.value()->Samples(), LoadAudioClip("music", bytes).value()->Samples());
+  const std::vector<std::int16_t> expected = LoadAudioClip("music", bytes).value()->Samples();
+  // A device that copies the sound gets it without the clip keeping a copy too.
+  std::vector<std::int16_t> handed;
+  r.value()->ReadSamples([&](std::span<const std::int16_t> s) { handed.assign(s.begin(), s.end()); });
+  EXPECT_EQ(handed, expected);
+  EXPECT_FALSE(r.value()->IsDecoded());
+  EXPECT_EQ(r.value()->Samples(), expected);
   EXPECT_TRUE(r.value()->IsDecoded());
 
   auto cut = bytes;

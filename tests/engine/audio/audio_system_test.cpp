@@ -115,5 +115,39 @@ TEST(AudioSystem, OpenAlDeviceOpensOrReportsFailureCleanly) {
   EXPECT_TRUE(log.Messages(LogLevel::Warning).empty());
 }
 
+// A clip's sound goes to the device when it first plays; music is let go once no source
+// holds it, effects stay for the next time.
+TEST(AudioSystem, OpenAlHoldsMusicOnlyWhilePlayedAndKeepsEffects) {
+  LogCapture log;
+  AudioSystem audio({.backend = AudioBackend::OpenAl});
+  if (audio.IsSilent()) GTEST_SKIP() << "no OpenAL output here";
+  const AudioClipPtr music = test::SilentClip("track", 4.0);
+  const AudioClipPtr effect = test::SilentClip("click", 0.1);
+  auto source = audio.CreateSource();
+  source->SetClip(music);
+  EXPECT_EQ(audio.HeldClipCount(), 0u) << "a clip chosen but not played is uploaded";
+  source->Play();
+  EXPECT_EQ(audio.HeldClipCount(), 1u);
+  auto second = audio.CreateSource();
+  second->SetClip(music);
+  second->Play();
+  source->SetClip(effect);
+  EXPECT_EQ(audio.HeldClipCount(), 1u) << "music let go while another source plays it";
+  source->Play();
+  EXPECT_EQ(audio.HeldClipCount(), 2u);
+  second->SetClip(nullptr);
+  EXPECT_EQ(audio.HeldClipCount(), 1u);
+  source->SetClip(nullptr);
+  EXPECT_EQ(audio.HeldClipCount(), 1u) << "the effect stays for its next play";
+  source->SetClip(music);
+  source->Play();
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_EQ(audio.HeldClipCount(), 2u);
+  source.reset();
+  second.reset();
+  EXPECT_EQ(audio.HeldClipCount(), 1u);
+  EXPECT_TRUE(log.Messages(LogLevel::Warning).empty());
+}
+
 }  // namespace
 }  // namespace eng

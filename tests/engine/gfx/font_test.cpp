@@ -2,13 +2,104 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "engine/core/log.h"
 #include "engine/gfx/font_registry.h"
 #include "engine/gfx/read_file.h"
+#include "engine/gfx/text_layout.h"
 #include "tests/engine/gfx/gfx_test_support.h"
 
 namespace eng {
 namespace {
+
+// Where a single font's table starts, from its table directory (big-endian records of tag,
+// checksum, offset and length after a 12-byte header).
+std::size_t TableOffset(const std::vector<std::uint8_t>& font, std::string_view tag) {
+  const auto u16 = [&](std::size_t at) { return static_cast<std::size_t>(font[at] << 8 | font[at + 1]); };
+  const auto u32 = [&](std::size_t at) { return u16(at) << 16 | u16(at + 2); };
+  for (std::size_t i = 0; i < u16(4); ++i) {
+    const std::size_t record = 12 + 16 * i;
+    if (std::string_view(reinterpret_cast<const char*>(&font[record]), 4) == tag) return u32(record + 8);
+  }
+  ADD_FAILURE() << "no " << tag << " table";
+  return 0;
+}
+
+TEST(FontRegistry, FacesAreSetUpWhenATextFirstUsesThem) {
+  FontRegistry fonts;
+  const Status registered = fonts.RegisterCjkCollection(std::string(kSystemCjkFontPath));
+  ASSERT_TRUE(registered) << registered.error().message;
+  Font* korean = fonts.Default();
+  Font* japanese = fonts.Find(kJapaneseFontName);
+  // Registering read the names only.
+  EXPECT_EQ(fonts.FacesSetUp(), 0);
+  EXPECT_EQ(korean->State(), Font::FaceState::NotSetUp);
+  EXPECT_EQ(korean->FamilyName(), kKoreanFaceFamily);
+
+  TextSettings settings;
+  settings.pixelSize = 32;
+  settings.box = {0, 0, 400, 100};
+  const TextLayout layout = LayoutText(*korean, "스테이지 1", settings);
+  EXPECT_EQ(layout.quads.size(), 5u);
+  EXPECT_EQ(korean->State(), Font::FaceState::Ready);
+  // The Korean face has every character, so its fallback was never asked.
+  EXPECT_EQ(japanese->State(), Font::FaceState::NotSetUp);
+  EXPECT_EQ(fonts.FacesSetUp(), 1);
+
+  EXPECT_GT(japanese->Metrics(32).ascent, 0.0f);
+  EXPECT_EQ(fonts.FacesSetUp(), 2);
+}
+
+// A face whose directory is sound registers; the damage is found when a text first asks
+// for it, named once in the log, and the text is drawn as if the face had no glyphs.
+TEST(FontRegistry, AFaceDamagedPastItsDirectoryIsReportedOnFirstUseAndFallsBack) {
+  auto read = ReadFileBytes(test::kLatinFontPath);
+  ASSERT_TRUE(read) << read.error().message;
+  std::vector<std::uint8_t> damaged = read.value();
+  const std::size_t maxp = TableOffset(damaged, "maxp");
+  damaged[maxp + 4] = damaged[maxp + 5] = 0xFF;  // far more glyphs than the metrics hold
+
+  FontRegistry fonts;
+  auto damagedFont = Font::FromBytes(std::make_shared<const std::vector<std::uint8_t>>(damaged));
+  ASSERT_TRUE(damagedFont) << damagedFont.error().message;
+  Font* primary = damagedFont.value().get();
+  ASSERT_TRUE(fonts.Register("damaged", std::move(damagedFont).value(), true));
+  ASSERT_TRUE(fonts.Register("latin", Font::Load(test::kLatinFontPath).value()));
+  Font* latin = fonts.Find("latin");
+  EXPECT_EQ(primary->State(), Font::FaceState::NotSetUp);
+
+  TextSettings settings;
+  settings.pixelSize = 24;
+  settings.box = {0, 0, 400, 100};
+  LogCapture log;
+  Log::SetEcho(false);
+  const TextLayout shown = LayoutText(*primary, "Ag", settings);
+  const TextLayout again = LayoutText(*primary, "Ag", settings);
+  Log::SetEcho(true);
+
+  EXPECT_EQ(primary->State(), Font::FaceState::Damaged);
+  const Status& setUp = primary->SetUp();
+  ASSERT_FALSE(setUp);
+  EXPECT_NE(setUp.error().message.find("face 0: its hmtx table is too short for its glyphs"),
+            std::string::npos)
+      << setUp.error().message;
+  const auto errors = log.Messages(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Font DejaVu Sans cannot be used (face 0: its hmtx table"),
+            std::string::npos)
+      << errors[0];
+
+  // Glyphs, their places and the line's metrics all come from the fallback.
+  const TextLayout expected = LayoutText(*latin, "Ag", settings);
+  ASSERT_EQ(shown.quads.size(), expected.quads.size());
+  for (std::size_t i = 0; i < shown.quads.size(); ++i) {
+    EXPECT_EQ(shown.quads[i].page, expected.quads[i].page) << i;
+    EXPECT_EQ(shown.quads[i].screen, expected.quads[i].screen) << i;
+  }
+  EXPECT_EQ(shown.preferredSize, expected.preferredSize);
+  EXPECT_EQ(again.quads.size(), expected.quads.size());
+}
 
 TEST(FontRegistry, CjkCollectionGivesKoreanDefaultAndJapaneseUnderItsName) {
   FontRegistry* fonts = test::SharedCjkFonts();

@@ -51,5 +51,39 @@ TEST(SpriteAtlasTest, LoadNamesTheFileThatFailed) {
   EXPECT_EQ(atlas.error().message, "Atlases/kit.json: no file Atlases/kit_0.png");
 }
 
+TEST(SpriteAtlasTest, PagesAreDecodedOnlyWhenTheirPixelsAreNeeded) {
+  Image page(4, 2, Rgba8{10, 20, 30, 255});
+  page.SetPixel(3, 1, Rgba8{200, 0, 0, 255});
+  const std::vector<std::uint8_t> png = EncodePng(page);
+  const auto read = [&](const std::string& path) -> Result<std::vector<std::uint8_t>> {
+    if (path == "Atlases/kit.json") {
+      const std::string json = R"({"pages": ["kit_0.png"], "sprites": {"dot": {"rect": [3, 1, 1, 1]}}})";
+      return std::vector<std::uint8_t>(json.begin(), json.end());
+    }
+    return png;
+  };
+  auto atlas = SpriteAtlas::Load("Atlases/kit.json", read);
+  ASSERT_TRUE(atlas.ok()) << atlas.error().message;
+  const Texture& texture = *atlas.value().pages()[0];
+  EXPECT_EQ(texture.Width(), 4);
+  EXPECT_FALSE(texture.HoldsPixels());
+  EXPECT_EQ(texture.Pixels(), page);
+  EXPECT_EQ(texture.SourceRuns(), 1u);
+}
+
+TEST(SpriteAtlasTest, APageThatIsNoPictureIsRefusedAtLoad) {
+  const auto read = [](const std::string& path) -> Result<std::vector<std::uint8_t>> {
+    if (path == "Atlases/kit.json") {
+      const std::string json = R"({"pages": ["kit_0.png"], "sprites": {}})";
+      return std::vector<std::uint8_t>(json.begin(), json.end());
+    }
+    return std::vector<std::uint8_t>{'n', 'o', 'p', 'e'};
+  };
+  auto atlas = SpriteAtlas::Load("Atlases/kit.json", read);
+  ASSERT_FALSE(atlas.ok());
+  EXPECT_NE(atlas.error().message.find("Atlases/kit.json: kit_0.png: not a readable PNG"), std::string::npos)
+      << atlas.error().message;
+}
+
 }  // namespace
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/gfx/font_registry.h"
@@ -255,17 +256,30 @@ TEST(TextFallback, MalformedBytesShowAsReplacementCharacters) {
   EXPECT_EQ(layout.quads[3].character, U'\uFFFD');
 }
 
-TEST(GlyphAtlasGrowth, ManyGlyphsAddPagesAndOldGlyphsStayPut) {
+std::string CjkRun(char32_t first, int count) {
+  std::string text;
+  for (char32_t c = first; c < first + static_cast<char32_t>(count); ++c) {
+    text += static_cast<char>(0xE0 | (c >> 12));
+    text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return text;
+}
+
+std::unique_ptr<Font> LoadCjkFace(std::string_view family) {
   auto bytes = ReadFileBytes(std::string(kSystemCjkFontPath));
-  ASSERT_TRUE(bytes) << bytes.error().message;
+  if (!bytes) return nullptr;
   int face = -1;
   for (const FontFaceInfo& info : ListFontFaces(bytes.value())) {
-    if (info.family == kKoreanFaceFamily) face = info.index;
+    if (info.family == family) face = info.index;
   }
-  auto opened = Font::FromBytes(
-      std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes).value()), face);
-  ASSERT_TRUE(opened) << opened.error().message;
-  Font* font = opened.value().get();
+  auto opened = Font::FromBytes(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes).value()), face);
+  return opened ? std::move(opened).value() : nullptr;
+}
+
+TEST(GlyphAtlasGrowth, ManyGlyphsAddPagesAndOldGlyphsStayPut) {
+  auto font = LoadCjkFace(kKoreanFaceFamily);
+  ASSERT_TRUE(font);
 
   TextSettings settings;
   settings.pixelSize = 40;
@@ -273,18 +287,15 @@ TEST(GlyphAtlasGrowth, ManyGlyphsAddPagesAndOldGlyphsStayPut) {
   const TextLayout first = LayoutText(*font, "一", settings);
   ASSERT_EQ(first.quads.size(), 1u);
   ASSERT_EQ(font->Atlas().PageCount(), 1u);
-  EXPECT_EQ(font->Atlas().Page(0).Width(), GlyphAtlas::kFirstPageSide);
+  EXPECT_EQ(font->Atlas().Page(0).Width(), GlyphAtlas::kPageSide);
   const Image before = font->Atlas().Page(0).Pixels();
 
-  std::string many;
-  for (char32_t c = 0x4E01; c < 0x4E01 + 700; ++c) {
-    many += static_cast<char>(0xE0 | (c >> 12));
-    many += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    many += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  const TextLayout layout = LayoutText(*font, many, settings);
+  const TextLayout layout = LayoutText(*font, CjkRun(0x4E01, 700), settings);
   EXPECT_GT(font->Atlas().PageCount(), 2u);
-  EXPECT_GT(font->Atlas().Page(1).Width(), GlyphAtlas::kFirstPageSide);
+  for (std::size_t i = 0; i < font->Atlas().PageCount(); ++i) {
+    EXPECT_EQ(font->Atlas().Page(i).Width(), GlyphAtlas::kPageSide);
+    EXPECT_EQ(font->Atlas().Page(i).Height(), GlyphAtlas::kPageSide);
+  }
   // Each layout uploads each page it changed once.
   EXPECT_EQ(font->Atlas().Page(0).UploadCount(), 2u);
   for (std::size_t i = 1; i < font->Atlas().PageCount(); ++i) {
@@ -297,14 +308,86 @@ TEST(GlyphAtlasGrowth, ManyGlyphsAddPagesAndOldGlyphsStayPut) {
   EXPECT_EQ(again.quads[0].page, first.quads[0].page);
   EXPECT_EQ(again.quads[0].uv, first.quads[0].uv);
   const Image& page = font->Atlas().Page(0).Pixels();
-  const Rect slot{first.quads[0].uv.x * GlyphAtlas::kFirstPageSide,
-                  first.quads[0].uv.y * GlyphAtlas::kFirstPageSide, first.quads[0].screen.width,
+  const Rect slot{first.quads[0].uv.x * GlyphAtlas::kPageSide,
+                  first.quads[0].uv.y * GlyphAtlas::kPageSide, first.quads[0].screen.width,
                   first.quads[0].screen.height};
   for (int y = static_cast<int>(slot.y); y < static_cast<int>(slot.yMax()); ++y) {
     for (int x = static_cast<int>(slot.x); x < static_cast<int>(slot.xMax()); ++x) {
       ASSERT_EQ(page.GetPixel(x, y), before.GetPixel(x, y));
     }
   }
+}
+
+TEST(GlyphAtlasGrowth, AGlyphLargerThanAPageGetsAPageOfItsOwnSize) {
+  GlyphAtlas atlas;
+  const std::vector<std::uint8_t> small(10 * 10, 200);
+  const std::vector<std::uint8_t> large(700 * 600, 255);
+  const auto a = atlas.Add(10, 10, small);
+  const auto big = atlas.Add(700, 600, large);
+  const auto b = atlas.Add(10, 10, small);
+  ASSERT_TRUE(a && big && b);
+  ASSERT_EQ(atlas.PageCount(), 2u);
+  EXPECT_EQ(big->page->Width(), 1024);
+  EXPECT_EQ(big->page->Height(), 1024);
+  // Small glyphs keep filling the ordinary page.
+  EXPECT_EQ(a->page, b->page);
+  EXPECT_EQ(a->page->Width(), GlyphAtlas::kPageSide);
+  EXPECT_FALSE(atlas.Add(GlyphAtlas::kMaxPageSide, 4, std::vector<std::uint8_t>(GlyphAtlas::kMaxPageSide * 4)));
+}
+
+// The registry's fonts share one atlas: Korean and Japanese faces, Latin and kana, two
+// sizes, all on one page, and earlier glyphs keep their place as others arrive.
+TEST(SharedGlyphAtlas, TheRegistrysFontsDrawFromOneTexture) {
+  FontRegistry fonts;
+  ASSERT_TRUE(fonts.Register("ko", LoadCjkFace(kKoreanFaceFamily)));
+  ASSERT_TRUE(fonts.Register("ja", LoadCjkFace(kJapaneseFaceFamily)));
+  Font& korean = *fonts.Find("ko");
+  Font& japanese = *fonts.Find("ja");
+  TextSettings settings;
+  settings.box = {0, 0, 2000, 200};
+  settings.pixelSize = 20;
+  const TextLayout hangul = LayoutText(korean, "가나다 Hint", settings);
+  settings.pixelSize = 32;
+  const TextLayout kana = LayoutText(japanese, "かなカナ 12", settings);
+  ASSERT_FALSE(hangul.quads.empty());
+  ASSERT_FALSE(kana.quads.empty());
+  const Texture* page = hangul.quads[0].page;
+  for (const TextLayout* layout : {&hangul, &kana})
+    for (const GlyphQuad& quad : layout->quads) EXPECT_EQ(quad.page, page);
+  EXPECT_EQ(&korean.Atlas(), &fonts.Glyphs());
+  EXPECT_EQ(&japanese.Atlas(), &fonts.Glyphs());
+  EXPECT_EQ(fonts.Glyphs().PageCount(), 1u);
+
+  settings.pixelSize = 24;
+  LayoutText(japanese, CjkRun(0x4E01, 60), settings);
+  settings.pixelSize = 20;
+  const TextLayout again = LayoutText(korean, "가나다 Hint", settings);
+  ASSERT_EQ(again.quads.size(), hangul.quads.size());
+  for (std::size_t i = 0; i < again.quads.size(); ++i) {
+    EXPECT_EQ(again.quads[i].page, hangul.quads[i].page);
+    EXPECT_EQ(again.quads[i].uv, hangul.quads[i].uv);
+  }
+}
+
+// A font that drew glyphs before it joined a registry keeps them where they were.
+TEST(SharedGlyphAtlas, GlyphsPlacedBeforeSharingStayValid) {
+  auto owned = LoadCjkFace(kKoreanFaceFamily);
+  ASSERT_TRUE(owned);
+  TextSettings settings;
+  settings.box = {0, 0, 500, 100};
+  const TextLayout before = LayoutText(*owned, "AB", settings);
+  ASSERT_EQ(before.quads.size(), 2u);
+  const Image pixels = before.quads[0].page->Pixels();
+  FontRegistry fonts;
+  ASSERT_TRUE(fonts.Register("ko", std::move(owned)));
+  Font& font = *fonts.Find("ko");
+  const TextLayout after = LayoutText(font, "ABC", settings);
+  ASSERT_EQ(after.quads.size(), 3u);
+  EXPECT_EQ(after.quads[0].page, before.quads[0].page);
+  EXPECT_EQ(after.quads[0].uv, before.quads[0].uv);
+  EXPECT_EQ(after.quads[0].page->Pixels().GetPixel(3, 3), pixels.GetPixel(3, 3));
+  EXPECT_NE(after.quads[2].page, before.quads[0].page);  // new glyphs go to the shared atlas
+  EXPECT_EQ(after.quads[2].page, &fonts.Glyphs().Page(0));
 }
 
 }  // namespace

@@ -103,5 +103,73 @@ TEST_F(TextureUpload, TextureDestroyedAfterDrawingIsReleased) {
   EXPECT_EQ(Draw(next), (Rgba8{0, 255, 0, 255}));
 }
 
+// A 2 × 1 picture, left red and right blue, counted each time it is made.
+struct CountedSource {
+  int runs = 0;
+  PixelSource Source(int width = 2) {
+    return [this, width] {
+      ++runs;
+      Image image(width, 1);
+      image.SetPixel(0, 0, Rgba8{255, 0, 0, 255});
+      image.SetPixel(1, 0, Rgba8{0, 0, 255, 255});
+      return image;
+    };
+  }
+};
+
+TEST(TextureFromSource, PixelsAreMadeOnFirstUseAndAgainAfterRelease) {
+  CountedSource made;
+  Texture texture(2, 1, made.Source(), FilterMode::Point);
+  EXPECT_EQ(texture.Width(), 2);
+  EXPECT_FALSE(texture.HoldsPixels());
+  EXPECT_EQ(made.runs, 0);
+  EXPECT_EQ(texture.GetPixel(1, 0), Color::FromBytes(0, 0, 255));
+  EXPECT_EQ(texture.GetPixel(0, 0), Color::FromBytes(255, 0, 0));
+  EXPECT_EQ(made.runs, 1);
+  texture.ReleasePixels();
+  EXPECT_FALSE(texture.HoldsPixels());
+  EXPECT_EQ(texture.GetPixel(1, 0), Color::FromBytes(0, 0, 255));
+  EXPECT_EQ(made.runs, 2);
+}
+
+TEST(TextureFromSource, AWrittenTextureKeepsItsPixels) {
+  CountedSource made;
+  Texture texture(2, 1, made.Source(), FilterMode::Point);
+  texture.SetPixel(0, 0, Color::White());
+  texture.ReleasePixels();
+  EXPECT_FALSE(texture.HasSource());
+  EXPECT_EQ(texture.GetPixel(0, 0), Color::White());
+  EXPECT_EQ(texture.GetPixel(1, 0), Color::FromBytes(0, 0, 255));
+  EXPECT_EQ(made.runs, 1);
+}
+
+TEST(TextureFromSource, ASourceOfOtherSidesLeavesItTransparent) {
+  CountedSource made;
+  Texture texture(3, 1, made.Source(2));
+  LogCapture log;
+  Log::SetEcho(false);
+  EXPECT_EQ(texture.GetPixel(0, 0), Color::Clear());
+  Log::SetEcho(true);
+  EXPECT_EQ(texture.Pixels().Width(), 3);
+  ASSERT_EQ(log.Messages(LogLevel::Error).size(), 1u);
+  EXPECT_NE(log.Messages(LogLevel::Error)[0].find("2 x 1 picture for a 3 x 1 texture"), std::string::npos);
+}
+
+TEST_F(TextureUpload, TheRendererLetsGoOfAPictureItsSourceCanMakeAgain) {
+  CountedSource made;
+  Texture texture(2, 1, made.Source(), FilterMode::Point);
+  EXPECT_EQ(Draw(texture), (Rgba8{255, 0, 0, 255}));
+  EXPECT_FALSE(texture.HoldsPixels());
+  // Later frames draw the renderer's copy without making the pixels again.
+  EXPECT_EQ(Draw(texture, 2), (Rgba8{255, 0, 0, 255}));
+  EXPECT_EQ(made.runs, 1);
+  EXPECT_EQ(texture.GpuUploadCount(), 1u);
+  // A texture without a source keeps its pixels.
+  Texture plain(1, 1, FilterMode::Point);
+  plain.SetPixel(0, 0, Color::White());
+  Draw(plain);
+  EXPECT_TRUE(plain.HoldsPixels());
+}
+
 }  // namespace
 }  // namespace eng

@@ -49,6 +49,7 @@ class WindowRenderer : public ::testing::Test {
     if (renderer->BackendName() == "software") {
       GTEST_SKIP() << "no GPU driver behind the off-screen window";
     }
+    renderer->KeepLastFrame(true);
   }
 
   void TearDown() override {

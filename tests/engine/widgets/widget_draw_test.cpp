@@ -40,7 +40,7 @@ TEST_F(WidgetDrawTest, DrawsInHierarchyOrderWithGroupAlphaAndMaskClips) {
   GameObject* mask = Box("mask", {50, 50, 100, 100}, nullptr, false);
   mask->AddComponent<RectMask>();
   Picture("crossing", {-10, 0, 50, 50}, mask);   // sticks out on the left: clipped
-  Picture("inside", {10, 10, 20, 20}, mask);     // wholly inside: needs no clip
+  Picture("inside", {10, 10, 20, 20}, mask);     // wholly inside: stays under the clip drawn
   Picture("outside", {200, 0, 20, 20}, mask);    // wholly outside: not drawn
   GameObject* innerMask = Box("innerMask", {50, 50, 100, 100}, mask, false);
   innerMask->AddComponent<RectMask>();
@@ -50,8 +50,8 @@ TEST_F(WidgetDrawTest, DrawsInHierarchyOrderWithGroupAlphaAndMaskClips) {
   WidgetDrawPass pass(engine, renderer);
   Frame();
   EXPECT_EQ(renderer.log, (Lines{"begin", "unclip", "quad 0,0 100,100 a1", "quad 10,10 30,30 a0.25",
-                                 "clip 50,50 100x100", "quad 40,50 90,100 a1", "unclip",
-                                 "quad 60,60 80,80 a1", "clip 100,100 50x50",
+                                 "clip 50,50 100x100", "quad 40,50 90,100 a1",
+                                 "quad 60,60 80,80 a1", "unclip", "clip 100,100 50x50",
                                  "quad 100,100 200,200 a1", "unclip", "end"}));
 }
 

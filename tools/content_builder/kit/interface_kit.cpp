@@ -41,7 +41,10 @@ std::vector<NamedSprite> BuildInterfaceKit(const IconFont& icons) {
 }
 
 void WriteInterfaceKit(const std::vector<NamedSprite>& sprites, const std::string& resourceFolder) {
-  AtlasBuilder atlas(kKitAtlasName, static_cast<float>(kArtScale));
+  // One page for the whole kit, so a page's buttons, icons, hearts and panels draw from one
+  // texture: about 1470 x 1350, some 0.4 MB more than the two pages of 1024 it replaces.
+  constexpr int kKitPageSide = 1536;
+  AtlasBuilder atlas(kKitAtlasName, static_cast<float>(kArtScale), kKitPageSide);
   for (const NamedSprite& sprite : sprites) atlas.Add(sprite.name, sprite.art.image, sprite.art.border);
   atlas.Write(resourceFolder);
 }
