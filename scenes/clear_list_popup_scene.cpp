@@ -24,14 +24,15 @@ constexpr float kCard = 190.0f;
 constexpr eng::Color kFace = eng::Color::FromBytes(236, 232, 222);
 constexpr eng::Color kMuted = eng::Color::FromBytes(120, 116, 136);
 
+// Never destroyed: the end of an engine kept in a static still empties it after exit began.
 std::shared_ptr<eng::PhotoGallery>& GallerySlot() {
-  static std::shared_ptr<eng::PhotoGallery> gallery;
+  static auto* gallery = new std::shared_ptr<eng::PhotoGallery>;
   static const bool registered = [] {
     eng::Engine::AddRunStateReset([] { GallerySlot().reset(); });
     return true;
   }();
   (void)registered;
-  return gallery;
+  return *gallery;
 }
 
 eng::Button* OnClick(eng::Button* button, std::function<void()> click) {

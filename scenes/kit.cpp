@@ -31,14 +31,15 @@ struct KitCache {
   std::set<std::string> warned;
 };
 
+// Never destroyed: the end of an engine kept in a static still empties it after exit began.
 KitCache& Cache() {
-  static KitCache cache;
+  static auto* cache = new KitCache;
   static const bool registered = [] {
     eng::Engine::AddRunStateReset([] { Cache() = KitCache{}; });
     return true;
   }();
   (void)registered;
-  return cache;
+  return *cache;
 }
 
 const eng::SpriteAtlas* Atlas() {

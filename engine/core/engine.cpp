@@ -44,8 +44,10 @@ Engine::~Engine() {
 }
 
 std::vector<void (*)()>& Engine::RunStateResets() {
-  static std::vector<void (*)()> resets;
-  return resets;
+  // Never destroyed: an engine kept in a static (a benchmark's) ends after the other
+  // statics, and its end still reads the list.
+  static auto* resets = new std::vector<void (*)()>;
+  return *resets;
 }
 
 void Engine::AddRunStateReset(void (*reset)()) {

@@ -105,9 +105,11 @@ struct FrameCache {
   UiFrame frame;
 };
 
+// Never destroyed: the end of an engine kept in a static, after this cache's own end at
+// exit, still forgets the frame.
 FrameCache& Cache() {
-  static FrameCache cache;
-  return cache;
+  static auto* cache = new FrameCache;
+  return *cache;
 }
 
 // The cached frame points at widgets of the engine that ends.

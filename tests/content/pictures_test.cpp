@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "tools/content_builder/chapter_art.h"
 #include "tools/content_builder/content_error.h"
 #include "tools/content_builder/gridify.h"
 #include "tools/content_builder/shelf_packer.h"
 #include "tools/content_builder/text_grid.h"
+#include "tests/support/temp_folder.h"
 
 namespace content {
 namespace {
@@ -59,6 +63,39 @@ TEST(Gridify, TouchUpMakesAnAmbiguousPictureLineSolvable) {
   EXPECT_GE(flips, 1);
   EXPECT_LE(flips, 3);
   EXPECT_EQ(SolveByLines(BoardOf(picture, 0, 0, 5, 5)).UnknownCount(), 0);
+}
+
+// A diagonal band (the fountain pen emoji at 12 x 12): the touch-up's first flip is undone
+// by its second, so it used to flip the same two cells for ever.
+const char* const kLoopingBand =
+    "..........RR\n.........RRR\n........RRRR\n.......RRRRR\n......RRRRR.\n.....RRR....\n"
+    "....RRR.....\n...RRR......\n..RRR.......\n.RRR........\nRRR.........\nRR..........\n";
+
+TEST(Gridify, ATouchUpThatComesBackToAnEarlierPictureStopsAndNamesTheBox) {
+  // The band in the right panel of two; the left panel is empty and not looked at.
+  std::string rows = "R = #ff0000\n";
+  for (const char* at = kLoopingBand; *at; at += 13) rows += std::string(12, '.') + std::string(at, 13);
+  Image picture = ParseTextGrid(rows, "band");
+  try {
+    TouchUpUntilLineSolvable(picture, 12, 0, 12, 12);
+    ADD_FAILURE() << "the touch-up claimed success";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("the 12 x 12 cells at (12, 0) came back to a picture"), std::string::npos)
+        << e.what();
+  }
+}
+
+TEST(Gridify, AStagePictureThatCannotBeTouchedUpIsReportedAndNothingIsWritten) {
+  eng::testing::TempFolder folder;
+  const std::string source = (folder / "band.png").string(), output = (folder / "out.png").string();
+  SavePng(ParseTextGrid(std::string("R = #ff0000\n") + kLoopingBand, "band"), source);
+  try {
+    RunGridify({source, output, "12", "12"});
+    ADD_FAILURE() << "gridify claimed success";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind(source + ": the touch-up", 0), 0u) << e.what();
+  }
+  EXPECT_FALSE(std::filesystem::exists(output));
 }
 
 TEST(Gridify, DownsampleFitsTheOpaquePartAndKeepsItsColour) {

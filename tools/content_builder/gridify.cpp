@@ -5,8 +5,11 @@
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <set>
 #include <stdexcept>
+#include <string>
 
+#include "tools/content_builder/content_error.h"
 #include "tools/nonogram/propagator.h"
 
 namespace content {
@@ -169,13 +172,44 @@ nonogram::Board SolveByLines(const nonogram::Board& answer) {
   return work;
 }
 
+namespace {
+
+// The box's coloured cells, one character per cell: what decides every choice of the touch-up.
+std::string FilledPattern(const nonogram::Board& board) {
+  std::string pattern;
+  pattern.reserve(static_cast<std::size_t>(board.Width() * board.Height()));
+  for (int r = 0; r < board.Height(); ++r)
+    for (int c = 0; c < board.Width(); ++c) pattern += board.At(c, r) == nonogram::Cell::Filled ? '#' : '.';
+  return pattern;
+}
+
+std::string BoxName(int x, int row, int width, int height) {
+  return "the " + std::to_string(width) + " x " + std::to_string(height) + " cells at (" + std::to_string(x) +
+         ", " + std::to_string(row) + ")";
+}
+
+}  // namespace
+
 int TouchUpUntilLineSolvable(Image& picture, int x, int row, int width, int height) {
   const Box box{x, row, x + width, row + height};
+  // Each choice depends only on which cells of the box are coloured, so a pattern seen
+  // before means the touch-up would go round that loop for ever. More flips than cells is
+  // a walk that will not end well either.
+  std::set<std::string> seen;
+  const int flipLimit = width * height;
   int flips = 0;
   for (;;) {
     const nonogram::Board answer = BoardOf(picture, x, row, width, height);
     const nonogram::Board solved = SolveByLines(answer);
     if (solved.UnknownCount() == 0) return flips;
+    if (!seen.insert(FilledPattern(answer)).second)
+      throw std::runtime_error("the touch-up of " + BoxName(x, row, width, height) + " came back to a picture it had " +
+                               "already tried after " + std::to_string(flips) + " flips; it cannot be made solvable " +
+                               "by line logic this way: edit it by hand or convert it with other options");
+    if (flips >= flipLimit)
+      throw std::runtime_error("the touch-up of " + BoxName(x, row, width, height) + " changed " +
+                               std::to_string(flips) + " cells without making it solvable by line logic: edit it " +
+                               "by hand or convert it with other options");
     int bestScore = std::numeric_limits<int>::max(), bestX = -1, bestRow = -1;
     for (int r = 0; r < height; ++r)
       for (int c = 0; c < width; ++c) {
@@ -193,7 +227,9 @@ int TouchUpUntilLineSolvable(Image& picture, int x, int row, int width, int heig
           bestRow = row + r;
         }
       }
-    if (bestX < 0) return flips;
+    if (bestX < 0)
+      throw std::runtime_error("the touch-up of " + BoxName(x, row, width, height) + " has no cell left to change " +
+                               "and line logic still cannot solve it: edit it by hand");
     Rgba& cell = picture.At(bestX, bestRow);
     cell = cell.a != 0 ? Rgba{} : NeighbourColor(picture, bestX, bestRow);
     ++flips;
@@ -238,7 +274,13 @@ int RunGridify(const std::vector<std::string>& args) {
   if (o.touchUp) {
     const int pw = o.width / o.xPanels, ph = o.height / o.yPanels;
     for (int py = 0; py < o.yPanels; ++py)
-      for (int px = 0; px < o.xPanels; ++px) flips += TouchUpUntilLineSolvable(picture, px * pw, py * ph, pw, ph);
+      for (int px = 0; px < o.xPanels; ++px) {
+        try {
+          flips += TouchUpUntilLineSolvable(picture, px * pw, py * ph, pw, ph);
+        } catch (const std::runtime_error& e) {
+          throw ContentError(args[0], e.what());  // nothing is written
+        }
+      }
   }
   SavePng(picture, args[1]);
   std::cout << args[1] << ": " << o.width << "x" << o.height << ", " << flips << " cells touched up\n";

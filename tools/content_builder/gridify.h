@@ -29,7 +29,9 @@ Image Downsample(const Image& source, const GridifyOptions& options);
 
 // Flips cells of `picture` inside the box until line logic solves the box alone; returns
 // the number of cells changed. Each flip is the one that leaves the fewest cells
-// undecided, preferring cells that agree with their neighbours.
+// undecided, preferring cells that agree with their neighbours. Throws std::runtime_error
+// naming the box when that cannot succeed: the flips come back to a picture already
+// tried, outnumber the box's cells, or run out of cells to change.
 int TouchUpUntilLineSolvable(Image& picture, int x, int row, int width, int height);
 
 // The box of the picture as a finished board, and what line logic alone makes of its clues.
