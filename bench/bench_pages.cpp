@@ -115,8 +115,8 @@ BENCHMARK_CAPTURE(BM_PageFrame, play, std::string("play"))->Unit(benchmark::kMic
 BENCHMARK_CAPTURE(BM_PageFrame, settings, std::string("settings"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PageFrame, pause, std::string("pause"))->Unit(benchmark::kMicrosecond);
 
-// The last game ends before the program's static state does (the engine's run-state resets
-// live there).
+// The last game ends here, while everything it uses is still alive, not among the
+// program's static objects at exit.
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
