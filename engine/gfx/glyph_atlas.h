@@ -3,8 +3,9 @@
 // coordinates.
 //
 // Pages are kPageSide square (1 MiB of RGBA each): a phone-sized run's glyphs in
-// any language fit one page, and the largest screens need two, so a page's texts
-// draw from one or two textures while no half-empty large page is held. A glyph
+// any language fit one page, and the largest screens need two or three, so a
+// page's texts draw from one or two textures while no half-empty large page is
+// held. A glyph
 // too large for a page gets a page of its own size, up to kMaxPageSide.
 #pragma once
 
