@@ -4,7 +4,7 @@
 // - a play-page-shaped tree (a 25 × 25 board texture, 50 clue strips of up to 13 numbers,
 //   52 grid lines, 300 crosses, two rulers, the page's bar and buttons around it) with one
 //   and with two fingers moving over the board: input, raycasts, layout and the draw list
-//   of one frame, and the texture switches that draw list needs;
+//   of one frame, and the texture switches and draw calls that draw list needs;
 // - the game's opening page, one headless frame drawn in full.
 #include <benchmark/benchmark.h>
 
@@ -240,34 +240,25 @@ struct PlayPage {
   }
 
   // One frame: the fingers move, the board follows, and the draw list is made.
-  std::size_t Frame(int fingers) {
+  eng::DrawListCost Frame(int fingers) {
     fingerX = fingerX > 400 ? 0 : fingerX + 7;
     for (int f = 0; f < fingers; ++f)
       engine.Post(eng::PointerEvent{f, eng::PointerPhase::Move, {90 + fingerX + 20.0f * static_cast<float>(f), 210}});
     engine.Frame(eng::kFixedStep);
-    return TextureSwitches(eng::BuildDrawList(eng::UiFrame::Prepare(engine)));
-  }
-
-  static std::size_t TextureSwitches(const eng::DrawList& list) {
-    std::size_t switches = 0;
-    const eng::Texture* current = nullptr;
-    for (const eng::UiQuad& q : list.quads) {
-      if (q.texture != current) ++switches;
-      current = q.texture;
-    }
-    return switches;
+    return eng::MeasureDrawList(eng::BuildDrawList(eng::UiFrame::Prepare(engine)));
   }
 };
 
 void BM_PlayPageFingersMoving(benchmark::State& state) {
   static PlayPage page;
   const int fingers = static_cast<int>(state.range(0));
-  std::size_t switches = 0;
+  eng::DrawListCost cost;
   for (auto _ : state) {
-    switches = page.Frame(fingers);
-    benchmark::DoNotOptimize(switches);
+    cost = page.Frame(fingers);
+    benchmark::DoNotOptimize(cost);
   }
-  state.counters["texture_switches"] = static_cast<double>(switches);
+  state.counters["texture_switches"] = static_cast<double>(cost.textureSwitches);
+  state.counters["draw_calls"] = static_cast<double>(cost.drawCalls);
 }
 BENCHMARK(BM_PlayPageFingersMoving)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

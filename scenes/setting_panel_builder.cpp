@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/rect_transform.h"
+#include "engine/gfx/sprite_stack.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image_widget.h"
@@ -34,31 +35,30 @@ constexpr float kLabelGap = 10;
 // The board's three fixed fill colours, shown as the colour toggles' swatches.
 constexpr eng::Color kFillColors[] = {play_page::colors::kCell1, play_page::colors::kCell2, play_page::colors::kCell3};
 
-// Drawn when first shown, and kept only as the renderer's copy.
-eng::Sprite SpriteOf(eng::Vec2 units, float ppu, std::function<eng::Image()> draw) {
-  return eng::Sprite::Whole(std::make_shared<eng::Texture>(setting_art::PixelsFor(units.x, ppu),
-                                                           setting_art::PixelsFor(units.y, ppu), std::move(draw)));
-}
-
 // The pictures every toggle of one kind shares.
 struct TogglePictures {
   eng::Sprite switchOn, switchOff, chipOn, chipOff, ringOn, ringOff;
 };
 
+// Drawn when first shown, kept only as the renderer's copy, and all on one texture so the
+// panel's rows draw their toggles together.
 TogglePictures MakePictures() {
   const float ppu = kit::PixelsPerUnit();
-  const eng::Vec2 chip{setting_art::kChipUnits, setting_art::kChipUnits};
-  const auto toggleSwitch = [ppu](bool on) {
-    return SpriteOf(setting_art::kSwitchUnits, ppu, [=] { return setting_art::SwitchPicture(on, palette::kAccent, ppu); });
+  const auto picture = [ppu](float widthUnits, float heightUnits, eng::PixelSource draw) {
+    return eng::PictureToDraw{setting_art::PixelsFor(widthUnits, ppu), setting_art::PixelsFor(heightUnits, ppu),
+                              std::move(draw)};
   };
-  const auto chipPicture = [ppu, chip](bool on) {
-    return SpriteOf(chip, ppu, [=] { return setting_art::ChipPicture(on, palette::kAccent, ppu); });
-  };
-  const auto ringPicture = [ppu, chip](bool on) {
-    return SpriteOf(chip, ppu, [=] { return setting_art::RingPicture(on, palette::kInk, ppu); });
-  };
-  return {toggleSwitch(true), toggleSwitch(false), chipPicture(true), chipPicture(false), ringPicture(true),
-          ringPicture(false)};
+  const eng::Vec2 sw = setting_art::kSwitchUnits;
+  const float chip = setting_art::kChipUnits;
+  const std::vector<eng::Sprite> s = eng::StackOnOneTexture({
+      picture(sw.x, sw.y, [=] { return setting_art::SwitchPicture(true, palette::kAccent, ppu); }),
+      picture(sw.x, sw.y, [=] { return setting_art::SwitchPicture(false, palette::kAccent, ppu); }),
+      picture(chip, chip, [=] { return setting_art::ChipPicture(true, palette::kAccent, ppu); }),
+      picture(chip, chip, [=] { return setting_art::ChipPicture(false, palette::kAccent, ppu); }),
+      picture(chip, chip, [=] { return setting_art::RingPicture(true, palette::kInk, ppu); }),
+      picture(chip, chip, [=] { return setting_art::RingPicture(false, palette::kInk, ppu); }),
+  });
+  return {s[0], s[1], s[2], s[3], s[4], s[5]};
 }
 
 // One toggle: its picture is the button's graphic; a canvas group fades and locks it.

@@ -59,24 +59,19 @@ class CellGrid {
   float x0_, y0_, xScale_, yScale_;
 };
 
-// Quads of one texture that will be drawn together, linked first to last.
+// Quads of one texture that will be drawn together, linked first to last. A batch of a few
+// quads is tested quad by quad; a larger one gets a picture of its cells the first time a
+// quad comes near it.
 struct TextureBatch {
   const Texture* texture;
   Box bounds;
   std::uint32_t first;
   std::uint32_t last;
-  CellRows cells{};
-
-  void Mark(const Cells& c) {
-    for (int r = c.row0; r <= c.row1; ++r) cells[static_cast<std::size_t>(r)] |= c.columns;
-  }
-  bool Overlaps(const Box& box, const Cells& c) const {
-    if (!bounds.Overlaps(box)) return false;
-    for (int r = c.row0; r <= c.row1; ++r)
-      if (cells[static_cast<std::size_t>(r)] & c.columns) return true;
-    return false;
-  }
+  std::uint32_t size = 1;
+  int cells = -1;  // its CellRows in the batcher, once made
 };
+
+constexpr std::uint32_t kQuadByQuad = 8;
 
 // Batches runs of quads under one clip, writing each run's new order over its own stretch
 // of `order` (quads never leave their run).
@@ -87,12 +82,11 @@ class RunBatcher {
 
   // Whether any quad of [begin, end) moved.
   bool Reorder(std::uint32_t begin, std::uint32_t end) {
-    const CellGrid& grid = grid_;
     batches_.clear();
+    cellRows_.clear();
     bool moved = false;
     for (std::uint32_t i = begin; i < end; ++i) {
       const Box& box = boxes_[i];
-      const Cells cells = grid.Of(box);
       const Texture* texture = list_.quads[i].texture;
       std::size_t target = batches_.size();
       const std::size_t stop = batches_.size() > kBatchLookBack ? batches_.size() - kBatchLookBack : 0;
@@ -101,18 +95,19 @@ class RunBatcher {
           target = j;
           break;
         }
-        if (batches_[j].Overlaps(box, cells)) break;
+        if (Overlaps(batches_[j], box)) break;
       }
       if (target == batches_.size()) {
         batches_.push_back({texture, box, i, i});
-      } else {
-        TextureBatch& joined = batches_[target];
-        next_[joined.last] = i;
-        joined.last = i;
-        joined.bounds.Add(box);
-        moved = moved || target + 1 != batches_.size();
+        continue;
       }
-      batches_[target].Mark(cells);
+      TextureBatch& joined = batches_[target];
+      next_[joined.last] = i;
+      joined.last = i;
+      ++joined.size;
+      joined.bounds.Add(box);
+      if (joined.cells >= 0) Mark(cellRows_[static_cast<std::size_t>(joined.cells)], box);
+      moved = moved || target + 1 != batches_.size();
     }
     std::uint32_t at = begin;
     for (const TextureBatch& batch : batches_) {
@@ -125,12 +120,40 @@ class RunBatcher {
   }
 
  private:
+  bool Overlaps(TextureBatch& batch, const Box& box) {
+    if (!batch.bounds.Overlaps(box)) return false;
+    if (batch.size <= kQuadByQuad) {
+      for (std::uint32_t i = batch.first;; i = next_[i]) {
+        if (boxes_[i].Overlaps(box)) return true;
+        if (i == batch.last) return false;
+      }
+    }
+    if (batch.cells < 0) {
+      batch.cells = static_cast<int>(cellRows_.size());
+      cellRows_.emplace_back();
+      for (std::uint32_t i = batch.first;; i = next_[i]) {
+        Mark(cellRows_.back(), boxes_[i]);
+        if (i == batch.last) break;
+      }
+    }
+    const CellRows& rows = cellRows_[static_cast<std::size_t>(batch.cells)];
+    const Cells c = grid_.Of(box);
+    for (int r = c.row0; r <= c.row1; ++r)
+      if (rows[static_cast<std::size_t>(r)] & c.columns) return true;
+    return false;
+  }
+  void Mark(CellRows& rows, const Box& box) const {
+    const Cells c = grid_.Of(box);
+    for (int r = c.row0; r <= c.row1; ++r) rows[static_cast<std::size_t>(r)] |= c.columns;
+  }
+
   const DrawList& list_;
   const std::vector<Box>& boxes_;
   const CellGrid grid_;
   std::vector<std::uint32_t>& order_;
   std::vector<std::uint32_t> next_;
   std::vector<TextureBatch> batches_;
+  std::vector<CellRows> cellRows_;
 };
 
 bool Within(const Box& inner, const Rect& outer) {

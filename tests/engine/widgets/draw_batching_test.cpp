@@ -89,7 +89,20 @@ TEST(BatchByTexture, MovesQuadsOnlyPastQuadsTheyDoNotOverlapAndNeverAcrossAClip)
        {{{-5, 0, 10, 10}, &kA, 0}, {{20, 0, 10, 10}, &kB, 1}, {{90, 0, 20, 10}, &kA, 0}},
        {clip, {10, -10, 30, 30}}, {0, 1, 2}, {0, 1, 0}},
   };
-  for (const BatchCase& c : cases) {
+  std::vector<BatchCase> all = cases;
+  // The same with a batch of many quads along two edges (the clue numbers of a board).
+  BatchCase edges{"many quads along two edges leave the middle free", {{{150, 150, 10, 10}, &kA}}, {}, {0}, {-1}};
+  for (int n = 0; n < 10; ++n) {
+    const float at = 30.0f * static_cast<float>(n);
+    edges.quads.push_back({{0, at, 10, 20}, &kB});
+    edges.quads.push_back({{at + 20, 290, 20, 10}, &kB});
+  }
+  edges.quads.push_back({{100, 100, 10, 10}, &kA});
+  edges.order = {0, 21};
+  for (int n = 1; n <= 20; ++n) edges.order.push_back(n);
+  edges.clipOf.assign(edges.quads.size(), -1);
+  all.push_back(edges);
+  for (const BatchCase& c : all) {
     DrawList list = ListOf(c.quads, c.clips);
     BatchByTexture(list);
     EXPECT_EQ(OrderOf(list, c.quads), c.order) << c.what;
