@@ -170,6 +170,7 @@ void GridloController::DragHandle(const std::vector<eng::PointerEventData*>& poi
     // Called for each finger's event; the step is measured from where the last one left the
     // fingers, so the pinch and its pan count once however many fingers moved.
     pictureScrollArea->UpdateZoom(*pointers[0], *pointers[1]);
+    pictureScrollArea->UpdateMove(pictureScrollArea->FirstFingerMoveOfLastStep());
   } else if (state == State::Touch) {
     touchController->OnDraged(pointers[0]->position);
   } else if (state == State::Move && pointers.size() == 1) {

@@ -7,6 +7,7 @@
 #include "engine/widgets/event_trigger.h"
 #include "engine/widgets/image_widget.h"
 #include "game/input/wheel_zoom.h"
+#include "game/input/zoom_pan_math.h"
 #include "game/support/utility.h"
 
 namespace Gridlo {
@@ -42,10 +43,17 @@ void PictureScrollArea::OnApplicationPause(bool paused) {
 
 void PictureScrollArea::OnPointerDown(eng::PointerEventData& eventData) {
   if (eventData.button == eng::PointerButton::Middle) return;
-  const bool listed = std::any_of(pointers.begin(), pointers.end(), [&](const eng::PointerEventData* p) {
-    return p->pointerId == eventData.pointerId;
-  });
-  if (!listed) pointers.push_back(&eventData);
+  if (pointers.empty()) {
+    pointers.push_back(&eventData);
+    eng::Vec2 local;
+    if (!content || !content->ScreenPointToLocal(eventData.pressPosition, local)) local = {};
+    atPointerDownLocalPosition = SafeNormalized(local);
+  } else {
+    const bool listed = std::any_of(pointers.begin(), pointers.end(), [&](const eng::PointerEventData* p) {
+      return p->pointerId == eventData.pointerId;
+    });
+    if (!listed) pointers.push_back(&eventData);
+  }
   RestartPinch();
   if (PointerDownHandler) PointerDownHandler(eventData.position);
 }
@@ -67,7 +75,7 @@ void PictureScrollArea::RestartPinch() {
   if (pointers.size() < 2) return;
   const eng::PointerEventData& first = *pointers[0];
   const eng::PointerEventData& second = *pointers[1];
-  pinch = PinchFingers{first.pointerId, second.pointerId, {first.position, second.position}};
+  pinch = PinchFingers{first.pointerId, second.pointerId, first.position, second.position};
 }
 
 void PictureScrollArea::OnPointerUp(eng::PointerEventData& eventData) {
@@ -91,20 +99,24 @@ void PictureScrollArea::OnDrag(eng::PointerEventData& eventData) {
 }
 
 void PictureScrollArea::UpdateZoom(const eng::PointerEventData& pointer1, const eng::PointerEventData& pointer2) {
+  firstFingerMove = {};
   if (!content) return;
-  const FingerPair now{pointer1.position, pointer2.position};
   if (!pinch || pinch->firstId != pointer1.pointerId || pinch->secondId != pointer2.pointerId) {
     // Fingers this area did not pair: the pinch starts where they are.
-    pinch = PinchFingers{pointer1.pointerId, pointer2.pointerId, now};
+    pinch = PinchFingers{pointer1.pointerId, pointer2.pointerId, pointer1.position, pointer2.position};
     return;
   }
-  if (now.first == pinch->at.first && now.second == pinch->at.second) return;
-  const BoardView view =
-      PinchStep({CurrentScale(), content->position()}, pinch->at, now, minZoom, maxZoom, moveSpeed);
-  pinch->at = now;
-  content->SetPosition(view.position);
-  SetCurrentScale(view.scale);
-  OnZoomed(view.scale);
+  const eng::Vec2 move1 = pointer1.position - pinch->first;
+  const eng::Vec2 move2 = pointer2.position - pinch->second;
+  pinch->first = pointer1.position;
+  pinch->second = pointer2.position;
+  firstFingerMove = move1;
+  const float d = PinchDistanceChange(pointer1.position, move1, pointer2.position, move2);
+  const float s = PinchZoom(CurrentScale(), d, zoomScale, minZoom, maxZoom);
+  content->SetPosition(
+      PinchShiftedPosition(content->position(), atPointerDownLocalPosition, d, moveSpeed, s, maxZoom));
+  SetCurrentScale(s);
+  OnZoomed(s);
   KeepInScrollArea();
   AnnounceMoved();
 }

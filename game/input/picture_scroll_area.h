@@ -17,7 +17,6 @@
 #include "engine/widgets/pointer_event_data.h"
 #include "game/app/page_interfaces.h"
 #include "game/input/touch_dir.h"
-#include "game/input/zoom_pan_math.h"
 #include "game/support/action.h"
 
 namespace Gridlo {
@@ -32,7 +31,8 @@ class PictureScrollArea : public eng::Component, public Ubo::IInitializeble, pub
   eng::RectTransform* content = nullptr;
   float minZoom = 1.0f;
   float maxZoom = 2.0f;
-  float moveSpeed = 1.0f;  // multiplies every pan
+  float moveSpeed = 1.0f;     // multiplies every pan
+  float zoomScale = 0.0025f;  // zoom change per pixel of change in the fingers' distance
 
   std::function<void(eng::Vec2)> PointerDownHandler;
   std::function<void(eng::Vec2)> PointerUpHandler;
@@ -62,11 +62,13 @@ class PictureScrollArea : public eng::Component, public Ubo::IInitializeble, pub
   void OnDrag(eng::PointerEventData& eventData);
   void OnPointerCancel(eng::PointerEventData& eventData);
 
-  // A pinch step with the first two fingers: zooms by the growth of their distance since the
-  // last step and pans with their midpoint, so the board follows the fingers however many
-  // events their movements arrive in. Every step may be asked for; one with no movement
-  // changes nothing.
+  // A pinch step with the first two fingers: the zoom changes by `zoomScale` per pixel the
+  // distance between them changed, and the board slides away from the first finger's press
+  // point while they spread. Each finger's movement is taken from where the last step left
+  // it, so a move counts once however many finger events ask for steps in one frame.
   void UpdateZoom(const eng::PointerEventData& pointer1, const eng::PointerEventData& pointer2);
+  // How far the first finger moved in the last pinch step: what a pinch also pans by.
+  eng::Vec2 FirstFingerMoveOfLastStep() const { return firstFingerMove; }
   // Pans by `delta` screen pixels times the move speed, then covers the viewport again.
   void UpdateMove(eng::Vec2 delta);
   // Sets the zoom at once (clamped) and covers the viewport; announces the zoom only.
@@ -95,12 +97,16 @@ class PictureScrollArea : public eng::Component, public Ubo::IInitializeble, pub
   // The first two fingers where the last pinch step left them.
   struct PinchFingers {
     int firstId = -1, secondId = -1;
-    FingerPair at;
+    eng::Vec2 first, second;
   };
 
   bool initialized = false;
+  // From the board's centre towards where the gesture's first finger was pressed (unit
+  // length, the board's own coordinates).
+  eng::Vec2 atPointerDownLocalPosition;
   Pointers pointers;
   std::optional<PinchFingers> pinch;
+  eng::Vec2 firstFingerMove;
 };
 
 }  // namespace Gridlo

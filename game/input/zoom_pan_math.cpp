@@ -3,30 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/input/wheel_zoom.h"
-
 namespace Gridlo {
 
-namespace {
+eng::Vec2 SafeNormalized(eng::Vec2 v) {
+  const float length = v.Length();
+  // Below this a direction means nothing; dividing would give NaN or noise.
+  if (!(length > 1e-5f)) return {0.0f, 0.0f};
+  return v / length;
+}
 
-// Below this the distance between two fingers gives no usable ratio.
-constexpr float kMinPinchDistance = 1.0f;
+float PinchDistanceChange(eng::Vec2 position1, eng::Vec2 delta1, eng::Vec2 position2, eng::Vec2 delta2) {
+  const float now = (position1 - position2).Length();
+  const float before = ((position1 - delta1) - (position2 - delta2)).Length();
+  return now - before;
+}
 
-eng::Vec2 Midpoint(const FingerPair& f) { return (f.first + f.second) * 0.5f; }
+float PinchZoom(float currentScale, float distanceChange, float zoomScale, float minZoom, float maxZoom) {
+  return std::clamp(currentScale + distanceChange * zoomScale, minZoom, maxZoom);
+}
 
-}  // namespace
-
-BoardView PinchStep(const BoardView& view, const FingerPair& before, const FingerPair& now, float minZoom,
-                    float maxZoom, float moveSpeed) {
-  const float distanceBefore = (before.first - before.second).Length();
-  const float distanceNow = (now.first - now.second).Length();
-  BoardView next = view;
-  if (distanceBefore >= kMinPinchDistance && std::isfinite(distanceNow))
-    next.scale = std::clamp(view.scale * (distanceNow / distanceBefore), minZoom, maxZoom);
-  const eng::Vec2 midBefore = Midpoint(before);
-  next.position = ZoomAroundPoint(view.position, midBefore, view.scale, next.scale) +
-                  (Midpoint(now) - midBefore) * moveSpeed;
-  return next;
+eng::Vec2 PinchShiftedPosition(eng::Vec2 position, eng::Vec2 pressDirection, float distanceChange, float moveSpeed,
+                               float newScale, float maxZoom) {
+  const eng::Vec2 target = position + (-pressDirection) * (distanceChange * moveSpeed);
+  return position + (target - position) * (newScale / maxZoom);
 }
 
 eng::Vec2 KeepInScrollArea(eng::Vec2 anchoredPosition, eng::Vec2 scaledSize, eng::Vec2 viewportSize) {

@@ -1,6 +1,6 @@
-// The arithmetic of pinch zoom and pan: where a pinch step takes the board, the covering
-// rules that keep the board over the whole viewport, which sides of the viewport a point
-// lies outside of, and the steps of the smooth zoom reset.
+// The arithmetic of pinch zoom and pan: the zoom a pinch step gives, how far the board
+// slides with it, the covering rules that keep the board over the whole viewport, which
+// sides of the viewport a point lies outside of, and the steps of the smooth zoom reset.
 #pragma once
 
 #include "engine/core/math.h"
@@ -8,24 +8,20 @@
 
 namespace Gridlo {
 
-// Two fingers of a pinch, in screen pixels.
-struct FingerPair {
-  eng::Vec2 first, second;
-};
+// The unit vector of v; a zero vector (a finger exactly on the board's centre) stays zero.
+eng::Vec2 SafeNormalized(eng::Vec2 v);
 
-// The board as the viewport shows it: its zoom and where its centre is (screen pixels).
-struct BoardView {
-  float scale = 1.0f;
-  eng::Vec2 position;
-};
+// How much the distance between two fingers grew since their previous events (each
+// previous position = position − movement); positive while they spread.
+float PinchDistanceChange(eng::Vec2 position1, eng::Vec2 delta1, eng::Vec2 position2, eng::Vec2 delta2);
 
-// Where a pinch step from `before` to `now` takes the board: the zoom grows by the ratio of
-// the fingers' distances (within the limits), and the board point under the fingers'
-// midpoint moves with the midpoint (times `moveSpeed`). Steps chain: the zoom after any
-// number of steps is the ratio of the last distance to the first, however the fingers'
-// movements were split. Fingers on one spot give no ratio; the zoom then stays.
-BoardView PinchStep(const BoardView& view, const FingerPair& before, const FingerPair& now, float minZoom,
-                    float maxZoom, float moveSpeed);
+// The zoom after a pinch step of `distanceChange` pixels.
+float PinchZoom(float currentScale, float distanceChange, float zoomScale, float minZoom, float maxZoom);
+
+// Where the board's centre goes during a pinch step: away from the pressed point while the
+// fingers spread, towards it while they close, faster the further it is zoomed in.
+eng::Vec2 PinchShiftedPosition(eng::Vec2 position, eng::Vec2 pressDirection, float distanceChange, float moveSpeed,
+                               float newScale, float maxZoom);
 
 // The covering rules: the content's anchored position (its centre's offset from the
 // viewport's centre) corrected so that a content at least as large as the viewport covers

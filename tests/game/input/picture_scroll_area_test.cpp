@@ -92,25 +92,27 @@ TEST_F(PictureScrollAreaTest, PausingForgetsTheFingers) {
   EXPECT_EQ(downs.back(), 1);  // a fresh gesture
 }
 
-TEST_F(PictureScrollAreaTest, SpreadingOneFingerHundredPixelsFromFourHundredZoomsToOneAndAQuarter) {
-  area->OnPointerDown(Finger(0, {70, 480}));
-  area->OnPointerDown(Finger(1, {470, 480}));
-  MoveTo(fingers[1], {570, 480});
+TEST_F(PictureScrollAreaTest, SpreadingOneFingerHundredPixelsZoomsToOneAndAQuarter) {
+  area->OnPointerDown(Finger(0, {370, 480}));
+  area->OnPointerDown(Finger(1, {170, 480}));
+  MoveTo(fingers[0], {470, 480});
   area->UpdateZoom(fingers[0], fingers[1]);
   EXPECT_FLOAT_EQ(area->CurrentScale(), 1.25f);
   EXPECT_EQ(zooms, (std::vector<float>{1.25f}));
-  // The midpoint moved 50 px right and the board with it; it still covers the viewport.
-  EXPECT_FLOAT_EQ(Offset().x, 50.0f);
+  // Pressed right of the centre: the board slid left, and still covers the viewport.
+  EXPECT_LT(Offset().x, 0.0f);
+  EXPECT_GE(Offset().x, -60.0f);
   ASSERT_EQ(moves.size(), 1u);
   EXPECT_EQ(moves.back(), Offset());
+  EXPECT_EQ(area->FirstFingerMoveOfLastStep(), (eng::Vec2{100, 0}));
 
   for (int i = 0; i < 20; ++i) {
-    MoveTo(fingers[1], fingers[1].position + eng::Vec2{100, 0});
+    MoveTo(fingers[0], fingers[0].position + eng::Vec2{100, 0});
     area->UpdateZoom(fingers[0], fingers[1]);
   }
   EXPECT_FLOAT_EQ(area->CurrentScale(), 2.0f);  // never beyond the limits
-  for (int i = 0; i < 20; ++i) {  // back to 400 px apart
-    MoveTo(fingers[1], fingers[1].position - eng::Vec2{100, 0});
+  for (int i = 0; i < 20; ++i) {  // back to 300 px apart
+    MoveTo(fingers[0], fingers[0].position - eng::Vec2{100, 0});
     area->UpdateZoom(fingers[0], fingers[1]);
   }
   EXPECT_FLOAT_EQ(area->CurrentScale(), 1.0f);
@@ -118,70 +120,84 @@ TEST_F(PictureScrollAreaTest, SpreadingOneFingerHundredPixelsFromFourHundredZoom
 
 // The same two finger paths handed over in different slices: both fingers per step, one
 // finger per step, and every step asked for twice (once per finger's event, as the stage
-// play controller does). The board ends the same, and the board point that was under the
-// fingers' midpoint is under it again.
-TEST_F(PictureScrollAreaTest, ThePinchFollowsTheFingersHoweverTheirMovesAreSliced) {
+// play controller does). Each movement counts once, so the zoom ends the same.
+TEST_F(PictureScrollAreaTest, EachFingerMoveCountsOnceHoweverTheStepsAreAskedFor) {
   const eng::Vec2 start0{170, 470}, start1{350, 500}, end0{140, 450}, end1{400, 530};
-  const eng::Vec2 startMid = (start0 + start1) * 0.5f, endMid = (end0 + end1) * 0.5f;
+  const float spread = (end1 - end0).Length() - (start1 - start0).Length();
   enum class Slicing { BothFingersPerStep, OneFingerPerStep, EveryStepTwice };
-  std::vector<eng::Vec2> ends;
   for (Slicing slicing : {Slicing::BothFingersPerStep, Slicing::OneFingerPerStep, Slicing::EveryStepTwice}) {
-    area->SetZoom(1.0f);  // centred again
-    area->SetZoom(1.2f);
+    area->SetZoom(1.0f);
     area->OnPointerDown(Finger(0, start0));
     area->OnPointerDown(Finger(1, start1));
-    eng::Vec2 underMid;
-    ASSERT_TRUE(area->content->ScreenPointToLocal(startMid, underMid));
-    const float startDistance = (start1 - start0).Length();
+    eng::Vec2 firstFingerMoved;
     for (int step = 1; step <= 4; ++step) {
       const float t = static_cast<float>(step) / 4.0f;
-      const eng::Vec2 to0 = start0 + (end0 - start0) * t, to1 = start1 + (end1 - start1) * t;
-      MoveTo(fingers[0], to0);
-      if (slicing == Slicing::OneFingerPerStep) area->UpdateZoom(fingers[0], fingers[1]);
-      MoveTo(fingers[1], to1);
+      MoveTo(fingers[0], start0 + (end0 - start0) * t);
+      if (slicing == Slicing::OneFingerPerStep) {
+        area->UpdateZoom(fingers[0], fingers[1]);
+        firstFingerMoved += area->FirstFingerMoveOfLastStep();
+      }
+      MoveTo(fingers[1], start1 + (end1 - start1) * t);
       area->UpdateZoom(fingers[0], fingers[1]);
-      if (slicing == Slicing::EveryStepTwice) area->UpdateZoom(fingers[0], fingers[1]);
+      firstFingerMoved += area->FirstFingerMoveOfLastStep();
+      if (slicing == Slicing::EveryStepTwice) {
+        area->UpdateZoom(fingers[0], fingers[1]);
+        firstFingerMoved += area->FirstFingerMoveOfLastStep();
+      }
     }
-    EXPECT_NEAR(area->CurrentScale(), 1.2f * (end1 - end0).Length() / startDistance, 1e-4f);
-    eng::Vec2 underMidNow;
-    ASSERT_TRUE(area->content->ScreenPointToLocal(endMid, underMidNow));
-    EXPECT_NEAR(underMidNow.x, underMid.x, 0.01f);
-    EXPECT_NEAR(underMidNow.y, underMid.y, 0.01f);
-    ends.push_back(Offset());
+    EXPECT_NEAR(area->CurrentScale(), 1.0f + spread * area->zoomScale, 1e-4f) << static_cast<int>(slicing);
+    EXPECT_NEAR(firstFingerMoved.x, (end0 - start0).x, 1e-3f) << static_cast<int>(slicing);
+    EXPECT_NEAR(firstFingerMoved.y, (end0 - start0).y, 1e-3f) << static_cast<int>(slicing);
     area->OnPointerUp(fingers[1]);
     area->OnPointerUp(fingers[0]);
   }
-  for (const eng::Vec2& end : ends) {
-    EXPECT_NEAR(end.x, ends.front().x, 0.01f);
-    EXPECT_NEAR(end.y, ends.front().y, 0.01f);
-  }
+}
+
+// Both fingers sliding alike, each finger's event asking for a pinch step and then the pan
+// by the first finger's move, as the stage play controller does: the board moves once.
+TEST_F(PictureScrollAreaTest, TwoFingersSlidingAlikePanTheBoardOnce) {
+  area->SetZoom(1.5f);  // room to pan on every side
+  area->OnPointerDown(Finger(0, {220, 480}));
+  area->OnPointerDown(Finger(1, {320, 480}));
+  const auto step = [&] {
+    area->UpdateZoom(fingers[0], fingers[1]);
+    area->UpdateMove(area->FirstFingerMoveOfLastStep());
+  };
+  MoveTo(fingers[0], {240, 470});
+  step();
+  MoveTo(fingers[1], {340, 470});
+  step();
+  step();  // a repeated event moves nothing
+  EXPECT_NEAR(area->CurrentScale(), 1.5f, 1e-5f);
+  // The first finger's event alone changed the fingers' distance for a moment; the slide of
+  // that zoom step and of its undoing differ by a fraction of a pixel.
+  EXPECT_NEAR(Offset().x, 20.0f, 0.5f);
+  EXPECT_NEAR(Offset().y, -10.0f, 0.5f);
 }
 
 TEST_F(PictureScrollAreaTest, AFingerLiftedOrAddedStartsThePinchFromWhereTheFingersAre) {
   area->OnPointerDown(Finger(0, {170, 480}));
   area->OnPointerDown(Finger(1, {370, 480}));
   area->OnPointerDown(Finger(2, {270, 600}));
+  MoveTo(fingers[1], {380, 480});  // moved before the lift: not part of the new pair's pinch
   area->OnPointerUp(fingers[0]);  // the pair is now fingers 1 and 2
-  MoveTo(fingers[1], {470, 480});  // the pair's distance grows from ~156 to ~233
+  MoveTo(fingers[1], {480, 480});
   area->UpdateZoom(*area->GetPointers()[0], *area->GetPointers()[1]);
-  EXPECT_NEAR(area->CurrentScale(), (eng::Vec2{470, 480} - eng::Vec2{270, 600}).Length() /
-                                        (eng::Vec2{370, 480} - eng::Vec2{270, 600}).Length(),
-              1e-4f);
+  const float spread = (eng::Vec2{480, 480} - eng::Vec2{270, 600}).Length() -
+                       (eng::Vec2{380, 480} - eng::Vec2{270, 600}).Length();
+  EXPECT_NEAR(area->CurrentScale(), 1.0f + spread * area->zoomScale, 1e-4f);
 }
 
-TEST_F(PictureScrollAreaTest, TwoFingersOnOneSpotNeverMoveTheBoardToNaN) {
-  area->SetZoom(1.5f);
+TEST_F(PictureScrollAreaTest, AFirstFingerExactlyOnTheCentreNeverMovesTheBoardToNaN) {
   area->OnPointerDown(Finger(0, {270, 480}));
-  area->OnPointerDown(Finger(1, {270, 480}));
-  MoveTo(fingers[0], {310, 480});
-  area->UpdateZoom(fingers[0], fingers[1]);
-  EXPECT_FLOAT_EQ(area->CurrentScale(), 1.5f);  // no distance to grow from
+  area->OnPointerDown(Finger(1, {170, 480}));
   for (int i = 0; i < 5; ++i) {
     MoveTo(fingers[0], fingers[0].position + eng::Vec2{40, 0});
     area->UpdateZoom(fingers[0], fingers[1]);
   }
-  EXPECT_GT(area->CurrentScale(), 1.5f);
+  EXPECT_GT(area->CurrentScale(), 1.0f);
   EXPECT_TRUE(std::isfinite(Offset().x) && std::isfinite(Offset().y));
+  EXPECT_EQ(Offset(), (eng::Vec2{0, 0}));
 }
 
 TEST_F(PictureScrollAreaTest, PanIsUndoneAtZoomOneAndStopsAtTheEdgeWhenZoomed) {

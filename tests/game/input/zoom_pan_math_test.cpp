@@ -8,48 +8,37 @@ namespace {
 
 using Gridlo::TouchDir;
 
-TEST(ZoomPanMathTest, APinchStepZoomsByTheDistanceRatioAndPansWithTheMidpoint) {
-  using Gridlo::BoardView;
-  using Gridlo::FingerPair;
+TEST(ZoomPanMathTest, ZeroDirectionStaysZero) {
+  const eng::Vec2 zero = Gridlo::SafeNormalized({0, 0});
+  EXPECT_EQ(zero, (eng::Vec2{0, 0}));
+  const eng::Vec2 unit = Gridlo::SafeNormalized({3, 4});
+  EXPECT_FLOAT_EQ(unit.x, 0.6f);
+  EXPECT_FLOAT_EQ(unit.y, 0.8f);
+  const eng::Vec2 shifted = Gridlo::PinchShiftedPosition({100, 100}, zero, 80.0f, 1.0f, 1.5f, 2.0f);
+  EXPECT_EQ(shifted, (eng::Vec2{100, 100}));
+}
+
+TEST(ZoomPanMathTest, PinchZoomFollowsTheFingersDistance) {
+  // One finger 100 px away from a still one, along the line between them.
+  const float d = Gridlo::PinchDistanceChange({200, 100}, {100, 0}, {0, 100}, {0, 0});
+  EXPECT_FLOAT_EQ(d, 100.0f);
+  EXPECT_FLOAT_EQ(Gridlo::PinchDistanceChange({100, 100}, {-100, 0}, {0, 100}, {0, 0}), -100.0f);
   struct Case {
-    const char* what;
-    BoardView view;
-    FingerPair before, now;
-    float moveSpeed;
-    BoardView expected;
+    float current, change, expected;
   };
   const Case cases[] = {
-      {"one finger 100 px away from a still one 400 px off", {1.0f, {270, 480}}, {{70, 480}, {470, 480}},
-       {{70, 480}, {570, 480}}, 1.0f, {1.25f, {320, 480}}},
-      {"spread about a point left of the board's centre", {1.0f, {270, 480}}, {{150, 480}, {250, 480}},
-       {{100, 480}, {300, 480}}, 1.0f, {2.0f, {340, 480}}},
-      {"closed below the smallest zoom", {1.0f, {270, 480}}, {{70, 480}, {470, 480}},
-       {{170, 480}, {370, 480}}, 1.0f, {1.0f, {270, 480}}},
-      {"spread beyond the largest zoom", {1.8f, {270, 480}}, {{170, 480}, {370, 480}},
-       {{70, 480}, {470, 480}}, 1.0f, {2.0f, {270, 480}}},
-      {"both fingers moved alike: a pan only", {1.5f, {270, 480}}, {{170, 480}, {370, 480}},
-       {{190, 470}, {390, 470}}, 1.0f, {1.5f, {290, 470}}},
-      {"the pan times the move speed", {1.5f, {270, 480}}, {{170, 480}, {370, 480}},
-       {{190, 470}, {390, 470}}, 2.0f, {1.5f, {310, 460}}},
-      {"fingers on one spot give no ratio", {1.5f, {270, 480}}, {{100, 100}, {100, 100}},
-       {{140, 100}, {100, 100}}, 1.0f, {1.5f, {290, 480}}},
+      {1.0f, 100.0f, 1.25f}, {1.0f, -100.0f, 1.0f}, {1.9f, 100.0f, 2.0f}, {1.5f, -80.0f, 1.3f}, {2.0f, 0.0f, 2.0f},
   };
   for (const Case& c : cases) {
-    const BoardView got = Gridlo::PinchStep(c.view, c.before, c.now, 1.0f, 2.0f, c.moveSpeed);
-    EXPECT_FLOAT_EQ(got.scale, c.expected.scale) << c.what;
-    EXPECT_FLOAT_EQ(got.position.x, c.expected.position.x) << c.what;
-    EXPECT_FLOAT_EQ(got.position.y, c.expected.position.y) << c.what;
+    EXPECT_FLOAT_EQ(Gridlo::PinchZoom(c.current, c.change, 0.0025f, 1.0f, 2.0f), c.expected);
   }
+}
 
-  // Steps chain: two half steps end where one whole step does.
-  const BoardView start{1.0f, {270, 480}};
-  const FingerPair from{{100, 400}, {300, 420}}, half{{80, 390}, {340, 440}}, to{{60, 380}, {380, 460}};
-  const BoardView whole = Gridlo::PinchStep(start, from, to, 1.0f, 2.0f, 1.0f);
-  const BoardView halves =
-      Gridlo::PinchStep(Gridlo::PinchStep(start, from, half, 1.0f, 2.0f, 1.0f), half, to, 1.0f, 2.0f, 1.0f);
-  EXPECT_FLOAT_EQ(halves.scale, whole.scale);
-  EXPECT_NEAR(halves.position.x, whole.position.x, 1e-3f);
-  EXPECT_NEAR(halves.position.y, whole.position.y, 1e-3f);
+TEST(ZoomPanMathTest, PinchSlidesAwayFromThePressedPointWhileSpreading) {
+  // Fully zoomed, the board's centre moves the whole distance; at zoom 1 half of it.
+  EXPECT_EQ(Gridlo::PinchShiftedPosition({100, 100}, {1, 0}, 100.0f, 1.0f, 2.0f, 2.0f), (eng::Vec2{0, 100}));
+  EXPECT_EQ(Gridlo::PinchShiftedPosition({100, 100}, {1, 0}, 100.0f, 1.0f, 1.0f, 2.0f), (eng::Vec2{50, 100}));
+  EXPECT_EQ(Gridlo::PinchShiftedPosition({100, 100}, {0, 1}, -40.0f, 1.0f, 2.0f, 2.0f), (eng::Vec2{100, 140}));
 }
 
 TEST(ZoomPanMathTest, CoveringRules) {
