@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -21,12 +22,13 @@
 namespace scenes::kit {
 namespace {
 
-constexpr const char* kKitIndex = "Atlases/kit.json";
+// The controls' atlas and the large pictures' atlas.
+constexpr const char* kKitIndexes[] = {"Atlases/kit.json", "Atlases/kit_pictures.json"};
 
 // The kit of this run, read on first use.
 struct KitCache {
   bool loaded = false;
-  std::optional<eng::SpriteAtlas> atlas;
+  std::vector<eng::SpriteAtlas> atlases;
   std::map<std::string, std::shared_ptr<eng::Texture>> loneTextures;
   std::set<std::string> warned;
 };
@@ -42,24 +44,26 @@ KitCache& Cache() {
   return *cache;
 }
 
-const eng::SpriteAtlas* Atlas() {
+const std::vector<eng::SpriteAtlas>& Atlases() {
   KitCache& cache = Cache();
   if (!cache.loaded) {
     cache.loaded = true;
-    auto atlas = eng::SpriteAtlas::Load(kKitIndex, [](const std::string& path) {
-      return eng::Resources::Shared().ReadBytes(path);
-    });
-    if (atlas) cache.atlas = std::move(atlas.value());
-    else eng::Log::Warning("The interface kit cannot be read (" + atlas.error().message + "); pages draw plain shapes");
+    for (const char* index : kKitIndexes) {
+      auto atlas = eng::SpriteAtlas::Load(index, [](const std::string& path) {
+        return eng::Resources::Shared().ReadBytes(path);
+      });
+      if (atlas) cache.atlases.push_back(std::move(atlas.value()));
+      else eng::Log::Warning("The interface kit cannot be read (" + atlas.error().message + "); its sprites draw as plain shapes");
+    }
   }
-  return cache.atlas ? &*cache.atlas : nullptr;
+  return cache.atlases;
 }
 
 }  // namespace
 
 eng::Sprite Sprite(const std::string& name) {
-  if (const eng::SpriteAtlas* atlas = Atlas())
-    if (std::optional<eng::Sprite> sprite = atlas->Find(name)) return *sprite;
+  for (const eng::SpriteAtlas& atlas : Atlases())
+    if (std::optional<eng::Sprite> sprite = atlas.Find(name)) return *sprite;
   if (Cache().warned.insert(name).second) eng::Log::Warning("The interface kit has no sprite \"" + name + "\"");
   return {};
 }
@@ -87,8 +91,8 @@ std::shared_ptr<eng::Texture> Texture(const std::string& name) {
 }
 
 float PixelsPerUnit() {
-  const eng::SpriteAtlas* atlas = Atlas();
-  return atlas ? atlas->pixelsPerUnit() : 1.0f;
+  const std::vector<eng::SpriteAtlas>& atlases = Atlases();
+  return atlases.empty() ? 1.0f : atlases.front().pixelsPerUnit();
 }
 
 eng::ImageWidget* AddSprite(eng::GameObject& object, const std::string& name, eng::Color color) {

@@ -1,4 +1,5 @@
-// The interface kit the content builder makes (the atlas Atlases/kit.json): sprites
+// The interface kit the content builder makes (the atlases Atlases/kit.json for the
+// controls and Atlases/kit_pictures.json for a few large pictures): sprites
 // by name with their 9-slice borders, and the game's button built from them: a tinted
 // face, an icon and, where a player could hesitate, a localized label.
 #pragma once

@@ -40,13 +40,21 @@ std::vector<NamedSprite> BuildInterfaceKit(const IconFont& icons) {
   return kit;
 }
 
+bool IsKitPicture(const std::string& spriteName) {
+  return spriteName == "locked_card" || spriteName == "ring" || spriteName == "spark";
+}
+
 void WriteInterfaceKit(const std::vector<NamedSprite>& sprites, const std::string& resourceFolder) {
-  // One page for the whole kit, so a page's buttons, icons, hearts and panels draw from one
-  // texture: about 1470 x 1350, some 0.4 MB more than the two pages of 1024 it replaces.
+  // One page for the buttons, icons, hearts and panels, so a page's controls draw from one
+  // texture; the pictures on a second.
   constexpr int kKitPageSide = 1536;
-  AtlasBuilder atlas(kKitAtlasName, static_cast<float>(kArtScale), kKitPageSide);
-  for (const NamedSprite& sprite : sprites) atlas.Add(sprite.name, sprite.art.image, sprite.art.border);
-  atlas.Write(resourceFolder);
+  constexpr int kPicturesPageSide = 1024;
+  AtlasBuilder controls(kKitAtlasName, static_cast<float>(kArtScale), kKitPageSide);
+  AtlasBuilder pictures(kKitPicturesAtlasName, static_cast<float>(kArtScale), kPicturesPageSide);
+  for (const NamedSprite& sprite : sprites)
+    (IsKitPicture(sprite.name) ? pictures : controls).Add(sprite.name, sprite.art.image, sprite.art.border);
+  controls.Write(resourceFolder);
+  pictures.Write(resourceFolder);
 }
 
 }  // namespace content::kit

@@ -1,6 +1,7 @@
 // The named sprites of the interface: the kit's art and the icons the buttons show,
-// packed into the atlas "kit" (Atlases/kit.json and its pages, see atlas_builder.h) with
-// their 9-slice borders. The game fetches sprites by name (scenes/kit.h).
+// packed with their 9-slice borders into the atlas "kit" (Atlases/kit.json and its pages,
+// see atlas_builder.h), and the kit's few large pictures into "kit_pictures". The game
+// fetches sprites by name from either (scenes/kit.h).
 #pragma once
 
 #include <string>
@@ -27,8 +28,13 @@ const std::vector<std::string>& InterfaceIconNames();
 std::vector<NamedSprite> BuildInterfaceKit(const IconFont& icons);
 
 inline constexpr const char* kKitAtlasName = "kit";
+// The large pictures each shown on a page or two (the locked stage card, the rings, the
+// spark) go on a page of their own: a page that shows none of them never decodes them, and
+// no page holds the whole kit's pixels at once while it is decoded.
+inline constexpr const char* kKitPicturesAtlasName = "kit_pictures";
+bool IsKitPicture(const std::string& spriteName);
 
-// Packs every sprite into the kit's atlas under `resourceFolder`/Atlases.
+// Packs every sprite into the kit's two atlases under `resourceFolder`/Atlases.
 void WriteInterfaceKit(const std::vector<NamedSprite>& sprites, const std::string& resourceFolder);
 
 }  // namespace content::kit
