@@ -18,14 +18,20 @@ std::shared_ptr<AudioDevice> OpenDevice(const AudioSystemOptions& options) {
 
 }  // namespace
 
-AudioSystem::AudioSystem(const AudioSystemOptions& options) : device_(OpenDevice(options)) {}
+AudioSystem::AudioSystem(const AudioSystemOptions& options) : options_(options) {}
+
+AudioDevice& AudioSystem::Device() const {
+  if (!device_) device_ = OpenDevice(options_);
+  return *device_;
+}
 
 std::unique_ptr<AudioSource> AudioSystem::CreateSource() {
-  return std::make_unique<AudioSource>(device_, device_->CreateVoice());
+  std::unique_ptr<AudioVoice> voice = Device().CreateVoice();
+  return std::make_unique<AudioSource>(device_, std::move(voice));
 }
 
 void AudioSystem::Update(float deltaSeconds) {
-  device_->Update(deltaSeconds);
+  if (device_) device_->Update(deltaSeconds);
 }
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 // Owns the sound output and makes the sources. Asked for the real device, it falls back
 // to the simulated one, with one warning, when no sound device opens: the game then runs
-// silent with the same timing.
+// silent with the same timing. The device is opened when first needed (the first source,
+// or a question about it), not when the system is made, so opening the sound output does
+// not hold up the first frame of a page that plays nothing.
 #pragma once
 
 #include <memory>
@@ -24,16 +26,19 @@ class AudioSystem {
   AudioSystem& operator=(const AudioSystem&) = delete;
 
   std::unique_ptr<AudioSource> CreateSource();
-  // Once a frame, with the frame's game time.
+  // Once a frame, with the frame's game time; nothing before the device is open.
   void Update(float deltaSeconds);
 
-  AudioBackend Backend() const { return device_->Backend(); }
+  AudioBackend Backend() const { return Device().Backend(); }
   bool IsSilent() const { return Backend() == AudioBackend::Simulated; }
-  std::string DeviceDescription() const { return device_->Description(); }
-  std::size_t HeldClipCount() const { return device_->HeldClipCount(); }
+  std::string DeviceDescription() const { return Device().Description(); }
+  std::size_t HeldClipCount() const { return Device().HeldClipCount(); }
 
  private:
-  std::shared_ptr<AudioDevice> device_;
+  AudioDevice& Device() const;
+
+  AudioSystemOptions options_;
+  mutable std::shared_ptr<AudioDevice> device_;
 };
 
 }  // namespace eng
