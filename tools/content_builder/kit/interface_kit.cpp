@@ -45,9 +45,10 @@ bool IsKitPicture(const std::string& spriteName) {
 }
 
 void WriteInterfaceKit(const std::vector<NamedSprite>& sprites, const std::string& resourceFolder) {
-  // One page for the buttons, icons, hearts and panels, so a page's controls draw from one
-  // texture; the pictures on a second.
-  constexpr int kKitPageSide = 1536;
+  // Pages of 1024 for the buttons, icons, hearts and panels: a page's controls draw from one
+  // or two textures, and decoding a page (which holds twice its pixels for a moment) stays
+  // small; the large pictures on their own.
+  constexpr int kKitPageSide = 1024;
   constexpr int kPicturesPageSide = 1024;
   AtlasBuilder controls(kKitAtlasName, static_cast<float>(kArtScale), kKitPageSide);
   AtlasBuilder pictures(kKitPicturesAtlasName, static_cast<float>(kArtScale), kPicturesPageSide);
