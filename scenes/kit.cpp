@@ -81,9 +81,7 @@ std::shared_ptr<eng::Texture> Texture(const std::string& name) {
   eng::PixelSource cutOut = [page, cut] {
     const bool pageWasInMemory = page->HoldsPixels();
     eng::Image alone(cut.width, cut.height);
-    const eng::Image& pixels = page->Pixels();
-    for (int y = 0; y < cut.height; ++y)
-      for (int x = 0; x < cut.width; ++x) alone.SetPixel(x, y, pixels.GetPixel(cut.x + x, cut.y + y));
+    alone.Blit(page->Pixels(), -cut.x, -cut.y);
     if (!pageWasInMemory) page->ReleasePixels();
     return alone;
   };

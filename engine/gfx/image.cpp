@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <fstream>
 #include <limits>
+#include <new>
 #include <utility>
 
 #include "engine/gfx/read_file.h"
@@ -21,16 +21,6 @@ std::uint8_t ToByte(float v) {
   return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
 }
 
-}  // namespace
-
-Rgba8 ToRgba8(const Color& color) {
-  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-}
-
-Color ToColor(Rgba8 pixel) { return Color::FromBytes(pixel.r, pixel.g, pixel.b, pixel.a); }
-
-namespace {
-
 std::uint8_t* AllocatePixels(std::size_t bytes) {
   auto* pixels = static_cast<std::uint8_t*>(std::malloc(bytes));
   if (!pixels) throw std::bad_alloc();
@@ -38,6 +28,12 @@ std::uint8_t* AllocatePixels(std::size_t bytes) {
 }
 
 }  // namespace
+
+Rgba8 ToRgba8(const Color& color) {
+  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+Color ToColor(Rgba8 pixel) { return Color::FromBytes(pixel.r, pixel.g, pixel.b, pixel.a); }
 
 Image::Image(int width, int height, Rgba8 fill) {
   if (width <= 0 || height <= 0) return;
@@ -121,6 +117,16 @@ void Image::Blit(const Image& source, int x, int y) {
   for (int row = y0; row < y1; ++row) {
     std::memcpy(pixels_.get() + Offset(x0, row), source.pixels_.get() + source.Offset(x0 - x, row - y), rowBytes);
   }
+}
+
+Image WithRepeatedEdges(const Image& picture) {
+  if (picture.Empty()) return {};
+  const int width = picture.Width(), height = picture.Height();
+  Image out(width + 2, height + 2);
+  for (int y = 0; y < out.Height(); ++y)
+    for (int x = 0; x < out.Width(); ++x)
+      out.SetPixel(x, y, picture.GetPixel(std::clamp(x - 1, 0, width - 1), std::clamp(y - 1, 0, height - 1)));
+  return out;
 }
 
 Result<ImageInfo> ReadImageInfo(std::span<const std::uint8_t> bytes) {

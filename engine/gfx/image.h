@@ -85,6 +85,11 @@ class Image {
   std::unique_ptr<std::uint8_t[], PixelRelease> pixels_;
 };
 
+// The picture with its edge pixels repeated once around it (two pixels wider and taller):
+// placed on a shared texture, smooth sampling at its edge reads its own colours, never a
+// neighbour's. Empty for an empty picture.
+Image WithRepeatedEdges(const Image& picture);
+
 // What a PNG or JPEG file holds, read from its header alone: sides and the channels
 // stored (1 grey, 2 grey and alpha, 3 colour, 4 colour and alpha).
 struct ImageInfo {

@@ -9,14 +9,6 @@ namespace {
 
 bool HasArea(const PictureToDraw& picture) { return picture.width > 0 && picture.height > 0; }
 
-// Every pixel of the ring around the picture repeats the picture's nearest one.
-void PutWithRepeatedEdges(Image& sheet, const Image& picture, int bottom) {
-  const int width = picture.Width(), height = picture.Height();
-  for (int y = -1; y <= height; ++y)
-    for (int x = -1; x <= width; ++x)
-      sheet.SetPixel(x + 1, bottom + y + 1, picture.GetPixel(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)));
-}
-
 }  // namespace
 
 std::vector<Sprite> StackOnOneTexture(std::vector<PictureToDraw> pictures, FilterMode filter) {
@@ -41,7 +33,7 @@ std::vector<Sprite> StackOnOneTexture(std::vector<PictureToDraw> pictures, Filte
       if (!HasArea(pictures[i]) || !pictures[i].draw) continue;
       const Image picture = pictures[i].draw();
       if (picture.Width() == pictures[i].width && picture.Height() == pictures[i].height)
-        PutWithRepeatedEdges(sheet, picture, bottoms[i]);
+        sheet.Blit(WithRepeatedEdges(picture), 0, bottoms[i]);
     }
     return sheet;
   }, filter);

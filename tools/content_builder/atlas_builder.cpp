@@ -12,18 +12,10 @@
 namespace content {
 namespace {
 
-// Each picture is copied with its edge pixels repeated once around it, so smooth sampling
-// at a sprite's edge reads the sprite's own colour, never a neighbour's or the page's.
+// Each picture is copied with its edge pixels repeated once around it (eng::WithRepeatedEdges),
+// so smooth sampling at a sprite's edge reads the sprite's own colour, never a neighbour's or
+// the page's.
 constexpr int kBleed = 1;
-
-eng::Image WithBleed(const eng::Image& image) {
-  eng::Image out(image.Width() + 2 * kBleed, image.Height() + 2 * kBleed);
-  for (int y = 0; y < out.Height(); ++y)
-    for (int x = 0; x < out.Width(); ++x)
-      out.SetPixel(x, y, image.GetPixel(std::clamp(x - kBleed, 0, image.Width() - 1),
-                                        std::clamp(y - kBleed, 0, image.Height() - 1)));
-  return out;
-}
 
 // "<atlas>_<n>.png"; not the pages of an atlas whose name merely starts the same.
 bool IsPageOf(const std::string& atlas, const std::string& file) {
@@ -93,7 +85,7 @@ AtlasBuilder::Packed AtlasBuilder::Pack() const {
     eng::Image page(width, height);
     for (const auto& [i, cell] : pages[p].placed) {
       const Picture& picture = pictures_[i];
-      page.Blit(WithBleed(picture.image), cell.x, cell.y);
+      page.Blit(eng::WithRepeatedEdges(picture.image), cell.x, cell.y);
       packed.index.sprites[picture.name] = {
           static_cast<int>(p),
           {cell.x + kBleed, cell.y + kBleed, picture.image.Width(), picture.image.Height()},
