@@ -13,6 +13,7 @@ Ubo::GameScreen* BuildAllClearPage(eng::GameObject& canvas) {
             "", i == 0 ? 40 : 25, flow_palette::kMoon)
         ->SetColor({flow_palette::kMoon.r, flow_palette::kMoon.g, flow_palette::kMoon.b, 0});
   page->parts.lineContainer = lines;
+  AddTapAnywhere(root, [page] { page->FinishFade(); });
   const eng::Vec2 anchor{0.5f, 0.16f}, size{320, 80};
   page->parts.fadeButtonEffect = AddGlow(root, "AllClearPlayButton", anchor, {0, 0}, size);
   eng::Button* play = AddFlowButton(root, "AllClearPlayButton", "allclear_play", anchor, {0, 0}, size,

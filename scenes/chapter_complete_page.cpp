@@ -28,6 +28,7 @@ Ubo::GameScreen* BuildChapterCompletePage(eng::GameObject& canvas) {
   page->infoText->SetWrap(true);
   SetAlpha(*page->infoText, 0.0f);
 
+  AddTapAnywhere(root, [page] { page->FinishFade(); });
   const eng::Vec2 anchor{0.5f, 0.1f}, size{240, 80};
   page->fadeButtonEffect = AddGlow(root, "ChapterNextButton", anchor, {0, 0}, size);
   eng::Button* next =

@@ -24,6 +24,13 @@ eng::Button* AddFlowButton(eng::GameObject& parent, const std::string& name, con
   return button;
 }
 
+void AddTapAnywhere(eng::GameObject& page, std::function<void()> onTap) {
+  eng::GameObject* area = FullChild(page, "TapAnywhere");
+  auto* button = area->AddComponent<eng::Button>();
+  button->SetTargetGraphic(AddImage(*area, {0, 0, 0, 0}));
+  button->onClick().AddListener(std::move(onTap));
+}
+
 eng::CanvasGroup* FadeInGroup(eng::Button& button) {
   auto* group = button.gameObject().AddComponent<eng::CanvasGroup>();
   group->SetAlpha(0.0f);

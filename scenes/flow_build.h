@@ -53,6 +53,10 @@ eng::Button* AddFlowButton(eng::GameObject& parent, const std::string& name, con
                            eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size, std::function<void()> onClick,
                            ButtonLook look = {});
 
+// A transparent layer over the whole page that takes taps the page's own buttons do not:
+// made after the texts and before the buttons, so the buttons stay on top.
+void AddTapAnywhere(eng::GameObject& page, std::function<void()> onTap);
+
 // A canvas group on the button's object, to fade it in with its label; starts transparent.
 eng::CanvasGroup* FadeInGroup(eng::Button& button);
 

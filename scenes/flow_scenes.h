@@ -26,6 +26,8 @@ Popup* BuildPausePopup(eng::GameObject& layer);
 Popup* BuildFailPopup(eng::GameObject& layer);
 Popup* BuildGameListPopup(eng::GameObject& layer);
 Popup* BuildHowToPopup(eng::GameObject& layer);
+// Built last of the popups: its question stands over any popup it is asked from.
+Popup* BuildConfirmPopup(eng::GameObject& layer);
 
 // The house advert's cover, in a canvas above everything but the toast. `schedule` is
 // the run's advert stand-in (none in tests that build the scene alone).

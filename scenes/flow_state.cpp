@@ -4,6 +4,7 @@
 #include "engine/widgets/toast.h"
 #include "game/app/popup_mgr.h"
 #include "game/support/google_mobile_ads_mgr.h"
+#include "game/ui/confirm_popup.h"
 #include "game/ui/game_list_popup.h"
 #include "game/ui/how_to_popup.h"
 
@@ -12,7 +13,9 @@ namespace scenes {
 void DescribeFlow(nlohmann::ordered_json& game) {
   if (auto* popups = eng::Engine::Current().FindObjectOfType<PopupMgr>()) {
     if (const auto* howTo = dynamic_cast<const HowToPopup*>(popups->GetPopupById(PopupId::HowTo)))
-      game["howTo"] = {{"showing", howTo->IsShowing()}, {"page", howTo->CurrentPage()}};
+      game["howTo"] = {{"showing", howTo->IsShowing()}, {"page", howTo->CurrentPage()}, {"advice", howTo->Advice()}};
+    if (const auto* confirm = dynamic_cast<const ConfirmPopup*>(popups->GetPopupById(PopupId::Confirm)))
+      game["confirm"] = {{"showing", confirm->IsShowing()}, {"kind", confirm->IsShowing() ? confirm->Kind() : ""}};
     if (const auto* list = dynamic_cast<const GameListPopup*>(popups->GetPopupById(PopupId::GameList)))
       game["stageList"] = {{"currentPage", list->CurrentPage()},
                            {"pageCount", list->PageCount()},
@@ -21,9 +24,8 @@ void DescribeFlow(nlohmann::ordered_json& game) {
   const GoogleMobileAdsMgr* adverts = GoogleMobileAdsMgr::Instance();
   game["advert"] = {{"ready", adverts->IsReady()},
                     {"showing", adverts->IsShowing()},
-                    {"completed", adverts->LastCompleted()}};
-  const std::string toast = eng::Toast::CurrentMessage();
-  game["toast"] = toast.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(toast);
+                    {"completed", adverts->CompletedCount()}};
+  game["toast"] = eng::Toast::CurrentMessage();
 }
 
 }  // namespace scenes

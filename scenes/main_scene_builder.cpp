@@ -81,6 +81,7 @@ void BuildPopups(eng::Scene&, MainSceneParts& parts) {
       BuildGameListPopup(*layer),
       BuildClearListPopup(*layer, Gridlo::GridloMgr::MAX_CHAPTER_COUNT),
       BuildHowToPopup(*layer),
+      BuildConfirmPopup(*layer),
   };
 }
 

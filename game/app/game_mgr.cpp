@@ -40,6 +40,9 @@ void GameMgr::Update() {
   if (GoogleMobileAdsMgr::Instance()->BackKey()) return;
   if (settingController->Close()) return;
   if (PopupMgr::Instance()->CloseOpenedPopup()) return;
+  // A popup still closing carries the player's choice (a stage to open, a chapter to move
+  // to): the page under it must not leave before that choice arrives.
+  if (PopupMgr::Instance()->AnyOnScreen()) return;
   if (Ubo::GameScreen* active = Ubo::ScreenMgr::Instance()->ActiveScreen()) active->EscapeButton();
 }
 

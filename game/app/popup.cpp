@@ -15,6 +15,7 @@ std::string PopupIdName(PopupId id) {
     case PopupId::GameList: return "GameList";
     case PopupId::ClearList: return "ClearList";
     case PopupId::HowTo: return "HowTo";
+    case PopupId::Confirm: return "Confirm";
   }
   return std::to_string(static_cast<int>(id));
 }

@@ -20,6 +20,7 @@ enum class PopupId : int {
   GameList = 4,
   ClearList = 5,
   HowTo = 6,
+  Confirm = 7,
 };
 
 std::string PopupIdName(PopupId id);

@@ -186,6 +186,8 @@ bool GridloChecker::CheckPadCell(CellIndex index) {
   lines->CheckVerticalLogicGroup(index.x, MarkingChecker(), true);
   Controller().GetGridloRenderer()->TextureApply();
   EndRecording();
+  // The pad marks the tutorial's lines as well as a finger does.
+  if (GridloMgr::Instance()->IsPlayingHowTo()) HowToCheck();
   return wrong;
 }
 
@@ -202,6 +204,7 @@ void GridloChecker::HoriziontalAutoFIll(int y) {
 void GridloChecker::HowToCheck() {
   auto* howTo = dynamic_cast<IHowToLineCheck*>(PopupMgr::Instance()->GetPopupById(PopupId::HowTo));
   if (!howTo) return;
+  howTo->OnMarked();
   LogicGroupController* lines = Controller().GetLogicGroupController();
   for (const CellIndex& line : howTo->GetCurrentCheckLine()) {
     if (line.x != -1 && !lines->GetVerticalLogicGroupCompleted(line.x)) return;

@@ -62,6 +62,9 @@ class GridloChecker : public eng::Component, public Ubo::IInitializeble {
 
   // --- hints and failure ---
   bool UseHint(int fixCount);
+  // Seconds the last wrong cell stays in sight before the fail popup covers the board.
+  static constexpr float FAIL_POPUP_DELAY = 1.0f;
+
   bool IsFailed() const { return isFailed_; }
   // The fail popup's answer: "replay", "puzzle_list" or "reward".
   void OnFailPopupClosed(bool cancelled, const MaybeValues& outData);
@@ -85,6 +88,7 @@ class GridloChecker : public eng::Component, public Ubo::IInitializeble {
   // A refused colouring's cost: a life, and the failure when it was the last.
   void LoseLifeForWrong();
   void OnFail();
+  void ShowFailPopup();
   void HowToCheck();
 
   std::unique_ptr<MonoObjPool<CrossMark>> crossMarkPool;

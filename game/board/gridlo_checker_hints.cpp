@@ -1,6 +1,7 @@
 // Hints and failure: a hint fills a few random cells of the solution; the last life lost
 // fails the stage and the fail popup's answer replays it, leaves it, or continues it with
 // two new lives.
+#include "engine/core/engine.h"
 #include "engine/platform/random.h"
 #include "game/app/popup_mgr.h"
 #include "game/app/screen_mgr.h"
@@ -45,10 +46,17 @@ bool GridloChecker::UseHint(int fixCount) {
 void GridloChecker::OnFail() {
   if (isFailed_) return;
   isFailed_ = true;
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("4puzzle_fail");
+  // The board takes no input from now on, but the wrong cell stays in sight a moment
+  // before the popup covers it.
+  eng::Engine::Current().Invoke(FAIL_POPUP_DELAY, [this] { ShowFailPopup(); }, Lifetime());
+}
+
+void GridloChecker::ShowFailPopup() {
+  if (!isFailed_ || !gameObject().activeInHierarchy()) return;
   PopupMgr::Instance()->Show(
       PopupId::Fail, nullptr,
       [this](bool cancelled, const MaybeValues& outData) { OnFailPopupClosed(cancelled, outData); }, std::nullopt);
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("4puzzle_fail");
 }
 
 void GridloChecker::OnFailPopupClosed(bool cancelled, const MaybeValues& outData) {
@@ -65,7 +73,7 @@ void GridloChecker::OnFailPopupClosed(bool cancelled, const MaybeValues& outData
     Ubo::ScreenMgr::Instance()->ShowScreenById(Ubo::ScreenId::Main, true, Values{std::any(true)}, true, 0.5f);
   } else if (result == "reward") {
     isFailed_ = false;
-    controller.GetLifeController()->AddLife(2);
+    controller.GetLifeController()->AddLife(2, true);
     controller.GetLogicGroupController()->CompleteCheck();
   }
 }

@@ -123,6 +123,19 @@ void GridloController::Save() {
   GridloMgr::Instance()->SetSaveData(GridloMgr::Instance()->ActiveStageInfo(), record);
 }
 
+bool GridloController::HasProgress() const {
+  const std::optional<std::string> progress = gridloChecker->GetProgress();
+  // A failed board answers nothing, but it holds the marks of a player's work all the same.
+  if (!progress) return gridloChecker->IsFailed();
+  return progress->find_first_not_of('0') != std::string::npos;
+}
+
+void GridloController::ReplaceBoard(const std::string& progress) {
+  gridloChecker->SetProgress(progress);
+  logicGroupController->AllCheckLogicGroup(gridloChecker->MarkingChecker());
+  undoController->SetUp();
+}
+
 void GridloController::OnLeavePlayPage() {
   ResetState();
   isPlaying = false;

@@ -79,6 +79,11 @@ class GridloController : public eng::Component, public Ubo::IInitializeble, publ
   void Save();
   // The play page is being left for another page: nothing more applies to this board.
   void OnLeavePlayPage();
+  // Whether any cell is marked: what a restart would throw away.
+  bool HasProgress() const;
+  // Puts the board into the given progress text (a tutorial step's start): every line
+  // judged again, and no undo step reaching back past it.
+  void ReplaceBoard(const std::string& progress);
 
   // The pad's buttons (wired by the pad).
   void OnOXButtonDown();

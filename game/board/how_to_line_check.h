@@ -13,6 +13,8 @@ class IHowToLineCheck {
   virtual ~IHowToLineCheck() = default;
   virtual std::vector<CellIndex> GetCurrentCheckLine() const = 0;
   virtual void OpenNextPage() = 0;
+  // After every marking action, before the lines are checked.
+  virtual void OnMarked() {}
 };
 
 }  // namespace Gridlo

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/tween/shortcuts.h"
+#include "engine/tween/tween_manager.h"
 #include "game/board/hint_rules.h"
 #include "game/sound/sound_mgr.h"
 
@@ -23,12 +25,21 @@ void LifeController::SetUp(int lifeCount) {
   AddLife(lifeCount);
 }
 
-void LifeController::AddLife(int lifeCount) {
+void LifeController::AddLife(int lifeCount, bool arriving) {
   if (!life1Pool || !life2Pool) return;
   for (int i = 0; i < lifeCount; ++i) {
     eng::GameObject* icon = (i % 2 == 0) ? life1Pool->Pop() : life2Pool->Pop();
     icon->SetParent(lifeLayoutGroup ? &lifeLayoutGroup->gameObject() : &gameObject());
     lifes.push_back(icon);
+    eng::RectTransform& shape = icon->transform();
+    // A pooled icon may still be growing from an earlier arrival.
+    if (eng::TweenManager* tweens = eng::TweenManager::Current()) tweens->KillTarget(icon->Lifetime());
+    shape.SetLocalScale({1, 1, 1});
+    if (!arriving) continue;
+    shape.SetLocalScale({0, 0, 1});
+    eng::Tweens::ScaleTo(shape, 1.0f, LIFE_ARRIVAL_SECONDS)
+        .SetDelay(LIFE_ARRIVAL_SECONDS * static_cast<float>(i))
+        .SetEase(eng::Ease::OutBack);
   }
 }
 

@@ -19,9 +19,12 @@ class LifeController : public eng::Component, public Ubo::IInitializeble {
   eng::Prefab<eng::GameObject> lifeTemplate2;
   eng::RectTransform* lifeLayoutGroup = nullptr;
 
+  static constexpr float LIFE_ARRIVAL_SECONDS = 0.3f;
+
   void Initialize() override;
   void SetUp(int lifeCount);
-  void AddLife(int lifeCount);
+  // `arriving`: the new icons grow into place, so the player sees the lives come.
+  void AddLife(int lifeCount, bool arriving = false);
   // Removes the oldest life; true when none is left afterwards. With no life left it
   // changes nothing and answers false, so a failure is never raised twice.
   bool LoseLife();

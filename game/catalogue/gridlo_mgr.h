@@ -72,7 +72,9 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   int MaxWidthHeight() const { return std::max(Width(), Height()); }
   float CellSize() const { return static_cast<float>(MAP_SIZE) / static_cast<float>(MaxWidthHeight()); }
   RectInt GetRectInt() const;
-  bool IsPlayingHowTo() const { return activeStageInfo_ && activeStageInfo_->uniqueKey == "0"; }
+  // The key of the how-to stage, the first normal stage of the first chapter.
+  static constexpr const char* HOW_TO_STAGE_KEY = "0";
+  bool IsPlayingHowTo() const { return activeStageInfo_ && activeStageInfo_->uniqueKey == HOW_TO_STAGE_KEY; }
 
   // --- chapter pictures (loaded on each call, not cached; none, with a warning, when missing) ---
   // The cover: the chapter's theme, icon and number, safe to show before it is played.

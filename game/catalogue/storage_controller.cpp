@@ -47,6 +47,12 @@ bool IsPlayedHowTo() {
   return flags && !flags->empty() && (*flags)[0] == 1;
 }
 
+bool IsHowToSkipped() { return GetBool("HowToSkipped", false); }
+void SetHowToSkipped(bool skipped) { SetBool("HowToSkipped", skipped); }
+bool IsTutorialDone() { return IsPlayedHowTo() || IsHowToSkipped(); }
+bool IsPlayTipsShown() { return GetBool("PlayTipsShown", false); }
+void SetPlayTipsShown(bool shown) { SetBool("PlayTipsShown", shown); }
+
 int ActiveChapterIndex() { return Store().GetInt("ActiveChapterIndex", 0); }
 void SetActiveChapterIndex(int index) { Store().SetInt("ActiveChapterIndex", index); }
 
@@ -60,6 +66,8 @@ bool UseSound() { return GetBool("UseSound", true); }
 void SetUseSound(bool on) { SetBool("UseSound", on); }
 bool UseMapColor() { return GetBool("UseMapColor", true); }
 void SetUseMapColor(bool on) { SetBool("UseMapColor", on); }
+bool MapColorBeforeManualCheck() { return GetBool("MapColorBeforeManualCheck", true); }
+void SetMapColorBeforeManualCheck(bool on) { SetBool("MapColorBeforeManualCheck", on); }
 int MapColorIndex() {
   // -1 is "the picture's own colours"; 1 to 3 choose one of the fixed colours.
   const int stored = Store().GetInt("MapColorIndex", -1);

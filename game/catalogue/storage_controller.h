@@ -17,6 +17,14 @@ std::optional<Flags> CompleteData();
 void SetCompleteData(const Flags& flags);
 // Whether the how-to stage (flag 0) is completed.
 bool IsPlayedHowTo();
+// Whether the player left the tutorial by its skip button.
+bool IsHowToSkipped();
+void SetHowToSkipped(bool skipped);
+// The first-run path (intro, first chapter, tutorial) is over: played or skipped.
+bool IsTutorialDone();
+// Whether the one card on lives, the pad and hints has been shown.
+bool IsPlayTipsShown();
+void SetPlayTipsShown(bool shown);
 
 int ActiveChapterIndex();
 void SetActiveChapterIndex(int index);
@@ -31,6 +39,9 @@ bool UseSound();
 void SetUseSound(bool on);
 bool UseMapColor();
 void SetUseMapColor(bool on);
+// The map colour as it was when auto-check last turned it off, to give back with it.
+bool MapColorBeforeManualCheck();
+void SetMapColorBeforeManualCheck(bool on);
 int MapColorIndex();
 void SetMapColorIndex(int index);
 bool UseAutoCheck();

@@ -26,7 +26,11 @@ bool KeyboardController::Blocked() const {
   const auto* settings = engine.FindObjectOfType<SettingController>();
   if (settings && settings->IsShowing) return true;
   const auto* popups = engine.FindObjectOfType<PopupMgr>();
-  return popups && popups->GetOpenPopupCount() > 0;
+  if (!popups) return false;
+  // The tutorial is laid over the board, which is played through it, keys included.
+  for (const Popup* popup : popups->OpenedPopups())
+    if (popup->ID() != PopupId::HowTo) return true;
+  return false;
 }
 
 void KeyboardController::Update() {

@@ -30,13 +30,18 @@ inline constexpr int kLanguageCount = 3;
 inline constexpr int kHowToPages = 10;
 
 // The labels and messages of the pages, popups and the advert.
-inline constexpr std::array<std::string_view, 28> kFlowTextKeys = {
+inline constexpr auto kFlowTextKeys = std::to_array<std::string_view>({
     "advert_not_ready", "advert_title",     "advert_reward",    "advert_skip",
     "open_play",        "intro_play",       "chapter_next",   "main_tap_to_start", "main_gallery",
     "main_back",        "complete_title",   "complete_to_list", "allclear_play",  "exit_title",
     "exit_review",      "exit_quit",        "exit_back",      "list_title",       "list_close",
     "pause_title",      "pause_reset",      "pause_list",     "pause_resume",     "fail_title",
-    "fail_replay",      "fail_list",        "fail_reward",    "howto_next"};
+    "fail_replay",      "fail_list",        "fail_reward",    "howto_next",       "howto_skip",
+    "howto_fix_erase",  "howto_fix_cross",  "howto_fix_add_cross",
+    "confirm_restart",  "confirm_restart_yes", "confirm_restart_no",
+    "confirm_leave_tutorial", "confirm_leave_tutorial_yes", "confirm_leave_tutorial_no",
+    "confirm_replay_tutorial", "confirm_replay_tutorial_yes", "confirm_replay_tutorial_no",
+    "gallery_reason_missing", "gallery_reason_unreachable", "gallery_reason_write"});
 
 // "intro", "allclear", "review", "howto1" to "howto10", then the flow's labels.
 inline std::vector<std::string> RequiredTextKeys() {

@@ -37,6 +37,7 @@ void GoogleMobileAdsMgr::ShowRewardedAd(std::function<void()> callback) {
 
 void GoogleMobileAdsMgr::HandleUserEarnedReward() {
   lastCompleted_ = true;
+  ++completedCount_;
   if (!onUserEarnedReward) return;
   // Taken out before it runs: the action may ask for the next advert.
   auto reward = std::move(onUserEarnedReward);

@@ -28,6 +28,8 @@ class GoogleMobileAdsMgr : public Singleton<GoogleMobileAdsMgr> {
   bool IsShowing() const { return service_ && service_->IsShowing(); }
   // Whether the latest advert was watched to its end.
   bool LastCompleted() const { return lastCompleted_; }
+  // How many adverts were watched to their end in this run.
+  int CompletedCount() const { return completedCount_; }
 
  private:
   friend class Singleton<GoogleMobileAdsMgr>;
@@ -40,4 +42,5 @@ class GoogleMobileAdsMgr : public Singleton<GoogleMobileAdsMgr> {
   int completedListener_ = 0;
   int closedListener_ = 0;
   bool lastCompleted_ = false;
+  int completedCount_ = 0;
 };

@@ -17,6 +17,8 @@ class AllClearScreen : public GameScreen {
 
   void OnRewind(const MaybeValues& objects) override;
   void PlayButton();
+  // A tap anywhere on the page: every line and the button at once.
+  void FinishFade() { sequence.Complete(); }
 
  private:
   eng::Sequence sequence;

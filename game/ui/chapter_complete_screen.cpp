@@ -46,7 +46,7 @@ void ChapterCompleteScreen::OnRewind(const MaybeValues& /*objects*/) {
 
 void ChapterCompleteScreen::NextButton() {
   SoundMgr::Instance()->PlayEfx("A6");
-  if (!StorageController::IsPlayedHowTo()) {
+  if (!StorageController::IsTutorialDone()) {
     Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
     if (auto* list = dynamic_cast<GameListPopup*>(PopupMgr::Instance()->GetPopupById(PopupId::GameList)))
       list->HowToSetUp();

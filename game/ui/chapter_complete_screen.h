@@ -27,6 +27,8 @@ class ChapterCompleteScreen : public GameScreen {
   void OnRewind(const MaybeValues& objects) override;
   void EscapeButton() override { NextButton(); }
   void NextButton();
+  // A tap anywhere on the page: the name, picture, description and button at once.
+  void FinishFade() { fadeSequence.Complete(); }
 
  private:
   eng::Sequence fadeSequence;

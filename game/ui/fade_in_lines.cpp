@@ -34,7 +34,8 @@ eng::Sequence PlayFadeInLines(const FadeInLinesParts& parts, const std::string& 
     Utility::FontSetting(line);
     line.SetText(lines[i]);
     ExpansionMethod::SetAlpha(line, 0.0f);
-    sequence.Append(eng::Tweens::FadeTo(line, 1.0f, seconds));
+    // A widget without a line takes no time: the button never waits on an empty fade.
+    if (!lines[i].empty()) sequence.Append(eng::Tweens::FadeTo(line, 1.0f, seconds));
   }
   eng::GameObject* effect = parts.fadeButtonEffect;
   sequence.AppendCallback([effect] {

@@ -1,6 +1,7 @@
 // The intro and all-clear pages: the lines of a localized text fade in one after another
 // on the line widgets of a container, then the button's glow comes on and the button fades
-// in. A text with fewer lines than widgets leaves the rest empty; extra lines are not shown.
+// in. A text with fewer lines than widgets leaves the rest empty (and takes no time for
+// them); extra lines are not shown. A tap on the page completes the whole sequence at once.
 #pragma once
 
 #include <string>

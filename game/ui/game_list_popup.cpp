@@ -7,6 +7,7 @@
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/storage_controller.h"
 #include "game/sound/sound_mgr.h"
+#include "game/ui/confirm_popup.h"
 #include "game/ui/group_fade.h"
 #include "game/ui/page_flow.h"
 #include "game/ui/stage_list_layout.h"
@@ -111,6 +112,17 @@ eng::RectTransform* GameListPopup::CreateWindow(JsonClass::Chapter& chapter) {
 
 void GameListPopup::StageButtonClickHandle(StageButton* stageButton, BigStageButton* bigStageButton) {
   if (isPlayingAnimation || IsClosing() || !stageButton || !stageButton->GetStageInfo()) return;
+  // The how-to stage plays the whole tutorial: the player is asked before it starts over.
+  if (stageButton->GetStageInfo()->uniqueKey == Gridlo::GridloMgr::HOW_TO_STAGE_KEY) {
+    ConfirmPopup::Ask(ConfirmPopup::REPLAY_TUTORIAL, [this, stageButton, bigStageButton] {
+      if (IsShowing() && !IsClosing()) ChooseStage(stageButton, bigStageButton);
+    });
+    return;
+  }
+  ChooseStage(stageButton, bigStageButton);
+}
+
+void GameListPopup::ChooseStage(StageButton* stageButton, BigStageButton* bigStageButton) {
   SoundMgr::Instance()->PlayEfx("A6");
   playingStageButton = stageButton;
   playingBigStageButton = bigStageButton;

@@ -47,6 +47,7 @@ class GameListPopup : public Popup {
  private:
   eng::RectTransform* CreateWindow(JsonClass::Chapter& chapter);
   eng::GameObject* CreatePage(eng::RectTransform& window, int index);
+  void ChooseStage(StageButton* stageButton, BigStageButton* bigStageButton);
   PageIconGroup* GetPageIconGroup(const std::string& key, int pageCount);
   eng::RectTransform* WindowFor(JsonClass::Chapter& chapter);
   void UpdateCompleteButtonImage();

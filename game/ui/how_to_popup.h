@@ -8,6 +8,7 @@
 // takes touches, so the board underneath is played through it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -25,13 +26,22 @@ class HowToPopup : public Popup, public Gridlo::IHowToLineCheck {
   std::vector<eng::GameObject*> pages;
   std::vector<eng::Text*> infoTexts;
   std::vector<eng::RectTransform*> masks;
+  // The pages' panels and their masks, laid out at the screen's left edge.
+  std::vector<eng::RectTransform*> sidePanels;
+  eng::Color textColor;
+  eng::Color adviceColor;
 
   void OnInitialized() override;
   void OnShowing(const MaybeValues& inData) override;
   void InitializeAnimation() override {}
-  void Close() override {}
+  // The back key asks once whether to leave the tutorial.
+  void Close() override;
 
   void NextButton();
+  // The visible way out: the tutorial ends and the player goes on to the stage list.
+  void SkipButton();
+  // After a marking action: a mark that keeps the page's lines from completing is named.
+  void OnMarked() override;
   // The next page, or the end of the tutorial after the last. Only while it shows.
   void OpenNextPage() override;
   // The lines the current page waits for. While the tutorial is not showing there is
@@ -42,12 +52,23 @@ class HowToPopup : public Popup, public Gridlo::IHowToLineCheck {
   void Abandon();
 
   int CurrentPage() const { return currentPage; }
+  // The text key of what the player is asked to change, empty when nothing blocks.
+  const std::string& Advice() const { return advice; }
 
  private:
   void OpenPage();
   void Finish();
+  // The board the guided page shown starts from, put in place if it differs.
+  void PrepareBoard();
+  // Whether the board marks the guided page's lines as the picture does.
+  bool StepDone() const;
+  // The panels stand on the side away from the O and X buttons of the pad's layout.
+  void PlacePanels();
+  // The page's text, or what to change on the board when a mark blocks its lines.
+  void ShowAdvice(const std::string& adviceKey);
 
   int currentPage = 0;
   std::vector<HowToLines::PageLines> checkLines;
   HowToSettings::Values before;
+  std::string advice;
 };

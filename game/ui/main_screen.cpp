@@ -65,6 +65,7 @@ void MainScreen::ClickToStartButton() {
 }
 
 void MainScreen::BackButton() {
+  if (!IsSettled(*this)) return;
   SoundMgr::Instance()->PlayEfx("A2");
   ShowPage(ScreenId::Exit);
 }

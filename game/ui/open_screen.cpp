@@ -8,7 +8,7 @@ namespace Ubo {
 
 void OpenScreen::PlayButton() {
   SoundMgr::Instance()->PlayEfx("A6");
-  ShowPage(StorageController::IsPlayedHowTo() ? ScreenId::Main : ScreenId::Intro);
+  ShowPage(StorageController::IsTutorialDone() ? ScreenId::Main : ScreenId::Intro);
 }
 
 }  // namespace Ubo

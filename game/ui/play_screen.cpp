@@ -7,6 +7,7 @@
 #include "game/board/gridlo_controller.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/sound/sound_mgr.h"
+#include "game/ui/confirm_popup.h"
 #include "game/ui/how_to_popup.h"
 #include "game/ui/page_flow.h"
 #include "game/ui/pause_popup.h"
@@ -40,10 +41,12 @@ void PlayScreen::OnPausePopupClosed(bool cancelled, const MaybeValues& outData) 
   if (cancelled) return;
   const std::string result = ResultString(outData);
   eng::Log::Info("[PlayScreen] pause popup: " + (result.empty() ? std::string("(no result)") : result));
-  Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
   if (result == PausePopup::RESET_PLAY) {
-    catalogue->DeleteSaveData(catalogue->ActiveStageInfo());
-    ScreenMgr::Instance()->RestartScreen(true, std::nullopt, true, 0.25f);
+    // A restart throws the board away: a board with work on it asks first.
+    if (gridloController && gridloController->HasProgress())
+      ConfirmPopup::Ask(ConfirmPopup::RESTART, [this] { RestartStage(); });
+    else
+      RestartStage();
   } else if (result == PausePopup::PUZZLE_LIST) {
     if (gridloController) {
       gridloController->Save();
@@ -54,6 +57,12 @@ void PlayScreen::OnPausePopupClosed(bool cancelled, const MaybeValues& outData) 
   } else if (result != PausePopup::RETURN_TO_PLAY) {
     eng::Log::Warning("[PlayScreen] pause popup result ignored: \"" + result + "\"");
   }
+}
+
+void PlayScreen::RestartStage() {
+  Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
+  catalogue->DeleteSaveData(catalogue->ActiveStageInfo());
+  ScreenMgr::Instance()->RestartScreen(true, std::nullopt, true, 0.25f);
 }
 
 void PlayScreen::OnDisable() {

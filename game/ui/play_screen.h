@@ -24,6 +24,10 @@ class PlayScreen : public GameScreen {
   void PauseButton();
   void OnPausePopupClosed(bool cancelled, const MaybeValues& outData);
   void OnDisable() override;
+
+ private:
+  // The stage starts afresh: its record is dropped and the page rewound behind a fade.
+  void RestartStage();
 };
 
 }  // namespace Ubo

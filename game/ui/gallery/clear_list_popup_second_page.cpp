@@ -29,6 +29,10 @@ std::string Say(const std::string& key, const std::string& english) {
   return text ? *text : english;
 }
 
+void ToastSaveFailure(const std::string& reason) {
+  eng::Toast::Show(Say("gallery_save_failed", "The picture could not be saved") + ": " + reason);
+}
+
 }  // namespace
 
 void ClearListPopupSecondPage::Initialize() {
@@ -80,7 +84,8 @@ void ClearListPopupSecondPage::DownButton() {
   if (!png || !photoGallery) {
     const std::string reason = !png ? png.error().message : "the phone's photos cannot be reached";
     eng::Log::Warning("The picture " + path + " cannot be saved: " + reason);
-    eng::Toast::Show(Say("gallery_save_failed", "The picture could not be saved") + ": " + reason);
+    ToastSaveFailure(!png ? Say("gallery_reason_missing", "the picture is missing from the game's files")
+                          : Say("gallery_reason_unreachable", "the phone's photos cannot be reached"));
     downloadProcessing = false;
     PlayEfx("basic_button");
     return;
@@ -101,8 +106,10 @@ void ClearListPopupSecondPage::FinishSave(const std::string& error) {
   if (error.empty()) {
     eng::Toast::Show(Say("gallery_saved", "Download success"));
   } else {
+    // The service's words (a path, the system's reason) go to the log; the player reads
+    // them in their own language.
     eng::Log::Warning(error);
-    eng::Toast::Show(error);
+    ToastSaveFailure(Say("gallery_reason_write", "there is no room for it, or the photos cannot be written"));
   }
   downloadProcessing = false;
 }

@@ -20,8 +20,12 @@ TEST_F(BoardFailTest, TheLastLifeFailsTheStageOnce) {
   Play("1");
   LoseEveryLife();
   EXPECT_TRUE(Checker().IsFailed());
-  EXPECT_TRUE(FailPopupOpen());
   EXPECT_EQ(board->GetLifeController()->GetLifeCount(), 0);
+  Frames(50);
+  EXPECT_FALSE(FailPopupOpen()) << "the wrong cell stays in sight a moment";
+  EXPECT_EQ(At(2, 1), S::Wrong);
+  Frames(15);
+  EXPECT_TRUE(FailPopupOpen());
   Checker().CheckTouchCells(TouchDir::Down, {4, 1}, 1);  // no life to lose: no second failure
   EXPECT_EQ(popups->GetOpenPopupCount(), 1);
   // A failed board never completes.
@@ -53,6 +57,10 @@ TEST_F(BoardFailTest, TheRewardGivesTwoLivesAndCompletesASolvedBoard) {
   EXPECT_FALSE(Checker().IsFailed());
   EXPECT_EQ(board->GetLifeController()->GetLifeCount(), 2);
   EXPECT_TRUE(Lines().IsCompleted());
+  const auto& lives = board->GetLifeController()->Lifes();
+  EXPECT_LT(lives.back()->transform().localScale().x, 0.5f) << "the new lives are seen arriving";
+  Frames(60);
+  for (const eng::GameObject* life : lives) EXPECT_FLOAT_EQ(life->transform().localScale().x, 1.0f);
 }
 
 TEST_F(BoardFailTest, ReplayStartsAFreshBoardAndDropsTheRecord) {

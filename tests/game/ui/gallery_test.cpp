@@ -134,6 +134,10 @@ TEST_F(GalleryTest, AFailedSaveSaysWhyAndTheButtonWorksAgain) {
   EXPECT_FALSE(log.Messages(eng::LogLevel::Warning).empty());
   EXPECT_EQ(eng::Toast::WaitingCount(), 1u) << "the reason waits behind the permission toast";
   EXPECT_FALSE(fs::exists(pictures.path() / "ok"));
+  eng::RunSeconds(engine, 2.2f);
+  EXPECT_EQ(eng::Toast::CurrentMessage(),
+            "The picture could not be saved: the picture is missing from the game's files")
+      << "in the player's words, without the file's path";
 }
 
 TEST_F(GalleryTest, MovingMakesTheChapterActiveStoresItAndClosesWithMove) {

@@ -38,6 +38,7 @@ BoardPainter::BoardPainter(GameSession& session, const Json& state) : session_(s
   }
   solution_.assign(static_cast<std::size_t>(height_), std::vector<bool>(static_cast<std::size_t>(width_)));
   coloured_ = solution_;
+  crossed_ = solution_;
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x)
       solution_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
@@ -84,6 +85,35 @@ void BoardPainter::Column(int x) {
   std::vector<std::pair<int, int>> cells;
   for (int y = height_ - 1; y >= 0; --y) cells.emplace_back(x, y);
   Line(cells);
+}
+
+void BoardPainter::CrossEmpty(const std::vector<std::pair<int, int>>& cells) {
+  session_.TapObject("PadX");
+  session_.Wait(0.1);
+  for (const auto& [x, y] : cells) {
+    auto crossed = crossed_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+    if (Solved(x, y) || crossed) continue;
+    const Point p = CellCentre(x, y);
+    session_.Tap(p.x, p.y);
+    session_.Wait(0.1);
+    crossed = true;
+  }
+  session_.TapObject("PadO");
+  session_.Wait(0.1);
+}
+
+void BoardPainter::RowMarked(int y) {
+  Row(y);
+  std::vector<std::pair<int, int>> cells;
+  for (int x = 0; x < width_; ++x) cells.emplace_back(x, y);
+  CrossEmpty(cells);
+}
+
+void BoardPainter::ColumnMarked(int x) {
+  Column(x);
+  std::vector<std::pair<int, int>> cells;
+  for (int y = 0; y < height_; ++y) cells.emplace_back(x, y);
+  CrossEmpty(cells);
 }
 
 void BoardPainter::Everything() {

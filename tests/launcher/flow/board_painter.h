@@ -24,12 +24,17 @@ class BoardPainter {
   void Row(int y);
   void Column(int x);
   void Everything();
+  // As Row and Column, then every cell of the line that stays empty crossed with the X
+  // tool, one tap each, and the O tool chosen again: a line marked as the picture has it.
+  void RowMarked(int y);
+  void ColumnMarked(int x);
   // Colours `count` cells that stay empty in the solution, one tap each: under
   // auto-check each costs a life.
   void Wrong(int count);
 
  private:
   void Line(const std::vector<std::pair<int, int>>& cells);
+  void CrossEmpty(const std::vector<std::pair<int, int>>& cells);
 
   GameSession& session_;
   int width_ = 0;
@@ -37,6 +42,7 @@ class BoardPainter {
   double x_ = 0, y_ = 0, w_ = 0, h_ = 0;
   std::vector<std::vector<bool>> solution_;  // [y][x], y = 0 the bottom row
   std::vector<std::vector<bool>> coloured_;
+  std::vector<std::vector<bool>> crossed_;
   int wrongDone_ = 0;
 };
 

@@ -114,6 +114,8 @@ TEST_P(FlowScreenshots, MainListPauseFailAdvert) {
   BoardPainter other(game, game.Look());
   other.Wrong(state["game"]["board"]["lives"].get<int>());
   game.Wait(0.5);
+  Shot(game, "fail_wrong_cell");
+  game.Wait(1.0);
   Shot(game, "fail");
   game.TapObject("FailRewardButton");
   game.Wait(1.6);

@@ -14,6 +14,8 @@ namespace {
 constexpr double kPageChange = 1.1;
 // A popup opening or closing.
 constexpr double kPopup = 0.4;
+// The last wrong cell stays in sight this long before the fail popup opens.
+constexpr double kFailPopupDelay = 1.0;
 
 std::vector<std::string> OpenPopups(const Json& state) { return state["game"]["openPopups"].get<std::vector<std::string>>(); }
 std::string Page(const Json& state) { return state["game"]["activePage"].get<std::string>(); }
@@ -73,27 +75,29 @@ TEST(FlowTest, FirstRunGoesThroughTheWholeTutorialAndASecondRunKeepsIt) {
   Json state = game.Look();
   ASSERT_EQ(Page(state), "Play") << "no main page on the first run";
   EXPECT_EQ(state["game"]["board"]["key"], "0");
-  EXPECT_EQ(state["game"]["howTo"], (Json{{"showing", true}, {"page", 0}}));
+  EXPECT_EQ(state["game"]["howTo"]["showing"], true);
+  EXPECT_EQ(state["game"]["howTo"]["page"], 0);
   EXPECT_EQ(Preference(state, "AutoCheck", 1), 0) << "the tutorial plays without auto-check";
   EXPECT_EQ(Preference(state, "AutoFill", 1), 0);
 
-  game.BackKey();  // the tutorial cannot be left with the back key, and the page never sees it
-  game.TapObject("PauseButton");  // nor paused while it shows
+  game.BackKey();  // the back key only asks whether to leave the tutorial; the page never sees it
+  game.Wait(kPopup);
+  game.TapObject("ConfirmNoButton");
   game.Wait(kPopup);
   for (int page = 0; page < 3; ++page) {
     game.TapObject("HowToNextButton");
     game.Wait(0.1);
   }
   BoardPainter board(game, state);
-  board.Row(0);
-  board.Row(1);
-  board.Column(2);
+  board.RowMarked(0);
+  board.RowMarked(1);
+  board.ColumnMarked(2);
   state = game.Look();
   EXPECT_EQ(OpenPopups(state), std::vector<std::string>{"HowTo"});
   EXPECT_EQ(Page(state), "Play");
-  EXPECT_EQ(state["game"]["howTo"]["page"], 6) << "each page moved on once its lines were complete";
+  EXPECT_EQ(state["game"]["howTo"]["page"], 6) << "each page moved on once its lines were marked as the picture";
 
-  for (int column : {0, 4, 1, 3}) board.Column(column);
+  for (int column : {0, 4, 1, 3}) board.ColumnMarked(column);
   game.Wait(0.2);
   state = game.Look();
   EXPECT_EQ(state["game"]["howTo"]["showing"], false);
@@ -166,6 +170,8 @@ TEST(FlowTest, AStageOnTheSecondPageWithPauseResumeAndRestart) {
   game.TapObject("PauseButton");
   game.Wait(kPopup);
   game.TapObject("PauseResetButton");
+  game.Wait(2 * kPopup);
+  game.TapObject("ConfirmYesButton");  // the board has work on it: the restart asks first
   game.Wait(kPopup + 0.6);
   state = game.Look();
   EXPECT_EQ(state["game"]["board"]["progress"].get<std::string>().find('1'), std::string::npos)
@@ -205,7 +211,7 @@ Json FailStage(GameSession& game) {
   EXPECT_EQ(state["game"]["board"]["autoCheck"], true);
   BoardPainter board(game, state);
   board.Wrong(state["game"]["board"]["lives"].get<int>());
-  game.Wait(kPopup);
+  game.Wait(kFailPopupDelay + kPopup);
   state = game.Look();
   EXPECT_EQ(OpenPopups(state), std::vector<std::string>{"Fail"});
   EXPECT_EQ(state["game"]["board"]["failed"], true);
@@ -223,7 +229,8 @@ TEST(FlowTest, FailAndContinueThroughAWatchedAdvert) {
   game.Wait(5.0);
   game.Wait(kPopup);
   state = game.Look();
-  EXPECT_EQ(state["game"]["advert"]["completed"], true);
+  EXPECT_EQ(state["game"]["advert"]["completed"], 1) << "a count of watched adverts";
+  EXPECT_EQ(state["game"]["toast"], "") << "no toast shows";
   EXPECT_TRUE(OpenPopups(state).empty());
   EXPECT_EQ(state["game"]["board"]["failed"], false);
   EXPECT_EQ(state["game"]["board"]["lives"], 2);
@@ -250,7 +257,7 @@ TEST(FlowTest, FailAndSkipTheAdvertOrLeaveItWithTheBackKey) {
   game.Wait(0.2);
   Json state = game.Look();
   EXPECT_EQ(state["game"]["advert"]["showing"], false);
-  EXPECT_EQ(state["game"]["advert"]["completed"], false);
+  EXPECT_EQ(state["game"]["advert"]["completed"], 0);
   EXPECT_EQ(OpenPopups(state), std::vector<std::string>{"Fail"}) << "no reward; the popup stays";
   EXPECT_EQ(state["game"]["board"]["lives"], 0);
 
