@@ -14,6 +14,9 @@ namespace GameFacts {
 // Chapter indexes 0 to 10; the stage list treats index 10 as the last chapter.
 inline constexpr int kChapterCount = 11;
 
+// The exit code of a run stopped by unusable content (a chapter file, the total picture).
+inline constexpr int kContentErrorExitCode = 3;
+
 // Where the chapter files and the texts live in the resource folder.
 inline constexpr std::string_view kChapterFolder = "JsonFiles/Chapter";
 inline constexpr std::string_view kLocalizationFolder = "JsonFiles/Localization";
@@ -38,11 +41,15 @@ inline constexpr std::array<std::string_view, 28> kFlowTextKeys = {
     "pause_title",      "pause_reset",      "pause_list",     "pause_resume",     "fail_title",
     "fail_replay",      "fail_list",        "fail_reward",    "howto_next"};
 
-// "intro", "allclear", "review", "howto1" to "howto10", then the flow's labels.
+// The toast shown when progress could not be written (a full disk, a vanished folder).
+inline constexpr std::string_view kProgressNotSavedKey = "progress_not_saved";
+
+// "intro", "allclear", "review", "howto1" to "howto10", then the flow's labels and messages.
 inline std::vector<std::string> RequiredTextKeys() {
   std::vector<std::string> keys = {"intro", "allclear", "review"};
   for (int page = 1; page <= kHowToPages; ++page) keys.push_back("howto" + std::to_string(page));
   for (std::string_view key : kFlowTextKeys) keys.emplace_back(key);
+  keys.emplace_back(kProgressNotSavedKey);
   return keys;
 }
 
