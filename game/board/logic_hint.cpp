@@ -11,15 +11,15 @@ decltype(auto) At(Container& container, int index) {
 }
 
 struct BoardLine {
-  LineAxis axis;
+  HintAxis axis;
   int index;
 };
 
-int LineLength(const HintBoard& board, BoardLine line) { return line.axis == LineAxis::Row ? board.width : board.height; }
+int LineLength(const HintBoard& board, BoardLine line) { return line.axis == HintAxis::Row ? board.width : board.height; }
 
 // The cell at a position of a line's reading order: a row from the left, a column from the top.
 HintCell CellAt(const HintBoard& board, BoardLine line, int at) {
-  if (line.axis == LineAxis::Row) return {at, line.index};
+  if (line.axis == HintAxis::Row) return {at, line.index};
   return {line.index, board.height - 1 - at};
 }
 
@@ -33,13 +33,13 @@ std::vector<LineMark> MarksOf(const HintBoard& board, BoardLine line) {
 }
 
 std::vector<int> RunsOf(const HintBoard& board, BoardLine line) {
-  return RunLengths(At(line.axis == LineAxis::Row ? board.clues->rows : board.clues->columns, line.index));
+  return RunLengths(At(line.axis == HintAxis::Row ? board.clues->rows : board.clues->columns, line.index));
 }
 
 std::vector<BoardLine> AllLines(const HintBoard& board) {
   std::vector<BoardLine> lines;
-  for (int y = 0; y < board.height; ++y) lines.push_back({LineAxis::Row, y});
-  for (int x = 0; x < board.width; ++x) lines.push_back({LineAxis::Column, x});
+  for (int y = 0; y < board.height; ++y) lines.push_back({HintAxis::Row, y});
+  for (int x = 0; x < board.width; ++x) lines.push_back({HintAxis::Column, x});
   return lines;
 }
 

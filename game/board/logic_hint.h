@@ -10,7 +10,7 @@
 
 namespace Gridlo {
 
-enum class LineAxis { Row, Column };
+enum class HintAxis { Row, Column };
 
 struct HintCell {
   int x = 0;
@@ -28,7 +28,7 @@ struct LogicHint {
     Solved,         // every cell is decided
   };
   Kind kind = Kind::Stuck;
-  LineAxis axis = LineAxis::Row;
+  HintAxis axis = HintAxis::Row;
   int index = 0;  // y of a row, x of a column
   DeductionRule rule = DeductionRule::Empty;
   int runIndex = -1;

@@ -53,7 +53,7 @@ std::string_view LogicHintRuleName(const LogicHint& hint) {
 
 std::string LogicHintSentence(const LogicHint& hint, int boardHeight, const std::vector<int>& runs, const TextOf& text) {
   std::string sentence = text(RuleKey(hint));
-  const bool row = hint.axis == LineAxis::Row;
+  const bool row = hint.axis == HintAxis::Row;
   std::string line = text(row ? "logic_hint_row" : "logic_hint_column");
   ReplaceAll(line, "{n}", std::to_string(row ? boardHeight - hint.index : hint.index + 1));
   ReplaceAll(sentence, "{line}", line);

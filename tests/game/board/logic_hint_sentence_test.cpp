@@ -19,10 +19,10 @@ std::string English(std::string_view key) {
 }
 
 TEST(LogicHintSentenceTest, NamesTheLineAsThePlayerCountsItAndTheClueNumber) {
-  LogicHint hint{LogicHint::Kind::Deduction, LineAxis::Row, 6, DeductionRule::Overlap, 1};
+  LogicHint hint{LogicHint::Kind::Deduction, HintAxis::Row, 6, DeductionRule::Overlap, 1};
   // y = 6 on a board ten rows high is the fourth row from the top.
   EXPECT_EQ(LogicHintSentence(hint, 10, {2, 7}, English), "Row 4: the 7 covers these cells wherever it lies.");
-  hint.axis = LineAxis::Column;
+  hint.axis = HintAxis::Column;
   hint.index = 0;
   EXPECT_EQ(LogicHintSentence(hint, 10, {2, 7}, English), "Column 1: the 7 covers these cells wherever it lies.");
   hint.kind = LogicHint::Kind::WrongMark;
@@ -39,7 +39,7 @@ TEST(LogicHintSentenceTest, EveryRuleAndMessageHasItsTextInTheResourcesAndItsDum
   }
   for (int rule = 0; rule <= static_cast<int>(DeductionRule::Unreachable); ++rule) {
     for (int runIndex : {-1, 0}) {
-      hints.push_back({LogicHint::Kind::Deduction, LineAxis::Row, 0, static_cast<DeductionRule>(rule), runIndex});
+      hints.push_back({LogicHint::Kind::Deduction, HintAxis::Row, 0, static_cast<DeductionRule>(rule), runIndex});
     }
   }
   const std::vector<std::string_view> names = {"empty", "full",        "overlap", "edge",  "complete",

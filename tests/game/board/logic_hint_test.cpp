@@ -70,7 +70,7 @@ TEST(LogicHintTest, TheFirstHintOnAnEmptyBoardIsTheSimplestRule) {
   const LogicHint hint = FindLogicHint(board.board);
   ASSERT_EQ(hint.kind, LogicHint::Kind::Deduction);
   EXPECT_EQ(hint.rule, DeductionRule::Empty);
-  EXPECT_EQ(hint.axis, LineAxis::Row);
+  EXPECT_EQ(hint.axis, HintAxis::Row);
   EXPECT_EQ(hint.index, 0);
   EXPECT_EQ(hint.cells.size(), 5u);
 }
@@ -80,7 +80,7 @@ TEST(LogicHintTest, MarksThatBreakAClueAreNamedBeforeAnyDeduction) {
   board.board.marks[1][1] = LineMark::Color;  // the middle row's clue is empty
   const LogicHint hint = FindLogicHint(board.board);
   EXPECT_EQ(hint.kind, LogicHint::Kind::Contradiction);
-  EXPECT_EQ(hint.axis, LineAxis::Row);
+  EXPECT_EQ(hint.axis, HintAxis::Row);
   EXPECT_EQ(hint.index, 1);
   EXPECT_TRUE(hint.cells.empty());
 }
@@ -92,7 +92,7 @@ TEST(LogicHintTest, ADeductionLedAstrayByAWrongMarkIsNeverShown) {
   board.board.marks[1][1] = LineMark::Color;
   const LogicHint hint = FindLogicHint(board.board);
   ASSERT_EQ(hint.kind, LogicHint::Kind::WrongMark);
-  EXPECT_EQ(hint.axis, LineAxis::Row);
+  EXPECT_EQ(hint.axis, HintAxis::Row);
   EXPECT_EQ(hint.index, 1);
   EXPECT_TRUE(hint.cells.empty());
 }
