@@ -29,7 +29,7 @@ Ubo::GameScreen* BuildMainPage(eng::GameObject& canvas) {
       AddText(*PlacedChild(root, "MainChapterName", {0.5f, 0.89f}, {0, 0}, {440, 70}), "", 40, palette::kInk);
 
   page->clickToStartButton = &AddFlowButton(root, "ClickToStartButton", "main_tap_to_start", {0.5f, 0.24f}, {0, 0},
-                                            {340, 90}, [page] { page->ClickToStartButton(); },
+                                            {380, 90}, [page] { page->ClickToStartButton(); },
                                             {palette::kAccent, palette::kAccentInk, 32, "touch_app"})
                                   ->gameObject();
   AddFlowButton(root, "MainListButton", "main_gallery", {0.5f, 0.1f}, {-110, 0}, {200, 70}, [page] { page->ListButton(); },

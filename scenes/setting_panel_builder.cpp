@@ -83,7 +83,16 @@ ToggleButton* AddToggle(eng::GameObject& row, const std::string& name, eng::Vec2
 }
 
 ToggleButton* AddSwitch(eng::GameObject& row, const std::string& key, const TogglePictures& art) {
-  return AddToggle(row, "Toggle_" + key, {0, 0}, setting_art::kSwitchUnits, art.switchOn, art.switchOff);
+  ToggleButton* toggle = AddToggle(row, "Toggle_" + key, {0, 0}, setting_art::kSwitchUnits, art.switchOn, art.switchOff);
+  // Left of the switch, outside its faded group: a locked switch says so at full strength.
+  constexpr float kLockUnits = 30;
+  eng::GameObject* lock = PlacedChild(row, "Toggle_" + key + "Lock", {1, 0.5f},
+                                      {-setting_art::kSwitchUnits.x - 8 - kLockUnits * 0.5f, 0}, {kLockUnits, kLockUnits});
+  lock->transform().SetPivot({0.5f, 0.5f});
+  kit::AddIcon(*lock, "lock", palette::kInk, kLockUnits)->SetRaycastTarget(false);
+  lock->SetActive(false);
+  toggle->lockMark = lock;
+  return toggle;
 }
 
 // Three round toggles from the right edge leftwards: index 2 is rightmost.

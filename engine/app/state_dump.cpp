@@ -88,7 +88,10 @@ Json DescribeButtons(Engine& engine, const FrameView& view, float screenHeight) 
            {"visible", Shows(alpha)},
            {"takesTouches", takesTouches},
            {"topmostAtCentre", takesTouches && view.TopmostAtCentre(object)}};
-    if (Text* label = object.GetComponentInChildren<Text>()) b["text"] = label->text();
+    if (Text* label = object.GetComponentInChildren<Text>()) {
+      b["text"] = label->text();
+      b["lines"] = label->lineCount();
+    }
     buttons.push_back(std::move(b));
   }
   return buttons;
@@ -105,6 +108,7 @@ Json DescribeTexts(Engine& engine, const FrameView& view, float screenHeight) {
     texts.push_back({{"name", text->name()},
                      {"rect", WindowRect(text->gameObject(), screenHeight)},
                      {"text", text->text()},
+                     {"lines", text->lineCount()},
                      {"alpha", alpha},
                      {"visible", Shows(alpha)},
                      {"takesTouches", view.RayReaches(text)}});

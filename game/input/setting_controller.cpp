@@ -104,6 +104,8 @@ void SettingController::OnPanelClosed() {
   if (animationContents) animationContents->SetActive(false);
   IsShowing = false;
   if (SettingChangeController* changes = PendingChanges()) changes->Change();
+  // What was chosen survives the game being killed from here on.
+  StorageController::Flush();
 }
 
 void SettingController::Update() { FollowPopups(); }
@@ -224,9 +226,13 @@ void SettingController::MapColorChanged() {
     return;
   }
   for (ToggleButton* toggle : colors) AllowTaps(toggle, true);
-  // Shows a choice without storing it: the board paints colour 3 for -1 until one is pressed.
-  const int index = StorageController::MapColorIndex();
-  ColorChanged(index == 3 ? 3 : index == 2 ? 2 : 1);
+  // The choice shown is the one the board paints with: no stored choice becomes colour 1.
+  int index = StorageController::MapColorIndex();
+  if (index < 1 || index > 3) {
+    index = 1;
+    StorageController::SetMapColorIndex(index);
+  }
+  ColorChanged(index);
 }
 
 void SettingController::OnColorToggle(int index) {
@@ -243,8 +249,13 @@ void SettingController::ColorChanged(int index) {
 }
 
 void SettingController::OnAutoCheckToggle() {
-  StorageController::SetUseAutoCheck(!StorageController::UseAutoCheck());
+  const bool autoCheck = !StorageController::UseAutoCheck();
+  // Picture colours need auto-check: they go with it and come back with it.
+  if (autoCheck) StorageController::SetUseMapColor(StorageController::MapColorBeforeManualCheck());
+  else StorageController::SetMapColorBeforeManualCheck(StorageController::UseMapColor());
+  StorageController::SetUseAutoCheck(autoCheck);
   AutoCheckChanged();
+  if (autoCheck) MapColorChanged();
   PlayClick();
 }
 

@@ -1,5 +1,6 @@
 #include "game/input/toggle_button.h"
 
+#include "engine/core/game_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image_widget.h"
@@ -16,7 +17,8 @@ void ToggleButton::SetTexture(bool isOn) {
 void ToggleButton::SetInteractable(bool value) {
   if (!canvasGroup) return;
   canvasGroup->SetInteractable(value);
-  canvasGroup->SetAlpha(value ? 1.0f : 0.5f);
+  canvasGroup->SetAlpha(value ? 1.0f : LOCKED_ALPHA);
+  if (lockMark) lockMark->SetActive(!value);
 }
 
 bool ToggleButton::IsInteractable() const { return !canvasGroup || canvasGroup->interactable(); }

@@ -8,22 +8,28 @@
 
 namespace eng {
 class Button;
+class GameObject;
 class CanvasGroup;
 class ImageWidget;
 }  // namespace eng
 
 class ToggleButton : public eng::Component {
  public:
+  static constexpr float LOCKED_ALPHA = 0.35f;
+
   // Set in the scene.
   eng::Button* button = nullptr;
   eng::ImageWidget* renderImage = nullptr;
   eng::Sprite onTexture;
   eng::Sprite offTexture;
   eng::CanvasGroup* canvasGroup = nullptr;
+  // Optional: a lock beside the button, shown while it cannot be changed, so a locked
+  // switch never passes for one that is off.
+  eng::GameObject* lockMark = nullptr;
 
   void AddListner(std::function<void()> call);
   void SetTexture(bool isOn);
-  // Not interactable: ignores taps and shows at half opacity.
+  // Not interactable: ignores taps, shows faint and with its lock.
   void SetInteractable(bool value);
 
   // What the button shows now, for the state dump and tests.

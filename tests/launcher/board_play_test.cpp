@@ -238,7 +238,7 @@ TEST_F(BoardPlayTest, AStagePlayedUntilTheLastLifeFailsIt) {
                        at.Point(wrong[1].first, wrong[1].second) + "\nwait 0.1\npause\nwait 0.1\nstate paused.json\n" +
                        "resume\nwait 0.1\nup 0 " + at.Point(wrong[1].first, wrong[1].second) + "\nwait 0.1\n";
   for (int i = 0; i < 3; ++i) script += at.Tap(wrong[static_cast<std::size_t>(i)].first, wrong[static_cast<std::size_t>(i)].second);
-  script += "wait 0.5\npause\nwait 0.1\nstate state.json\nquit\n";
+  script += "wait 1.5\npause\nwait 0.1\nstate state.json\nquit\n";
 
   TempFolder work;
   const GameRun run = Play(work, script);

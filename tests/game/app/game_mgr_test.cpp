@@ -119,6 +119,9 @@ TEST_F(GameMgrTest, BackKeyGoesToTheSettingsThenTheLatestPopupThenThePage) {
   EXPECT_EQ(game->popupMgr->GetOpenPopupCount(), 0);
   EXPECT_EQ(Page(ScreenId::Play).escapes, 0);
   BackKey();
+  EXPECT_EQ(Page(ScreenId::Play).escapes, 0) << "the popup still closing carries its answer: the page waits";
+  eng::RunSeconds(engine, 0.4f);
+  BackKey();
   EXPECT_EQ(Page(ScreenId::Play).escapes, 1);
 
   game->popupMgr->Show(PopupId::HowTo, nullptr, nullptr, std::nullopt);

@@ -160,7 +160,7 @@ TEST_F(SettingControllerTest, MapColourAndAutoCheckLockTheTogglesThatDependOnThe
   Tap("Toggle_UseMapColor");  // off
   EXPECT_TRUE(Toggle("Toggle_MapColorIndex_2").IsInteractable());
   EXPECT_TRUE(Toggle("Toggle_MapColorIndex_1").IsShownOn()) << "colour 1 shows as chosen";
-  EXPECT_EQ(StorageController::MapColorIndex(), -1) << "without being stored";
+  EXPECT_EQ(StorageController::MapColorIndex(), 1) << "and is the colour the board paints with";
   Tap("Toggle_MapColorIndex_2");
   EXPECT_EQ(StorageController::MapColorIndex(), 2);
   EXPECT_TRUE(Toggle("Toggle_MapColorIndex_2").IsShownOn());
@@ -175,9 +175,14 @@ TEST_F(SettingControllerTest, MapColourAndAutoCheckLockTheTogglesThatDependOnThe
   EXPECT_TRUE(Toggle("Toggle_MapColorIndex_1").IsInteractable());
   Tap("Toggle_UseMapColor");
   EXPECT_FALSE(StorageController::UseMapColor()) << "a locked toggle ignores taps";
-  Tap("Toggle_AutoCheck");  // on: the toggle is free again, map colour stays off
+  Tap("Toggle_AutoCheck");  // on: the toggle is free again, map colour as it was before
   EXPECT_TRUE(Toggle("Toggle_UseMapColor").IsInteractable());
-  EXPECT_FALSE(StorageController::UseMapColor());
+  EXPECT_TRUE(StorageController::UseMapColor()) << "picture colours come back with auto-check";
+  EXPECT_FALSE(Toggle("Toggle_MapColorIndex_1").IsInteractable());
+  Tap("Toggle_UseMapColor");  // off by the player's choice
+  Tap("Toggle_AutoCheck");
+  Tap("Toggle_AutoCheck");
+  EXPECT_FALSE(StorageController::UseMapColor()) << "and stay off when the player had them off";
 }
 
 TEST_F(SettingControllerTest, MusicTogglesAddAndRemoveTheirTracksInTrackOrder) {
@@ -254,3 +259,29 @@ TEST_F(SettingControllerTest, AStoredColourIndexOutOfRangeShowsTheDefaultAndWarn
 }
 
 }  // namespace
+
+TEST_F(SettingControllerTest, ClosingThePanelWritesTheChosenSettingsToDisk) {
+  Build();
+  Open();
+  Tap("Toggle_UseZoom");
+  Tap("Toggle_UseSound");
+  panel->OnCloseButtonClick();
+  Seconds(0.5f);
+  ASSERT_FALSE(panel->IsShowing);
+  // The game is killed here: the next run reads what is on disk.
+  eng::PreferenceStore::Shared() = eng::PreferenceStore::Open(data.path());
+  EXPECT_FALSE(StorageController::UseZoom());
+  EXPECT_FALSE(StorageController::UseSound());
+}
+
+TEST_F(SettingControllerTest, ALockedSwitchShowsItsLockAndNeverPassesForAnOffOne) {
+  StorageController::SetUseAutoCheck(false);
+  Build();
+  const ToggleButton& mapColor = Toggle("Toggle_UseMapColor");
+  ASSERT_FALSE(mapColor.IsInteractable());
+  ASSERT_NE(mapColor.lockMark, nullptr);
+  EXPECT_TRUE(mapColor.lockMark->activeSelf());
+  const ToggleButton& autoFill = Toggle("Toggle_AutoFill");
+  ASSERT_NE(autoFill.lockMark, nullptr);
+  EXPECT_FALSE(autoFill.lockMark->activeSelf()) << "a switch that can be used has no lock";
+}
