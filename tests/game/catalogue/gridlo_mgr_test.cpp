@@ -118,8 +118,7 @@ TEST_F(GridloMgrTest, CompletingAStageSetsItsFlagSendsThemAndDropsItsProgress) {
   EXPECT_EQ(StorageController::CompleteData(), (Flags{0, 0, 0, 0, 1, 0, 0, 0, 0}));
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], *StorageController::CompleteData());
-  SaveData* record = nullptr;
-  EXPECT_FALSE(mgr.GetSaveData(stage, record));
+  EXPECT_EQ(mgr.GetSaveData(stage), nullptr);
 
   // A key that is not a number changes no flag but still counts and still drops progress.
   StageInfo odd{"x1", {}, 0, 0, 5, 5};
