@@ -108,6 +108,10 @@ void SetUseZoom(bool on) { SetBool(Keys::kUseZoom, on); }
 bool UseOneHandMode() { return GetBool(Keys::kUseOneHandMode); }
 void SetUseOneHandMode(bool on) { SetBool(Keys::kUseOneHandMode, on); }
 
-void Flush() { (void)Store().Flush(); }
+bool Flush() {
+  const eng::Status written = Store().Flush();
+  if (!written) eng::Log::Warning("Preferences not written: " + written.error().message);
+  return written.ok();
+}
 
 }  // namespace StorageController
