@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/random.h"
 #include "game/app/popup_mgr.h"
+#include "game/app/popup_results.h"
 #include "game/app/screen_mgr.h"
 #include "game/board/gridlo_checker.h"
 #include "game/board/gridlo_controller.h"
@@ -46,7 +47,7 @@ bool GridloChecker::UseHint(int fixCount) {
 void GridloChecker::OnFail() {
   if (isFailed_) return;
   isFailed_ = true;
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("4puzzle_fail");
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kStageFail);
   // The board takes no input from now on, but the wrong cell stays in sight a moment
   // before the popup covers it.
   eng::Engine::Current().Invoke(FAIL_POPUP_DELAY, [this] { ShowFailPopup(); }, Lifetime());
@@ -64,14 +65,14 @@ void GridloChecker::OnFailPopupClosed(bool cancelled, const MaybeValues& outData
   GridloMgr* mgr = GridloMgr::Instance();
   GridloController& controller = *mgr->GetGridloController();
   const std::string result = ResultString(outData);
-  if (result == "replay") {
+  if (result == PopupResult::kReplay) {
     mgr->DeleteSaveData(mgr->ActiveStageInfo());
     Ubo::ScreenMgr::Instance()->RestartScreen(true, std::nullopt, true, 0.25f);
-  } else if (result == "puzzle_list") {
+  } else if (result == PopupResult::kPuzzleList) {
     mgr->DeleteSaveData(mgr->ActiveStageInfo());
     controller.isPlaying = false;
     Ubo::ScreenMgr::Instance()->ShowScreenById(Ubo::ScreenId::Main, true, Values{std::any(true)}, true, 0.5f);
-  } else if (result == "reward") {
+  } else if (result == PopupResult::kReward) {
     isFailed_ = false;
     controller.GetLifeController()->AddLife(2, true);
     controller.GetLogicGroupController()->CompleteCheck();

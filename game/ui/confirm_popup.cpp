@@ -1,6 +1,7 @@
 #include "game/ui/confirm_popup.h"
 
 #include "game/app/popup_mgr.h"
+#include "game/app/popup_results.h"
 #include "game/sound/sound_mgr.h"
 #include "game/support/localization_mgr.h"
 
@@ -19,20 +20,20 @@ void ConfirmPopup::OnShowing(const MaybeValues& inData) {
   }
 }
 
-void ConfirmPopup::OnYes() { Answer(YES); }
-void ConfirmPopup::OnNo() { Answer(NO); }
+void ConfirmPopup::OnYes() { Answer(PopupResult::kYes); }
+void ConfirmPopup::OnNo() { Answer(PopupResult::kNo); }
 
-void ConfirmPopup::Answer(const char* answer) {
+void ConfirmPopup::Answer(std::string_view answer) {
   if (!IsShowing() || IsClosing()) return;  // one answer per question, however fast the taps
-  SoundMgr::Instance()->PlayEfx("basic_button");
-  PopupMgr::Instance()->Hide(ID(), false, Result(answer));
+  SoundMgr::Instance()->PlayEfx(Efx::kButton);
+  PopupMgr::Instance()->Hide(ID(), false, Result(std::string(answer)));
 }
 
 void ConfirmPopup::Ask(const std::string& kind, std::function<void()> onYes) {
   PopupMgr::Instance()->Show(
       PopupId::Confirm, nullptr,
       [onYes = std::move(onYes)](bool cancelled, const MaybeValues& outData) {
-        if (!cancelled && ResultString(outData) == YES && onYes) onYes();
+        if (!cancelled && ResultString(outData) == PopupResult::kYes && onYes) onYes();
       },
       Values{std::any(kind)});
 }

@@ -1,7 +1,7 @@
 // A question asked before something a tap cannot take back (a restart that clears the
 // board, leaving or replaying the tutorial). Its kind picks the words: the question is
 // the localized text "confirm_<kind>", the answers "confirm_<kind>_yes" and
-// "confirm_<kind>_no". The opener hears "yes" or "no"; the back key answers no.
+// "confirm_<kind>_no". The opener hears PopupResult::kYes or kNo; the back key answers no.
 #pragma once
 
 #include <string>
@@ -12,8 +12,6 @@
 
 class ConfirmPopup : public Popup {
  public:
-  static constexpr const char* YES = "yes";
-  static constexpr const char* NO = "no";
   // The kinds the game asks.
   static constexpr const char* RESTART = "restart";
   static constexpr const char* LEAVE_TUTORIAL = "leave_tutorial";
@@ -37,7 +35,7 @@ class ConfirmPopup : public Popup {
   static void Ask(const std::string& kind, std::function<void()> onYes);
 
  private:
-  void Answer(const char* answer);
+  void Answer(std::string_view answer);
 
   std::string kind;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/tween/tweens.h"
 #include "game/app/popup_mgr.h"
+#include "game/app/popup_results.h"
 #include "game/app/screen_mgr.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/storage_controller.h"
@@ -50,9 +51,9 @@ int GameListPopup::PageCount() const { return pageScroller ? pageScroller->pageC
 
 void GameListPopup::Close() {
   if (isPlayingAnimation || IsClosing()) return;
-  SoundMgr::Instance()->PlayEfx("A7");
+  SoundMgr::Instance()->PlayEfx(Efx::kBack);
   currentPage = 0;
-  PopupMgr::Instance()->Hide(ID(), false, Result("close"));
+  PopupMgr::Instance()->Hide(ID(), false, Result(PopupResult::kClose));
 }
 
 PageIconGroup* GameListPopup::GetPageIconGroup(const std::string& key, int pageCount) {
@@ -123,13 +124,13 @@ void GameListPopup::StageButtonClickHandle(StageButton* stageButton, BigStageBut
 }
 
 void GameListPopup::ChooseStage(StageButton* stageButton, BigStageButton* bigStageButton) {
-  SoundMgr::Instance()->PlayEfx("A6");
+  SoundMgr::Instance()->PlayEfx(Efx::kForward);
   playingStageButton = stageButton;
   playingBigStageButton = bigStageButton;
   beforeStageCompleted = stageButton->GetStageInfo()->completed;
   if (bigStageButton) beforeBigStageCompleted = bigStageButton->IsCompleted();
   Gridlo::GridloMgr::Instance()->SetActiveStageInfo(stageButton->GetStageInfo());
-  PopupMgr::Instance()->Hide(ID(), false, Result("play"));
+  PopupMgr::Instance()->Hide(ID(), false, Result(PopupResult::kPlay));
 }
 
 void GameListPopup::HowToSetUp() {

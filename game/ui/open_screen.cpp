@@ -7,7 +7,7 @@
 namespace Ubo {
 
 void OpenScreen::PlayButton() {
-  SoundMgr::Instance()->PlayEfx("A6");
+  SoundMgr::Instance()->PlayEfx(Efx::kForward);
   ShowPage(StorageController::IsTutorialDone() ? ScreenId::Main : ScreenId::Intro);
 }
 

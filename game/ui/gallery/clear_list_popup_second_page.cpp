@@ -19,8 +19,8 @@
 
 namespace {
 
-void PlayEfx(const std::string& name) {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(name);
+void PlayEfx(Effect effect) {
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(effect);
 }
 
 // The game's text for a key; the English words when the text is missing.
@@ -70,7 +70,7 @@ void ClearListPopupSecondPage::FitPicture() {
 
 void ClearListPopupSecondPage::MoveButton() {
   if (!chapter) return;
-  PlayEfx("A6");
+  PlayEfx(Efx::kForward);
   Gridlo::GridloMgr::Instance()->SetActiveChapter(chapter);
   StorageController::SetActiveChapterIndex(chapter->index);
   if (onMoved) onMoved();
@@ -87,7 +87,7 @@ void ClearListPopupSecondPage::DownButton() {
     ToastSaveFailure(!png ? Say("gallery_reason_missing", "the picture is missing from the game's files")
                           : Say("gallery_reason_unreachable", "the phone's photos cannot be reached"));
     downloadProcessing = false;
-    PlayEfx("basic_button");
+    PlayEfx(Efx::kButton);
     return;
   }
   const eng::LifetimeToken alive = Lifetime();
@@ -99,7 +99,7 @@ void ClearListPopupSecondPage::DownButton() {
     eng::Toast::Show(Say("gallery_permission", "Please set the Enable Storage Permissions in Settings."));
     downloadProcessing = false;
   }
-  PlayEfx("basic_button");
+  PlayEfx(Efx::kButton);
 }
 
 void ClearListPopupSecondPage::FinishSave(const std::string& error) {
