@@ -133,7 +133,7 @@ Popup* BuildClearListPopup(eng::GameObject& layer, int chapterCount) {
   BuildSecondPage(*popup, window);
   kit::ButtonLook close{.plate = kFace, .ink = palette::kInk, .icon = "close", .face = "face_round", .iconUnits = 30};
   OnClick(kit::AddKitButton(window, "ClearListCloseButton", {1, 1}, {-42, -42}, {56, 56}, close),
-          [popup] { popup->Close(); });
+          [popup] { popup->CloseButton(); });
   return popup;
 }
 

@@ -17,8 +17,12 @@ Ubo::GameScreen* BuildCompletePage(eng::GameObject& canvas) {
   page->completeImage = PlacedChild(root, "CompletePicture", {0.5f, 0.56f}, {0, 0}, {280, 280})->AddComponent<eng::RawImage>();
   page->completeImage->SetRaycastTarget(false);
   page->nameText = AddText(*PlacedChild(root, "CompleteNameText", {0.5f, 0.34f}, {0, 0}, {480, 60}), "", 34, palette::kInk);
-  AddFlowButton(root, "CompleteListButton", "complete_to_list", {0.5f, 0.14f}, {0, 0}, {260, 80},
-                [page] { page->GoToListButton(); }, {palette::kAccent, palette::kAccentInk, 28, "grid_view"});
+  page->nextButton = &AddFlowButton(root, "CompleteNextButton", "complete_next", {0.5f, 0.205f}, {0, 0}, {300, 80},
+                                    [page] { page->NextStageButton(); },
+                                    {palette::kAccent, palette::kAccentInk, 28, "arrow_forward"})
+                         ->gameObject();
+  AddFlowButton(root, "CompleteListButton", "complete_to_list", {0.5f, 0.105f}, {0, 0}, {300, 72},
+                [page] { page->GoToListButton(); }, {flow_palette::kSecondary, palette::kAccentInk, 26, "grid_view"});
   return page;
 }
 

@@ -28,13 +28,20 @@ Ubo::GameScreen* BuildMainPage(eng::GameObject& canvas) {
   page->chapterNameText =
       AddText(*PlacedChild(root, "MainChapterName", {0.5f, 0.89f}, {0, 0}, {440, 70}), "", 40, palette::kInk);
 
-  page->clickToStartButton = &AddFlowButton(root, "ClickToStartButton", "main_tap_to_start", {0.5f, 0.24f}, {0, 0},
+  page->chapterProgressText = AddText(*PlacedChild(root, "MainChapterProgress", {0.5f, 0.83f}, {0, 0}, {440, 40}), "", 26,
+                                      flow_palette::kMuted);
+  // Shown while the stage played last waits half done.
+  page->continueButton = &AddFlowButton(root, "MainContinueButton", "main_continue", {0.5f, 0.165f}, {0, 0}, {300, 64},
+                                        [page] { page->ContinueButton(); },
+                                        {flow_palette::kSecondary, palette::kAccentInk, 26, "play_arrow"})
+                               ->gameObject();
+  page->clickToStartButton = &AddFlowButton(root, "ClickToStartButton", "main_tap_to_start", {0.5f, 0.255f}, {0, 0},
                                             {380, 90}, [page] { page->ClickToStartButton(); },
                                             {palette::kAccent, palette::kAccentInk, 32, "touch_app"})
                                   ->gameObject();
-  AddFlowButton(root, "MainListButton", "main_gallery", {0.5f, 0.1f}, {-110, 0}, {200, 70}, [page] { page->ListButton(); },
+  AddFlowButton(root, "MainListButton", "main_gallery", {0.5f, 0.075f}, {-110, 0}, {200, 70}, [page] { page->ListButton(); },
                 {flow_palette::kSecondary, palette::kAccentInk, 24, "collections"});
-  AddFlowButton(root, "MainBackButton", "main_back", {0.5f, 0.1f}, {110, 0}, {200, 70}, [page] { page->BackButton(); },
+  AddFlowButton(root, "MainBackButton", "main_back", {0.5f, 0.075f}, {110, 0}, {200, 70}, [page] { page->BackButton(); },
                 {flow_palette::kSoft, palette::kInk, 24, "logout"});
 
   auto* burst = root.CreateChild("ClickEffect")->AddComponent<ClickEffect>();

@@ -55,12 +55,14 @@ inline constexpr Key kHowToSkipped{"HowToSkipped", Kind::Flag, 0};
 inline constexpr Key kPlayTipsShown{"PlayTipsShown", Kind::Flag, 0};
 // Picture colours as they were when auto-check was turned off, given back with it.
 inline constexpr Key kMapColorBeforeManualCheck{"MapColorBeforeManualCheck", Kind::Flag, 1};
+// The key of the stage played last, for the main page's Continue.
+inline constexpr Key kLastStageKey{"LastStageKey", Kind::Text};
 
 inline constexpr std::array kAll = {kCompleteData, kActiveChapterIndex, kUseBGM1,          kUseBGM2,
                                     kUseBGM3,      kUseSound,           kUseMapColor,      kMapColorIndex,
                                     kAutoCheck,    kAutoFill,           kUseZoom,          kUseOneHandMode,
                                     kHowToBeforeAutoCheck, kHowToBeforeAutoFill, kHowToBeforeMapColor,
-                                    kHowToSkipped, kPlayTipsShown, kMapColorBeforeManualCheck};
+                                    kHowToSkipped, kPlayTipsShown, kMapColorBeforeManualCheck, kLastStageKey};
 
 // The table's entry for a stored name, or null.
 constexpr const Key* Find(std::string_view name) {

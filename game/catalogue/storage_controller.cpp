@@ -84,6 +84,9 @@ bool IsPlayedHowTo() {
   return flags && !flags->empty() && (*flags)[0] == 1;
 }
 
+std::string LastStageKey() { return ReadText(Keys::kLastStageKey); }
+void SetLastStageKey(const std::string& key) { Store().SetText(Keys::kLastStageKey.name, key); }
+
 bool IsHowToSkipped() { return GetBool(Keys::kHowToSkipped); }
 void SetHowToSkipped(bool skipped) { SetBool(Keys::kHowToSkipped, skipped); }
 bool IsTutorialDone() { return IsPlayedHowTo() || IsHowToSkipped(); }

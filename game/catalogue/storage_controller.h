@@ -39,6 +39,10 @@ bool IsTutorialDone();
 bool IsPlayTipsShown();
 void SetPlayTipsShown(bool shown);
 
+// The key of the stage played last; empty before any.
+std::string LastStageKey();
+void SetLastStageKey(const std::string& key);
+
 int ActiveChapterIndex();
 void SetActiveChapterIndex(int index);
 

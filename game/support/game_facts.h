@@ -50,7 +50,8 @@ inline constexpr auto kFlowTextKeys = std::to_array<std::string_view>({
     "confirm_restart",  "confirm_restart_yes", "confirm_restart_no",
     "confirm_leave_tutorial", "confirm_leave_tutorial_yes", "confirm_leave_tutorial_no",
     "confirm_replay_tutorial", "confirm_replay_tutorial_yes", "confirm_replay_tutorial_no",
-    "gallery_reason_missing", "gallery_reason_unreachable", "gallery_reason_write"});
+    "gallery_reason_missing", "gallery_reason_unreachable", "gallery_reason_write",
+    "complete_next",    "main_continue"});
 
 // The toast shown when progress could not be written (a full disk, a vanished folder).
 inline constexpr std::string_view kProgressNotSavedKey = "progress_not_saved";

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/sound/sound_mgr.h"
 #include "game/support/localization_mgr.h"
 #include "game/ui/page_flow.h"
+#include "game/ui/stage_navigation.h"
 
 namespace Ubo {
 
@@ -22,12 +24,43 @@ void CompleteScreen::OnRewind(const MaybeValues& /*objects*/) {
   Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
   const JsonClass::StageInfo* stage = catalogue->ActiveStageInfo();
   if (!stage) return;
-  completeImage->transform().SetSize(ImageSize(stage->width, stage->height));
-  completeImage->SetTexture(catalogue->GetStageTexture(*stage));
-  nameText->SetText(stage->name[static_cast<std::size_t>(Utility::GetLanguage())]);
+  const auto language = static_cast<std::size_t>(Utility::GetLanguage());
+  const JsonClass::Chapter* chapter = catalogue->ActiveChapter();
+  const JsonClass::BigStage* big = chapter ? StageNavigation::BigStageOf(*chapter, stage->uniqueKey) : nullptr;
+  if (big && big->IsCompleted()) {
+    // The last panel: the whole picture its panels make.
+    std::shared_ptr<eng::Texture> joined = catalogue->GetStageTexture(*big);
+    completeImage->transform().SetSize(joined ? ImageSize(joined->Width(), joined->Height()) : ImageSize(1, 1));
+    completeImage->SetTexture(joined);
+    nameText->SetText(big->name[language]);
+  } else {
+    completeImage->transform().SetSize(ImageSize(stage->width, stage->height));
+    completeImage->SetTexture(catalogue->GetStageTexture(*stage));
+    nameText->SetText(stage->name[language]);
+  }
+  const JsonClass::StageInfo* next = chapter ? StageNavigation::NextOpenStage(*chapter, *stage) : nullptr;
+  nextStageKey = next ? next->uniqueKey : std::string();
+  if (nextButton) nextButton->SetActive(next != nullptr);
+}
+
+void CompleteScreen::NextStageButton() {
+  if (nextStageKey.empty() || !IsSettled(*this)) return;
+  SoundMgr::Instance()->PlayEfx(Efx::kForward);
+  ShowPage(ScreenId::Main, Values{std::any(true), std::any(nextStageKey)});
+}
+
+void CompleteScreen::Update() {
+  for (const eng::KeyEvent& e : eng::Engine::Current().input().keyEvents()) {
+    if (!e.down || e.repeat || (e.key != eng::Key::Return && e.key != eng::Key::KeypadEnter)) continue;
+    if (!IsSettled(*this)) return;
+    if (nextStageKey.empty()) GoToListButton();
+    else NextStageButton();
+    return;
+  }
 }
 
 void CompleteScreen::GoToListButton() {
+  if (!IsSettled(*this)) return;
   SoundMgr::Instance()->PlayEfx(Efx::kForward);
   ShowPage(ScreenId::Main, Values{std::any(true)});
 }

@@ -1,7 +1,11 @@
-// Shown when a stage is solved: its picture at a longer side of 280 units and its name;
-// the button (and the back key) goes to the main page with the stage list open, where the
-// list reveals the picture.
+// Shown when a stage is solved: its picture at a longer side of 280 units and its name, or,
+// when the panel finished its big stage, the joined picture whole and the big stage's name.
+// The list button (and the back key) goes to the main page with the stage list open, where
+// the list reveals the picture; "Next stage" (and Enter) goes through the list on to the
+// chapter's next open stage.
 #pragma once
+
+#include <string>
 
 #include "engine/core/math.h"
 #include "engine/widgets/raw_image.h"
@@ -17,6 +21,7 @@ class CompleteScreen : public GameScreen {
   // Set in the scene.
   eng::RawImage* completeImage = nullptr;
   eng::Text* nameText = nullptr;
+  eng::GameObject* nextButton = nullptr;  // hidden when no stage of the chapter is left open
 
   // The picture's size for a stage of `width` by `height` cells.
   static eng::Vec2 ImageSize(int width, int height);
@@ -25,6 +30,11 @@ class CompleteScreen : public GameScreen {
   void OnRewind(const MaybeValues& objects) override;
   void EscapeButton() override { GoToListButton(); }
   void GoToListButton();
+  void NextStageButton();
+  void Update() override;
+
+ private:
+  std::string nextStageKey;
 };
 
 }  // namespace Ubo

@@ -1,5 +1,8 @@
 #include "game/ui/game_list_popup.h"
 
+#include <utility>
+
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/tween/tweens.h"
 #include "game/app/popup_mgr.h"
@@ -44,7 +47,22 @@ void GameListPopup::OnShowing(const MaybeValues& inData) {
   activePageIconGroup = &dots->gameObject();
   activeWindow->SetActive(true);
   activePageIconGroup->SetActive(true);
+  const std::string* then = inData && inData->size() > 1 ? std::any_cast<std::string>(&(*inData)[1]) : nullptr;
+  stageToChoose = then ? *then : std::string();
   UpdateCompleteButtonImage();
+  // Without a reveal the list opens and then chooses; after one, the reveal's end does.
+  if (!stageToChoose.empty() && !isPlayingAnimation)
+    eng::Engine::Current().Invoke(animationDuration, [this] { ChooseStageByKey(std::exchange(stageToChoose, {})); },
+                                  Lifetime());
+}
+
+void GameListPopup::ChooseStageByKey(const std::string& key) {
+  if (key.empty() || !activeWindow || !IsShowing() || IsClosing()) return;
+  for (StageButton* button : activeWindow->GetComponentsInChildren<StageButton>(true)) {
+    if (!button->GetStageInfo() || button->GetStageInfo()->uniqueKey != key) continue;
+    ChooseStage(button, button->BigStage());
+    return;
+  }
 }
 
 int GameListPopup::PageCount() const { return pageScroller ? pageScroller->pageCount() : 0; }
@@ -177,11 +195,15 @@ void GameListPopup::UpdateCompleteButtonImage() {
   if (chapter && chapter->IsCompleted()) {
     sequence.Append(Ubo::FadeGroup(*canvasGroup, 0.0f, 1.0f)).AppendCallback([this] { ShowNextChapterPage(); });
   }
-  sequence.OnComplete([this] { isPlayingAnimation = false; }).SetTarget(Lifetime());
+  sequence.OnComplete([this] {
+    isPlayingAnimation = false;
+    ChooseStageByKey(std::exchange(stageToChoose, {}));
+  }).SetTarget(Lifetime());
 }
 
 void GameListPopup::ShowNextChapterPage() {
   Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
+  stageToChoose.clear();  // the chapter's own moment comes first
   PopupMgr::Instance()->Hide(ID(), true, std::nullopt);
   // All clear once every chapter is complete, whatever their count; otherwise the first
   // chapter still open comes next.

@@ -33,7 +33,9 @@ class GameListPopup : public Popup {
   eng::RectTransform* viewPortRT = nullptr;
   eng::CanvasGroup* canvasGroup = nullptr;
 
-  // The first element of `inData` is the chapter to list (a `JsonClass::Chapter*`).
+  // The first element of `inData` is the chapter to list (a `JsonClass::Chapter*`); a
+  // second, a stage key (std::string), chooses that stage once the list has opened and
+  // any reveal has played, as a tap on it would ("Next stage", "Continue").
   void OnShowing(const MaybeValues& inData) override;
   void Close() override;
   void StageButtonClickHandle(StageButton* stageButton, BigStageButton* bigStageButton);
@@ -52,6 +54,8 @@ class GameListPopup : public Popup {
   eng::RectTransform* WindowFor(JsonClass::Chapter& chapter);
   void UpdateCompleteButtonImage();
   void ShowNextChapterPage();
+  // Chooses the stage of `key` in the window shown, if it is there.
+  void ChooseStageByKey(const std::string& key);
 
   std::map<std::string, eng::RectTransform*> windowDic;
   std::map<std::string, PageIconGroup*> pageIconGroupDic;
@@ -64,4 +68,5 @@ class GameListPopup : public Popup {
   bool isPlayingAnimation = false;
   int currentPage = 0;
   int scrollerListener = 0;
+  std::string stageToChoose;
 };

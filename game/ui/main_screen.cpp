@@ -6,9 +6,11 @@
 #include "game/app/popup_results.h"
 #include "game/app/screen_mgr.h"
 #include "game/catalogue/gridlo_mgr.h"
+#include "game/catalogue/storage_controller.h"
 #include "game/sound/sound_mgr.h"
 #include "game/support/localization_mgr.h"
 #include "game/ui/page_flow.h"
+#include "game/ui/stage_navigation.h"
 
 namespace Ubo {
 
@@ -24,7 +26,8 @@ void MainScreen::OnInitialized() {
 void MainScreen::OnRewind(const MaybeValues& objects) {
   if (objects && !objects->empty()) {
     const auto* open = std::any_cast<bool>(&objects->front());
-    if (open && *open) ShowGameListPopup();
+    const auto* stage = objects->size() > 1 ? std::any_cast<std::string>(&(*objects)[1]) : nullptr;
+    if (open && *open) ShowGameListPopup(stage ? *stage : std::string());
   }
   const JsonClass::Chapter* chapter = Gridlo::GridloMgr::Instance()->ActiveChapter();
   const int active = chapter ? chapter->index : -1;
@@ -44,17 +47,49 @@ void MainScreen::OnRewind(const MaybeValues& objects) {
     Utility::FontSetting(*chapterNameText);
     chapterNameText->SetText(chapter->name[static_cast<std::size_t>(Utility::GetLanguage())]);
   }
+  if (chapterProgressText && chapter)
+    chapterProgressText->SetText(StageNavigation::ProgressText(StageNavigation::ChapterProgress(*chapter)));
+  if (continueButton) continueButton->SetActive(StageToContinue() != nullptr);
 }
 
-void MainScreen::ShowGameListPopup() {
+JsonClass::StageInfo* MainScreen::StageToContinue() const {
+  Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
+  const std::string key = StorageController::LastStageKey();
+  for (JsonClass::StageInfo* stage : catalogue->StageInfos())
+    if (stage->uniqueKey == key && !stage->completed && catalogue->GetSaveData(stage)) return stage;
+  return nullptr;
+}
+
+void MainScreen::ContinueButton() {
+  if (!IsSettled(*this)) return;
+  JsonClass::StageInfo* stage = StageToContinue();
+  if (!stage) return;
+  Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
+  // The list shows the stage's own chapter, which becomes the one in play.
+  for (int i = 0; i < catalogue->ChapterCount(); ++i) {
+    JsonClass::Chapter& chapter = catalogue->GetChapter(i);
+    if (!StageNavigation::HoldsStage(chapter, stage->uniqueKey)) continue;
+    if (catalogue->ActiveChapter() != &chapter) {
+      catalogue->SetActiveChapter(&chapter);
+      StorageController::SetActiveChapterIndex(chapter.index);
+      OnRewind(std::nullopt);
+    }
+    break;
+  }
+  SoundMgr::Instance()->PlayEfx(Efx::kForward);
+  ShowGameListPopup(stage->uniqueKey);
+}
+
+void MainScreen::ShowGameListPopup(const std::string& stageKey) {
   if (PopupMgr::Instance()->GetOpenPopupCount() != 0) return;
   JsonClass::Chapter* chapter = Gridlo::GridloMgr::Instance()->ActiveChapter();
   if (!chapter) return;
   if (clickToStartButton) clickToStartButton->SetActive(false);
+  Values values{std::any(chapter)};
+  if (!stageKey.empty()) values.push_back(std::any(stageKey));
   PopupMgr::Instance()->Show(
       PopupId::GameList, nullptr,
-      [this](bool cancelled, const MaybeValues& outData) { GameListPopupClosed(cancelled, outData); },
-      Values{std::any(chapter)});
+      [this](bool cancelled, const MaybeValues& outData) { GameListPopupClosed(cancelled, outData); }, values);
 }
 
 void MainScreen::ClickToStartButton() {

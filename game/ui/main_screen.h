@@ -18,21 +18,28 @@ class MainScreen : public GameScreen {
   ClickEffect* clickEffect = nullptr;
   eng::GameObject* clickToStartButton = nullptr;
   eng::Text* chapterNameText = nullptr;
+  eng::Text* chapterProgressText = nullptr;  // how many of the chapter's stages are solved
+  eng::GameObject* continueButton = nullptr;
 
   void OnInitialized() override;
-  // With values whose first element is true the stage list opens.
+  // With values whose first element is true the stage list opens; a second element, a
+  // stage key, then chooses that stage from the list.
   void OnRewind(const MaybeValues& objects) override;
   void EscapeButton() override { BackButton(); }
 
   void ClickToStartButton();
   void BackButton();
   void ListButton();
+  // Back to the stage played last, through the list, which shows its state first.
+  void ContinueButton();
 
   void GameListPopupClosed(bool cancelled, const MaybeValues& outData);
   void OnClearListPopupClosed(bool cancelled, const MaybeValues& outData);
 
  private:
-  void ShowGameListPopup();
+  void ShowGameListPopup(const std::string& stageKey = {});
+  // The unsolved stage played last, if it has a board saved, or null.
+  JsonClass::StageInfo* StageToContinue() const;
 };
 
 }  // namespace Ubo

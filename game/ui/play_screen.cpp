@@ -7,6 +7,7 @@
 #include "game/board/gridlo_checker.h"
 #include "game/board/gridlo_controller.h"
 #include "game/catalogue/gridlo_mgr.h"
+#include "game/catalogue/storage_controller.h"
 #include "game/sound/sound_mgr.h"
 #include "game/ui/confirm_popup.h"
 #include "game/ui/how_to_popup.h"
@@ -26,6 +27,10 @@ HowToPopup* Tutorial() {
 
 void PlayScreen::OnRewind(const MaybeValues& /*objects*/) {
   if (HowToPopup* howTo = Tutorial()) howTo->Abandon();
+  // The main page's Continue comes back here.
+  const Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
+  if (catalogue && catalogue->ActiveStageInfo() && !catalogue->IsPlayingHowTo())
+    StorageController::SetLastStageKey(catalogue->ActiveStageInfo()->uniqueKey);
 }
 
 void PlayScreen::PauseButton() {

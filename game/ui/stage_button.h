@@ -42,6 +42,8 @@ class StageButton : public eng::Component {
   void SetSize(eng::Vec2 size);
   void UpdateSaveMark();
   JsonClass::StageInfo* GetStageInfo() const { return stageInfo; }
+  // The big stage this button is a panel of, or null.
+  BigStageButton* BigStage() const { return bigStageButton; }
 
   // The size text's font size for a button face `width` wide.
   static int SizeFontSize(float width);

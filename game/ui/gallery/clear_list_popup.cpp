@@ -71,6 +71,15 @@ void ClearListPopup::OnBackButtonClicked() {
 }
 
 void ClearListPopup::Close() {
+  // The back key goes back one level: from a chapter's page to the list of chapters.
+  if (ShowsChapter()) {
+    OnBackButtonClicked();
+    return;
+  }
+  CloseButton();
+}
+
+void ClearListPopup::CloseButton() {
   PlayEfx(Efx::kBack);
   Popup::Close();
 }

@@ -29,7 +29,10 @@ class ClearListPopup : public Popup {
 
   void OnInitialized() override;
   void OnShowing(const MaybeValues& inData) override;
+  // The back key: from a chapter's page back to the list, from the list out.
   void Close() override;
+  // The close button: out of the gallery from either page.
+  void CloseButton();
   // Closed: the cards let go of their pictures.
   void OnDisable() override;
 
