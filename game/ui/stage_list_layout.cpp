@@ -12,6 +12,12 @@ float RowGap(float pageWidth, int perRow) {
   return (pageWidth - static_cast<float>(perRow) * SIZE) / static_cast<float>(perRow - 1);
 }
 
+float BigStageWidth(int xCount, float pageWidth) {
+  return xCount > 3 ? pageWidth : (pageWidth - PADDIG) * 0.5f;
+}
+
+float NameRoom(float buttonWidth, float boxWidth) { return std::min(buttonWidth, boxWidth); }
+
 float BigStageHeight(const BigStageShape& shape, float width) {
   const int columns = std::max(shape.xCount, 1);
   const float panelWidth = (width - static_cast<float>(columns - 1) * PANEL_PADDING) / static_cast<float>(columns);
@@ -49,18 +55,16 @@ PageLayout Arrange(int normalCount, const std::vector<BigStageShape>& bigStages,
     if (column == perRow - 1 || i == normalCount - 1) y -= SIZE + TEXT_PADDING;
   }
 
-  const float half = (pageWidth - PADDIG) * 0.5f;
   const float right = (pageWidth + PADDIG) * 0.5f;
   bool pairOpen = false;
   float pairTop = 0.0f;
   float pairBottom = 0.0f;  // under the first of the open pair
   for (const BigStageShape& shape : bigStages) {
     float x = 0.0f;
-    float width = pageWidth;
+    const float width = BigStageWidth(shape.xCount, pageWidth);
     if (shape.xCount > 3) {
       pairOpen = false;  // an open pair's first is already above y
     } else {
-      width = half;
       if (!pairOpen) {
         pairTop = y;
       } else {
