@@ -12,12 +12,6 @@ float RowGap(float pageWidth, int perRow) {
   return (pageWidth - static_cast<float>(perRow) * SIZE) / static_cast<float>(perRow - 1);
 }
 
-float BigStageWidth(int xCount, float pageWidth) {
-  return xCount > 3 ? pageWidth : (pageWidth - PADDIG) * 0.5f;
-}
-
-float NameRoom(float buttonWidth, float boxWidth) { return std::min(buttonWidth, boxWidth); }
-
 float BigStageHeight(const BigStageShape& shape, float width) {
   const int columns = std::max(shape.xCount, 1);
   const float panelWidth = (width - static_cast<float>(columns - 1) * PANEL_PADDING) / static_cast<float>(columns);

@@ -42,10 +42,12 @@ int ButtonsPerRow(float pageWidth);
 float RowGap(float pageWidth, int perRow);
 // A big stage's width: the page's for more than three panel columns, else half of what
 // the padding between a pair leaves.
-float BigStageWidth(int xCount, float pageWidth);
+inline float BigStageWidth(int xCount, float pageWidth) {
+  return xCount > 3 ? pageWidth : (pageWidth - PADDIG) * 0.5f;
+}
 // The widest a name may be drawn: within its box, and no wider than its button, so that a
 // name of the first or last column stays on the page and never reaches a neighbour's.
-float NameRoom(float buttonWidth, float boxWidth);
+inline float NameRoom(float buttonWidth, float boxWidth) { return buttonWidth < boxWidth ? buttonWidth : boxWidth; }
 // The height of a big stage `width` wide.
 float BigStageHeight(const BigStageShape& shape, float width);
 
