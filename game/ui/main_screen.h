@@ -2,11 +2,13 @@
 // list after its burst, the gallery and the way out to the exit page.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/widgets/text.h"
 #include "game/app/game_screen.h"
+#include "game/catalogue/json_class.h"
 #include "game/ui/effects/click_effect.h"
 
 namespace Ubo {

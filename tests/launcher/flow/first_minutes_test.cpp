@@ -224,6 +224,93 @@ TEST(FirstMinutesTest, RestartAsksBeforeItClearsABoardWithWorkOnIt) {
   EXPECT_EQ(state["game"]["board"]["progress"], std::string(worked.size(), '0')) << "yes: afresh";
 }
 
+// --- navigation ---
+
+TEST(FirstMinutesTest, NextStageAndEnterGoFromTheClearPageThroughTheRevealToTheChaptersNextOpenStage) {
+  GameSession game;
+  game.SeedCompleted({0, 2}, StageCount());
+  ToMainPage(game);
+  OpenStageList(game);
+  game.TapObject("Stage_1");
+  game.Wait(kPopup + kPageChange);
+  BoardPainter board(game, game.Look());
+  board.Everything();
+  game.Wait(kPageChange + 0.2);
+  Json state = game.Look();
+  ASSERT_EQ(Page(state), "Complete");
+  ASSERT_NE(FindButton(state, "CompleteNextButton"), nullptr);
+  game.Add("key Return");
+  game.Wait(kPageChange + kPopup + 2.2 + kPopup + kPageChange);
+  state = game.Look();
+  EXPECT_EQ(Page(state), "Play");
+  EXPECT_EQ(state["game"]["board"]["key"], "3") << "the next stage still open, past the solved one";
+  EXPECT_EQ(state["game"]["stageList"]["animating"], false);
+}
+
+TEST(FirstMinutesTest, TheLastPanelOfABigStageShowsItsWholePicture) {
+  const std::vector<int> keys = ChapterStageKeys(0);
+  const std::vector<int> panels(keys.end() - 8, keys.end() - 4);  // the first big stage's four panels
+  GameSession game("en", {"--stage", std::to_string(panels.back())});
+  game.SeedCompleted({0, panels[0], panels[1], panels[2]}, StageCount());
+  game.Wait(3.5);
+  BoardPainter board(game, game.Look());
+  board.Everything();
+  game.Wait(kPageChange + 0.2);
+  const Json state = game.Look();
+  ASSERT_EQ(Page(state), "Complete");
+  EXPECT_EQ((*FindText(state, "CompleteNameText"))["text"], "Grapes") << "the big stage, not its panel";
+}
+
+TEST(FirstMinutesTest, ContinueOnTheMainPageResumesTheStagePlayedLast) {
+  GameSession game;
+  game.SeedCompleted({0}, StageCount());
+  ToMainPage(game);
+  EXPECT_EQ(FindButton(game.Look(), "MainContinueButton"), nullptr) << "nothing to continue yet";
+  OpenStageList(game);
+  game.TapObject("Stage_2");
+  game.Wait(kPopup + kPageChange);
+  BoardPainter board(game, game.Look());
+  board.Row(0);
+  game.TapObject("PauseButton");
+  game.Wait(kPopup);
+  game.TapObject("PauseListButton");
+  game.Wait(kPopup + kPageChange);
+  game.TapObject("GameListCloseButton");
+  game.Wait(kPopup);
+  EXPECT_NE(FindButton(game.Look(), "MainContinueButton"), nullptr);
+
+  GameSession later;
+  later.StartFrom(game.LastDataFolder());
+  ToMainPage(later);
+  Json state = later.Look();
+  ASSERT_NE(FindButton(state, "MainContinueButton"), nullptr);
+  EXPECT_EQ((*FindText(state, "MainChapterProgress"))["text"], "1/" + std::to_string(ChapterStageKeys(0).size()));
+  later.TapObject("MainContinueButton");
+  later.Wait(2 * kPopup + kPageChange);
+  state = later.Look();
+  EXPECT_EQ(Page(state), "Play");
+  EXPECT_EQ(state["game"]["board"]["key"], "2");
+  EXPECT_NE(state["game"]["board"]["progress"].get<std::string>().find('1'), std::string::npos) << "its board kept";
+}
+
+TEST(FirstMinutesTest, TheBackKeyOnAGalleryChapterGoesBackToTheListOfChapters) {
+  GameSession game;
+  game.SeedCompleted({0}, StageCount());
+  ToMainPage(game);
+  game.TapObject("MainListButton");
+  game.Wait(kPopup);
+  game.TapObject("ClearListItem_0");
+  game.Wait(0.2);
+  game.BackKey();
+  game.Wait(0.2);
+  Json state = game.Look();
+  EXPECT_EQ(OpenPopups(state), std::vector<std::string>{"ClearList"});
+  EXPECT_EQ(state["game"]["gallery"]["page"], "list");
+  game.BackKey();
+  game.Wait(kPopup);
+  EXPECT_TRUE(OpenPopups(game.Look()).empty());
+}
+
 // --- back while a choice is under way ---
 
 TEST(FirstMinutesTest, TheBackKeyWhileAChosenStageOpensNeverLeadsToTheExitPage) {
