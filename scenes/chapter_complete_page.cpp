@@ -2,6 +2,7 @@
 #include "engine/widgets/raw_image.h"
 #include "game/support/expansion_method.h"
 #include "game/ui/chapter_complete_screen.h"
+#include "scenes/clear_list_popup_scene.h"
 #include "scenes/flow_build.h"
 #include "scenes/flow_scenes.h"
 #include "scenes/kit.h"
@@ -29,6 +30,17 @@ Ubo::GameScreen* BuildChapterCompletePage(eng::GameObject& canvas) {
   SetAlpha(*page->infoText, 0.0f);
 
   AddTapAnywhere(root, [page] { page->FinishFade(); });
+  // The completed chapter's moment: a title above its name, and its picture to keep.
+  page->doneTitle = &AddLocalizedText(*PlacedChild(root, "ChapterDoneTitle", {0.5f, 0.94f}, {0, 0}, {480, 50}),
+                                      "chapter_done_title", 30, palette::kAccent)
+                         ->gameObject();
+  page->doneTitle->SetActive(false);
+  page->saveButton = &AddFlowButton(root, "ChapterSaveButton", "chapter_save", {0.5f, 0.175f}, {0, 0}, {260, 64},
+                                    [page] { page->SaveButton(); },
+                                    {flow_palette::kSecondary, palette::kAccentInk, 24, "save_alt"})
+                          ->gameObject();
+  page->saveButton->SetActive(false);
+  page->saver.photoGallery = RunPhotoGallery();
   const eng::Vec2 anchor{0.5f, 0.1f}, size{240, 80};
   page->fadeButtonEffect = AddGlow(root, "ChapterNextButton", anchor, {0, 0}, size);
   eng::Button* next =

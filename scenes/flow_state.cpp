@@ -4,6 +4,7 @@
 #include "engine/widgets/toast.h"
 #include "game/app/popup_mgr.h"
 #include "game/support/google_mobile_ads_mgr.h"
+#include "game/ui/chapter_complete_screen.h"
 #include "game/ui/confirm_popup.h"
 #include "game/ui/game_list_popup.h"
 #include "game/ui/how_to_popup.h"
@@ -26,6 +27,9 @@ void DescribeFlow(nlohmann::ordered_json& game) {
                     {"showing", adverts->IsShowing()},
                     {"completed", adverts->CompletedCount()}};
   game["toast"] = eng::Toast::CurrentMessage();
+  // The completed chapter whose moment the chapter page shows, -1 while it shows a cover.
+  const auto* chapterPage = eng::Engine::Current().FindObjectOfType<Ubo::ChapterCompleteScreen>();
+  game["chapterMoment"] = chapterPage ? chapterPage->DoneChapter() : -1;
 }
 
 }  // namespace scenes

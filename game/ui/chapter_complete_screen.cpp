@@ -3,6 +3,7 @@
 #include "engine/tween/shortcuts.h"
 #include "engine/tween/tweens.h"
 #include "game/app/popup_mgr.h"
+#include "game/app/screen_mgr.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/storage_controller.h"
 #include "game/sound/sound_mgr.h"
@@ -29,23 +30,48 @@ void ChapterCompleteScreen::OnInitialized() {
                      .Pause();
 }
 
-void ChapterCompleteScreen::OnRewind(const MaybeValues& /*objects*/) {
+void ChapterCompleteScreen::OnRewind(const MaybeValues& objects) {
   fadeButtonEffect->SetActive(false);
+  const ChapterDone* done = objects && !objects->empty() ? std::any_cast<ChapterDone>(&objects->front()) : nullptr;
+  doneChapter = done ? done->index : -1;
+  if (doneTitle) doneTitle->SetActive(done != nullptr);
+  if (saveButton) saveButton->SetActive(done != nullptr);
   Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
-  const JsonClass::Chapter* chapter = catalogue->ActiveChapter();
+  const JsonClass::Chapter* chapter =
+      done && done->index >= 0 && done->index < catalogue->ChapterCount() ? &catalogue->GetChapter(done->index)
+                                                                          : catalogue->ActiveChapter();
   if (chapter) {
-    completeImage->SetTexture(catalogue->GetSmallBGTexture(chapter->index));
+    completeImage->SetTexture(done ? catalogue->GetClearedBGTexture(chapter->index)
+                                   : catalogue->GetSmallBGTexture(chapter->index));
     const auto language = static_cast<std::size_t>(Utility::GetLanguage());
     nameText->SetText(chapter->name[language]);
-    infoText->SetText(chapter->info[language]);
+    infoText->SetText(done ? LocalizationMgr::Instance()->GetLocalizedData("chapter_done_info").value_or("")
+                           : chapter->info[language]);
   }
   fadeSequence.Rewind();
   fadeSequence.Play();
   SoundMgr::Instance()->PlayEfx(Efx::kPictureGet);
 }
 
+void ChapterCompleteScreen::SaveButton() {
+  Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
+  if (doneChapter < 0 || doneChapter >= catalogue->ChapterCount()) return;
+  saver.Save(catalogue->GetChapter(doneChapter), Lifetime());
+}
+
 void ChapterCompleteScreen::NextButton() {
+  if (!IsSettled(*this)) return;
   SoundMgr::Instance()->PlayEfx(Efx::kForward);
+  if (doneChapter >= 0) {
+    // From the chapter's moment on to what comes next.
+    doneChapter = -1;
+    Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
+    bool allComplete = true;
+    for (int i = 0; i < catalogue->ChapterCount(); ++i) allComplete = allComplete && catalogue->GetChapter(i).IsCompleted();
+    if (allComplete) ShowPage(ScreenId::AllClear);
+    else ScreenMgr::Instance()->RestartScreen(true, std::nullopt, true, PAGE_FADE_SECONDS);
+    return;
+  }
   if (!StorageController::IsTutorialDone()) {
     Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
     if (auto* list = dynamic_cast<GameListPopup*>(PopupMgr::Instance()->GetPopupById(PopupId::GameList)))

@@ -11,6 +11,7 @@
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/storage_controller.h"
 #include "game/sound/sound_mgr.h"
+#include "game/ui/chapter_complete_screen.h"
 #include "game/ui/confirm_popup.h"
 #include "game/ui/group_fade.h"
 #include "game/ui/page_flow.h"
@@ -209,11 +210,12 @@ void GameListPopup::ShowNextChapterPage() {
   // chapter still open comes next.
   bool allComplete = true;
   for (int i = 0; i < catalogue->ChapterCount(); ++i) allComplete = allComplete && catalogue->GetChapter(i).IsCompleted();
+  // The chapter's own moment first; its next button leads on.
+  const JsonClass::Chapter* done = catalogue->ActiveChapter();
+  const Values moment{std::any(Ubo::ChapterDone{done ? done->index : 0})};
   if (!allComplete) {
     catalogue->SetChapterToPlay();
     currentPage = 0;
-    Ubo::ShowPage(Ubo::ScreenId::ChapterComplete);
-  } else {
-    Ubo::ShowPage(Ubo::ScreenId::AllClear);
   }
+  Ubo::ShowPage(Ubo::ScreenId::ChapterComplete, moment);
 }

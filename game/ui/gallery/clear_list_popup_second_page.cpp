@@ -3,15 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/core/lifetime.h"
-#include "engine/core/log.h"
 #include "engine/core/rect_transform.h"
-#include "engine/platform/resources.h"
-#include "engine/services/photo_gallery.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/raw_image.h"
 #include "engine/widgets/text.h"
-#include "engine/widgets/toast.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/storage_controller.h"
 #include "game/sound/sound_mgr.h"
@@ -21,16 +16,6 @@ namespace {
 
 void PlayEfx(Effect effect) {
   if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(effect);
-}
-
-// The game's text for a key; the English words when the text is missing.
-std::string Say(const std::string& key, const std::string& english) {
-  std::optional<std::string> text = LocalizationMgr::Instance()->GetLocalizedData(key);
-  return text ? *text : english;
-}
-
-void ToastSaveFailure(const std::string& reason) {
-  eng::Toast::Show(Say("gallery_save_failed", "The picture could not be saved") + ": " + reason);
 }
 
 }  // namespace
@@ -77,39 +62,7 @@ void ClearListPopupSecondPage::MoveButton() {
 }
 
 void ClearListPopupSecondPage::DownButton() {
-  if (downloadProcessing || !SaveEnabled()) return;
-  downloadProcessing = true;
-  const std::string path = std::string(BG_PATH_IN_RESOURCES_FOLDER) + "/" + std::to_string(chapter->index);
-  auto png = eng::Resources::Shared().ReadBytes(path);
-  if (!png || !photoGallery) {
-    const std::string reason = !png ? png.error().message : "the phone's photos cannot be reached";
-    eng::Log::Warning("The picture " + path + " cannot be saved: " + reason);
-    ToastSaveFailure(!png ? Say("gallery_reason_missing", "the picture is missing from the game's files")
-                          : Say("gallery_reason_unreachable", "the phone's photos cannot be reached"));
-    downloadProcessing = false;
-    PlayEfx(Efx::kButton);
-    return;
-  }
-  const eng::LifetimeToken alive = Lifetime();
-  const eng::GalleryPermission permission = photoGallery->SaveImageToGallery(
-      std::move(png.value()), ALBUM_NAME, chapter->name[0], [this, alive](const std::string& error) {
-        if (eng::IsAlive(alive)) FinishSave(error);
-      });
-  if (permission == eng::GalleryPermission::Denied) {
-    eng::Toast::Show(Say("gallery_permission", "Please set the Enable Storage Permissions in Settings."));
-    downloadProcessing = false;
-  }
-  PlayEfx(Efx::kButton);
-}
-
-void ClearListPopupSecondPage::FinishSave(const std::string& error) {
-  if (error.empty()) {
-    eng::Toast::Show(Say("gallery_saved", "Download success"));
-  } else {
-    // The service's words (a path, the system's reason) go to the log; the player reads
-    // them in their own language.
-    eng::Log::Warning(error);
-    ToastSaveFailure(Say("gallery_reason_write", "there is no room for it, or the photos cannot be written"));
-  }
-  downloadProcessing = false;
+  if (!SaveEnabled()) return;
+  saver.photoGallery = photoGallery;
+  saver.Save(*chapter, Lifetime());
 }

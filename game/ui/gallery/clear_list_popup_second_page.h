@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/gfx/texture.h"
 #include "game/catalogue/json_class.h"
+#include "game/ui/gallery/chapter_picture_saver.h"
 
 namespace eng {
 class Button;
@@ -20,8 +21,8 @@ class Text;
 
 class ClearListPopupSecondPage : public eng::Component {
  public:
-  static constexpr const char* BG_PATH_IN_RESOURCES_FOLDER = "DownloadBGImages";
-  static constexpr const char* ALBUM_NAME = "Vantorel";
+  static constexpr const char* BG_PATH_IN_RESOURCES_FOLDER = ChapterPictureSaver::BG_PATH_IN_RESOURCES_FOLDER;
+  static constexpr const char* ALBUM_NAME = ChapterPictureSaver::ALBUM_NAME;
 
   // Set in the scene.
   eng::Text* nameText = nullptr;
@@ -42,13 +43,12 @@ class ClearListPopupSecondPage : public eng::Component {
   void MoveButton();
 
   JsonClass::Chapter* GetChapter() const { return chapter; }
-  bool DownloadProcessing() const { return downloadProcessing; }
+  bool DownloadProcessing() const { return saver.Busy(); }
   bool SaveEnabled() const;
 
  private:
   void FitPicture();
-  void FinishSave(const std::string& error);
 
   JsonClass::Chapter* chapter = nullptr;
-  bool downloadProcessing = false;
+  ChapterPictureSaver saver;
 };

@@ -308,6 +308,15 @@ TEST(FlowTest, ClearingTheLastStageOfAChapterLeadsToTheNextChapter) {
   game.Wait(2.2 + 1.0 + kPageChange);  // the reveal, the list fading out, the page change
   Json state = game.Look();
   EXPECT_EQ(Page(state), "ChapterComplete");
+  EXPECT_EQ(state["game"]["chapterMoment"], 0) << "the completed chapter's own moment first";
+  EXPECT_NE(FindButton(state, "ChapterSaveButton"), nullptr);
+  EXPECT_EQ(Text(state, "ChapterNameText"), "Fruit Garden");
+  game.TapObject("ChapterNextButton");
+  game.Wait(kPageChange);
+  state = game.Look();
+  EXPECT_EQ(Page(state), "ChapterComplete");
+  EXPECT_EQ(state["game"]["chapterMoment"], -1) << "then the next chapter's cover";
+  EXPECT_EQ(FindButton(state, "ChapterSaveButton"), nullptr);
   EXPECT_EQ(state["game"]["activeChapter"], 1);
   EXPECT_TRUE(OpenPopups(state).empty());
   EXPECT_EQ(Preference(state, "ActiveChapterIndex", 0), 1);
@@ -336,7 +345,9 @@ TEST(FlowTest, ClearingTheLastStageOfTheGameLeadsToTheAllClearPage) {
   OpenStageList(game);
   PlayStage(game, last);
   SolveAndReturnToList(game, game.Look());
-  game.Wait(2.2 + 1.0 + kPageChange + 8.5);  // and the all-clear lines
+  game.Wait(2.2 + 1.0 + kPageChange);
+  game.TapObject("ChapterNextButton");  // from the last chapter's moment
+  game.Wait(kPageChange + 8.5);  // and the all-clear lines
   Json state = game.Look();
   EXPECT_EQ(Page(state), "AllClear");
   EXPECT_EQ(Text(state, "AllClearLine_0"), "You did it!");
