@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -90,7 +91,23 @@ Status AtomicFile::Write(const std::filesystem::path& path, std::string_view con
   return SyncFolder(folder);
 }
 
-Result<std::string> AtomicFile::Read(const std::filesystem::path& path) {
+namespace {
+
+std::string Size(std::uint64_t bytes) {
+  constexpr std::uint64_t kMegabyte = 1024 * 1024;
+  if (bytes < kMegabyte) return std::to_string(bytes) + " bytes";
+  const std::uint64_t tenths = bytes * 10 / kMegabyte;
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
+}
+
+Error TooLarge(const std::filesystem::path& path, std::uint64_t size, std::size_t maxBytes) {
+  return Error{"Cannot read " + path.string() + ": it is " + Size(size) +
+               ", far larger than such a file ever is (at most " + Size(maxBytes) + ")"};
+}
+
+}  // namespace
+
+Result<std::string> AtomicFile::Read(const std::filesystem::path& path, std::size_t maxBytes) {
   // Opening a FIFO for reading waits for a writer unless it is opened non-blocking.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return FileError("Cannot read", path, errno);
@@ -103,6 +120,10 @@ Result<std::string> AtomicFile::Read(const std::filesystem::path& path) {
   if (!S_ISREG(info.st_mode)) {
     ::close(fd);
     return Error{"Cannot read " + path.string() + ": it is " + KindOf(info.st_mode) + ", not a file"};
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+    ::close(fd);
+    return TooLarge(path, static_cast<std::uint64_t>(info.st_size), maxBytes);
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::string content;
@@ -117,6 +138,11 @@ Result<std::string> AtomicFile::Read(const std::filesystem::path& path) {
       return FileError("Cannot read", path, error);
     }
     if (got == 0) break;
+    // A file that grows while it is read is held to the same bound.
+    if (static_cast<std::size_t>(got) > maxBytes - content.size()) {
+      ::close(fd);
+      return TooLarge(path, content.size() + static_cast<std::size_t>(got), maxBytes);
+    }
     content.append(buffer, static_cast<std::size_t>(got));
   }
   ::close(fd);
@@ -137,6 +163,26 @@ int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& path) {
     if (std::filesystem::remove(it->path(), typeError)) ++removed;
   }
   return removed;
+}
+
+std::vector<std::string> AtomicFile::RemoveStaleTemporariesIn(const std::filesystem::path& folder,
+                                                             std::string_view extension) {
+  std::vector<std::string> targets;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    // ".<target>.tmp-XXXXXX", the target ending in the extension.
+    const std::string name = it->path().filename().string();
+    const std::size_t mark = name.size() - std::min(name.size(), kTemporarySuffixLength + kTemporaryMark.size());
+    if (name.size() < 1 + extension.size() + kTemporaryMark.size() + kTemporarySuffixLength || name[0] != '.' ||
+        name.compare(mark, kTemporaryMark.size(), kTemporaryMark) != 0)
+      continue;
+    const std::string target = name.substr(1, mark - 1);
+    if (target.empty() || !target.ends_with(extension)) continue;
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    if (std::filesystem::remove(it->path(), typeError)) targets.push_back(target);
+  }
+  return targets;
 }
 
 Result<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem::path& path) {

@@ -50,8 +50,8 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
 
   // --- catalogue ---
   void Initialize() override;
-  // Empty after a good start-up; otherwise why the chapter files could not be used. The
-  // start-up sequence stops on it.
+  // Empty after a good start-up; otherwise why the chapter files could not be used, every
+  // fault listed. The start-up sequence stops on it.
   const std::string& ContentError() const { return contentError_; }
 
   int ChapterCount() const { return static_cast<int>(catalogue_.chapters.size()); }
@@ -93,8 +93,9 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   void GetActiveStageColor(ColorGrid& output) const;
 
   // --- saved progress ---
-  // The stored record itself (callers only read it), or null.
-  bool GetSaveData(const JsonClass::StageInfo* stageInfo, SaveData*& saveData);
+  // The stored record itself (callers only read it; it shows later updates), or null when
+  // the stage has none.
+  const SaveData* GetSaveData(const JsonClass::StageInfo* stageInfo) const;
   void SetSaveData(const JsonClass::StageInfo* stageInfo, const SaveData& saveData);
   void DeleteSaveData(const JsonClass::StageInfo* stageInfo);
 
@@ -116,6 +117,10 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   using CloudAnswer = std::function<void(const std::optional<std::vector<std::uint8_t>>&)>;
   std::function<void(CloudAnswer)> cloudLoader;
   std::function<void(const std::vector<std::uint8_t>&)> cloudSaver;
+  // Told when progress (a board, a completion) could not be written, once until a write
+  // succeeds again, so the player learns of it beyond the log. The files on disk keep what
+  // was saved before.
+  std::function<void()> onProgressNotSaved;
 
   // Where chapter files live in the resource folder.
   static std::string ChapterPathInResourcesFolder() { return std::string(GameFacts::kChapterFolder); }
@@ -124,10 +129,12 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
 
  private:
   void LoadChapterData();
-  static std::optional<PictureSize> TotalPictureSize();
+  static std::optional<std::string> ReadTotalPictureSize(std::optional<PictureSize>& size);
   void LoadSaveDatasAtLocal();
-  void SaveDataAtLocal();
+  bool SaveDataAtLocal();
+  void NoteSaved(bool written);
   void KeepDamagedSaveFile(const std::string& reason);
+  void DropRecordsOfCompletedStages();
   void InitializedCompleteData();
   void SetCompleteStage(const std::vector<std::uint8_t>& data);
   std::filesystem::path SaveFilePath() const;
@@ -139,6 +146,8 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   std::optional<SaveDataTable> saveDatas_;
   // False while a damaged save file that could not be moved aside is in the way.
   bool saveFileWritable_ = true;
+  // The last write of progress failed; the player has been told.
+  bool progressNotSaved_ = false;
   std::string contentError_;
 };
 

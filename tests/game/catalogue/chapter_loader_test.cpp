@@ -44,29 +44,30 @@ TEST(ChapterLoaderTest, RefusesWhatTheGameCannotShow) {
                        StageAt("0", 0, 0, 5, 5) + "]}]}"}},
        "0.json: big stage \"B\": 1 panels but xCount x yCount is 2"},
       {"wrong type", {{"0.json", Chapter(0, R"({"uniqueKey":"0","width":"5"})")}},
-       "0.json: normalStages[0].width is not a whole number that fits in 32 bits"},
+       "0.json: normalStages[0].width is the text \"5\", not a whole number that fits in 32 bits"},
       {"beyond 64 bits", {{"0.json", Chapter(0, R"({"uniqueKey":"0","x":18446744073709551615})")}},
-       "normalStages[0].x is not a whole number"},
+       "normalStages[0].x is 18446744073709551615, not a whole number that fits in 32 bits"},
       {"two languages", {{"0.json", R"({"index":0,"info":["a","b"]})"}}, "0.json: info has 2 texts; it needs 3"},
   };
   for (const Case& c : cases) {
     const CatalogueResult result = LoadCatalogue(c.files, picture);
-    ASSERT_FALSE(result.error.empty()) << c.what;
-    EXPECT_NE(result.error.find(c.fault), std::string::npos) << c.what << ": " << result.error;
-    EXPECT_TRUE(result.catalogue.chapters.empty()) << c.what;
+    ASSERT_FALSE(result.ok()) << c.what;
+    const std::string summary = result.error().Summary();
+    EXPECT_NE(summary.find(c.fault), std::string::npos) << c.what << ": " << summary;
   }
 }
 
 TEST(ChapterLoaderTest, NullMembersAreAbsentAndEveryFaultIsListed) {
   const CatalogueResult sound =
       LoadCatalogue({{"0.json", Chapter(0, R"({"uniqueKey":"0","name":null,"x":null,"width":5,"height":5})")}});
-  ASSERT_TRUE(sound.error.empty()) << sound.error;
-  EXPECT_EQ(sound.catalogue.stageInfos.at(0)->x, 0);
+  ASSERT_TRUE(sound.ok()) << sound.error().Summary();
+  EXPECT_EQ(sound.value().stageInfos.at(0)->x, 0);
 
   const CatalogueResult broken = LoadCatalogue(
       {{"0.json", Chapter(0, StageAt("0", 0, 0, 0, 5))}, {"1.json", Chapter(7, StageAt("9", 0, 0, 5, 5))}});
-  EXPECT_EQ(broken.faults.size(), 3u);
-  EXPECT_NE(broken.error.find("(and 2 more)"), std::string::npos) << broken.error;
+  ASSERT_FALSE(broken.ok());
+  EXPECT_EQ(broken.error().faults.size(), 3u);
+  EXPECT_NE(broken.error().Summary().find("(and 2 more)"), std::string::npos) << broken.error().Summary();
 }
 
 class ChapterLoaderGameTest : public testing::CatalogueFixture {};
@@ -81,6 +82,48 @@ TEST_F(ChapterLoaderGameTest, TheGameRefusesStagesOutsideItsTotalPicture) {
   EXPECT_NE(mgr.ContentError().find("stage 1 \"s\": rectangle at (3, 0) of 5x5 is not inside the 5x5 total picture"),
             std::string::npos)
       << mgr.ContentError();
+}
+
+// A chapter file is a few kilobytes; parsing one of hundreds of megabytes would hold the
+// start for a minute, so it is refused unread, named.
+TEST_F(ChapterLoaderGameTest, AChapterFileFarLargerThanAnyIsRefusedUnread) {
+  WriteChapter(0, Chapter(0, StageAt("0", 0, 0, 5, 5)));
+  WriteChapter(1, "");
+  std::filesystem::resize_file(resources / "JsonFiles/Chapter/1.json", 120u << 20);  // sparse
+  GridloMgr& mgr = StartManager();
+  EXPECT_NE(mgr.ContentError().find("1.json: it is 120.0 MB, far larger than such a file ever is (at most 4.0 MB)"),
+            std::string::npos)
+      << mgr.ContentError();
+}
+
+// A total picture cut short or damaged inside would show every board empty, and a blank
+// giant one would take gigabytes when a board opens: both stop the start-up with the reason.
+TEST_F(ChapterLoaderGameTest, TheGameRefusesADamagedOrOversizedTotalPicture) {
+  WriteChapter(0, Chapter(0, StageAt("0", 0, 0, 5, 5) + "," + StageAt("1", 5, 0, 5, 5)));
+  eng::Image sheet(10, 5);
+  sheet.SetPixel(0, 0, eng::Rgba8{0, 0, 0, 255});
+  const std::vector<std::uint8_t> png = eng::EncodePng(sheet);
+  std::vector<std::uint8_t> junk = png;
+  for (std::size_t i = 40; i < junk.size(); ++i) junk[i] = static_cast<std::uint8_t>(i * 7);
+  const std::vector<std::uint8_t> giant = eng::EncodePng(eng::Image(2100, 5));
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    const char* reason;
+  } cases[] = {
+      {"cut", {png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2)}, "cut short"},
+      {"junk after the header", junk, "checksum does not match"},
+      {"far wider than the stages", giant, "far more than the stages need (10 x 5; at most 1024 x 1024"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resources.Write("TotalPicture.png", std::string(c.bytes.begin(), c.bytes.end()));
+    GridloMgr& mgr = StartManager();
+    EXPECT_NE(mgr.ContentError().find("TotalPicture.png: "), std::string::npos) << mgr.ContentError();
+    EXPECT_NE(mgr.ContentError().find(c.reason), std::string::npos) << mgr.ContentError();
+  }
+  resources.Write("TotalPicture.png", std::string(png.begin(), png.end()));
+  EXPECT_EQ(StartManager().ContentError(), "");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/preference_store.h"
+#include "engine/services/cloud_folder_games_service.h"
 #include "game/catalogue/encrypt_utils.h"
 #include "tests/game/catalogue/catalogue_fixture.h"
 
@@ -52,8 +53,9 @@ class CrashSafetyTest : public testing::CatalogueFixture {
     if (!text) return -1;
     auto plain = EncryptUtils::Decrypt(text.value());
     if (!plain) return -1;
-    const SaveDataTable table = SaveTableFromJson(plain.value());
-    const SaveData& record = table.at("1");
+    const auto read = SaveTableFromJson(plain.value());
+    if (!read || !read.value().dropped.empty()) return -1;
+    const SaveData& record = read.value().table.at("1");
     const int n = static_cast<int>(std::stol(record.strProgress.value(), nullptr, 4));
     if (record.hintCount != n % 5 || record.lifeCount != 3) return -1;
     return n;
@@ -106,6 +108,81 @@ TEST_F(CrashSafetyTest, KilledAtRandomMomentsTheFilesHoldAStateThatWasWritten) {
     GridloMgr& mgr = StartManager();
     engine.DestroyImmediate(&mgr.gameObject());
     for (const std::string& name : data.Names()) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+  }
+}
+
+// Completing a stage stores its flag, then deletes its record: two files, so a kill can
+// fall between them. The child is killed exactly there (the cloud upload runs between the
+// two); the next start must show the stage solved and its old board gone.
+TEST_F(CrashSafetyTest, KilledBetweenTheCompletionFlagAndTheRecordsRemovalTheBoardIsGone) {
+  WriteTwoChapters();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    eng::Log::SetEcho(false);
+    eng::PreferenceStore::Shared() = eng::PreferenceStore::Open(data.path());
+    GridloMgr& mgr = StartManager();
+    mgr.SetSaveData(mgr.StageInfos()[2], SaveData{false, ProgressOf(7), true, 3, 1});
+    mgr.SetSaveData(mgr.StageInfos()[1], SaveData{false, ProgressOf(9), true, 3, 1});
+    mgr.cloudSaver = [](const std::vector<std::uint8_t>&) { raise(SIGKILL); };
+    mgr.SetCompleteData(mgr.StageInfos()[1]);
+    _exit(5);  // never reached: the kill came first
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with " << WEXITSTATUS(status);
+
+  eng::PreferenceStore::Shared() = eng::PreferenceStore::Open(data.path());
+  GridloMgr& mgr = StartManager();
+  EXPECT_TRUE(mgr.StageInfos()[1]->completed);
+  EXPECT_EQ(mgr.GetSaveData(mgr.StageInfos()[1]), nullptr);
+  ASSERT_NE(mgr.GetSaveData(mgr.StageInfos()[2]), nullptr);
+  EXPECT_EQ(mgr.GetSaveData(mgr.StageInfos()[2])->strProgress, ProgressOf(7));
+  // The file was rewritten: a start that is killed at once finds the record gone too.
+  auto plain = EncryptUtils::Decrypt(eng::AtomicFile::Read(data / "SaveData.json").value());
+  ASSERT_TRUE(plain.ok());
+  EXPECT_EQ(SaveTableFromJson(plain.value()).value().table.count("1"), 0u);
+}
+
+// The cloud copy is written by the games service's worker; killed there, the copy reads
+// back whole, and the next sign-in leaves no temporary for a sync tool to spread.
+TEST(CloudCrashSafetyTest, KilledDuringCloudWritesTheCopyIsWholeAndTheNextSignInLeavesNoTemporary) {
+  eng::testing::TempFolder cloud;
+  std::mt19937 random(20270101);
+  const eng::SavedGameMetadata game{"save_data", "", true};
+  for (int round = 0; round < kKills / 2; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      eng::Log::SetEcho(false);
+      eng::CloudFolderGamesService service(cloud.path());
+      service.Authenticate(nullptr);
+      service.WaitUntilIdle();
+      service.Pump();
+      if (!service.IsAuthenticated()) _exit(3);
+      // Copies of 64 KiB, each byte its number, so a torn copy shows.
+      for (std::uint8_t n = 0;; ++n) {
+        service.CommitSavedGame(game, eng::SavedGameBytes(64 * 1024, n), nullptr);
+        service.WaitUntilIdle();
+        service.Pump();
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 15000));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself";
+
+    const std::string copy = cloud.Read("save_data.sav");
+    if (!copy.empty()) {
+      EXPECT_EQ(copy.size(), 64u * 1024) << "kill " << round;
+      EXPECT_EQ(copy.find_first_not_of(copy[0]), std::string::npos) << "kill " << round << ": a torn copy";
+    }
+    eng::CloudFolderGamesService next(cloud.path());
+    next.Authenticate(nullptr);
+    next.WaitUntilIdle();
+    next.Pump();
+    for (const std::string& name : cloud.Names()) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << "kill " << round;
   }
 }
 
