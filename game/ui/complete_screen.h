@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/core/math.h"
+#include "engine/core/vec.h"
 #include "engine/widgets/raw_image.h"
 #include "engine/widgets/text.h"
 #include "game/app/game_screen.h"

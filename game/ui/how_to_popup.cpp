@@ -15,6 +15,8 @@
 #include "game/ui/how_to_steps.h"
 #include "game/ui/page_flow.h"
 
+#include "engine/core/rect.h"
+
 void HowToPopup::OnInitialized() {
   // A run that ended during the tutorial left auto-check and auto-fill off.
   HowToSettings::RestoreInterrupted();
