@@ -51,7 +51,9 @@ inline constexpr Key kHowToBeforeAutoFill{"HowToBeforeAutoFill", Kind::Flag, 1};
 inline constexpr Key kHowToBeforeMapColor{"HowToBeforeMapColor", Kind::Flag, 1};
 // The tutorial left by its skip button: the first-run path is over.
 inline constexpr Key kHowToSkipped{"HowToSkipped", Kind::Flag, 0};
-// The one card on lives, the pad and hints has been shown.
+// The tutorial has ended and its one card on lives, the pad and hints is still to show.
+inline constexpr Key kPlayTipsDue{"PlayTipsDue", Kind::Flag, 0};
+// That card has been shown: a replayed tutorial does not bring it back.
 inline constexpr Key kPlayTipsShown{"PlayTipsShown", Kind::Flag, 0};
 // Picture colours as they were when auto-check was turned off, given back with it.
 inline constexpr Key kMapColorBeforeManualCheck{"MapColorBeforeManualCheck", Kind::Flag, 1};
@@ -62,7 +64,7 @@ inline constexpr std::array kAll = {kCompleteData, kActiveChapterIndex, kUseBGM1
                                     kUseBGM3,      kUseSound,           kUseMapColor,      kMapColorIndex,
                                     kAutoCheck,    kAutoFill,           kUseZoom,          kUseOneHandMode,
                                     kHowToBeforeAutoCheck, kHowToBeforeAutoFill, kHowToBeforeMapColor,
-                                    kHowToSkipped, kPlayTipsShown, kMapColorBeforeManualCheck, kLastStageKey};
+                                    kHowToSkipped, kPlayTipsDue, kPlayTipsShown, kMapColorBeforeManualCheck, kLastStageKey};
 
 // The table's entry for a stored name, or null.
 constexpr const Key* Find(std::string_view name) {

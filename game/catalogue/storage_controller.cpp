@@ -90,6 +90,8 @@ void SetLastStageKey(const std::string& key) { Store().SetText(Keys::kLastStageK
 bool IsHowToSkipped() { return GetBool(Keys::kHowToSkipped); }
 void SetHowToSkipped(bool skipped) { SetBool(Keys::kHowToSkipped, skipped); }
 bool IsTutorialDone() { return IsPlayedHowTo() || IsHowToSkipped(); }
+bool IsPlayTipsDue() { return GetBool(Keys::kPlayTipsDue); }
+void SetPlayTipsDue(bool due) { SetBool(Keys::kPlayTipsDue, due); }
 bool IsPlayTipsShown() { return GetBool(Keys::kPlayTipsShown); }
 void SetPlayTipsShown(bool shown) { SetBool(Keys::kPlayTipsShown, shown); }
 

@@ -35,7 +35,9 @@ bool IsHowToSkipped();
 void SetHowToSkipped(bool skipped);
 // The first-run path (intro, first chapter, tutorial) is over: played or skipped.
 bool IsTutorialDone();
-// Whether the one card on lives, the pad and hints has been shown.
+// Whether the one card on lives, the pad and hints waits for the next stage with lives.
+bool IsPlayTipsDue();
+void SetPlayTipsDue(bool due);
 bool IsPlayTipsShown();
 void SetPlayTipsShown(bool shown);
 

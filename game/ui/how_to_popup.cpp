@@ -150,6 +150,8 @@ void HowToPopup::Finish() {
   PopupMgr::Instance()->Hide(ID(), true, std::nullopt);
   HowToSettings::Apply(before);
   HowToSettings::Forget();
+  // What the tutorial leaves out waits for the first stage with lives.
+  if (!StorageController::IsPlayTipsShown()) StorageController::SetPlayTipsDue(true);
 }
 
 std::vector<Gridlo::CellIndex> HowToPopup::GetCurrentCheckLine() const {

@@ -31,6 +31,13 @@ void PlayScreen::OnRewind(const MaybeValues& /*objects*/) {
   const Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
   if (catalogue && catalogue->ActiveStageInfo() && !catalogue->IsPlayingHowTo())
     StorageController::SetLastStageKey(catalogue->ActiveStageInfo()->uniqueKey);
+  // The first stage with lives after the tutorial: one card on what the tutorial left out.
+  if (catalogue && !catalogue->IsPlayingHowTo() && StorageController::UseAutoCheck() &&
+      StorageController::IsPlayTipsDue()) {
+    StorageController::SetPlayTipsDue(false);
+    StorageController::SetPlayTipsShown(true);
+    ConfirmPopup::Tell(ConfirmPopup::PLAY_TIPS);
+  }
 }
 
 void PlayScreen::PauseButton() {

@@ -119,8 +119,28 @@ TEST(ChapterArt, FitScaleAndPictureSize) {
   const Image art = ComposeChapterPicture(chapter, Theme{{255, 255, 255, 255}, {0, 0, 0, 255}, {9, 9, 9, 255}}, 120, 200);
   EXPECT_EQ(art.Width(), 120);
   EXPECT_EQ(art.Height(), 200);
-  EXPECT_EQ(art.At(30, 70), (Rgba{255, 0, 0, 255}));  // enlarged 48 times in the middle band
+  // Enlarged 24 times in the middle band's 96-unit cell, its card's margin of 24 inside it.
+  EXPECT_EQ(art.At(40, 80), (Rgba{255, 0, 0, 255}));
   EXPECT_NE(art.At(80, 120), (Rgba{255, 0, 0, 255}));
+}
+
+TEST(ChapterArt, ACardAndItsMarginStayInsideTheirCell) {
+  struct Case {
+    int pw, ph, cw, ch, scale;
+  };
+  const Case cases[] = {
+      {2, 2, 96, 96, 24},    // a margin as wide as a cell of the picture
+      {10, 10, 95, 120, 7},  // 70 + 2 x 7 fits 95; 8 would need 96
+      {25, 20, 100, 100, 3}, // 75 + 2 x 3
+      {30, 30, 20, 20, 0},   // too big at any scale
+  };
+  for (const Case& c : cases) {
+    const int scale = CardScale(c.pw, c.ph, c.cw, c.ch);
+    EXPECT_EQ(scale, c.scale) << c.pw << "x" << c.ph << " in " << c.cw << "x" << c.ch;
+    if (scale == 0) continue;
+    EXPECT_LE(c.pw * scale + 2 * CardMargin(scale), c.cw);
+    EXPECT_LE(c.ph * scale + 2 * CardMargin(scale), c.ch);
+  }
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ namespace {
 using eng::testing::TempFolder;
 
 // The first run from the opening page to the tutorial, its question, the skip, the main
-// page's list, gallery, exit page and settings, a stage with its pause popup and the
-// restart question.
+// page's list, gallery, exit page, a stage with the card that follows the tutorial, its
+// pause popup and the restart question.
 constexpr const char* kWalk =
     "wait 3\nstate open.json\ntapobj OpenPlayButton\nwait 1.1\ntapobj IntroLine_0\nstate intro.json\n"
     "tapobj IntroPlayButton\nwait 1.1\ntapobj ChapterNameText\nstate chapter.json\n"
@@ -26,7 +26,7 @@ constexpr const char* kWalk =
     "tapobj ClearListItem_0\nwait 0.3\nstate gallery_chapter.json\nkey back\nwait 0.3\nkey back\nwait 0.5\n"
     "tapobj MainBackButton\nwait 1.1\nstate exit.json\nkey back\nwait 1.1\n"
     "tapobj ClickToStartButton\nwait 1\ntapobj Stage_1\nwait 1.5\nstate play.json\n"
-    "tapobj PadO\nwait 0.2\ntapobj PauseButton\nwait 0.4\nstate pause.json\ntapobj PauseResetButton\nwait 0.8\n"
+    "tapobj ConfirmYesButton\nwait 0.4\ntapobj PadO\nwait 0.2\ntapobj PauseButton\nwait 0.4\nstate pause.json\ntapobj PauseResetButton\nwait 0.8\n"
     "state restart.json\nquit\n";
 
 constexpr const char* kLooks[] = {"open",    "intro", "chapter",        "tutorial", "leave", "list", "main",

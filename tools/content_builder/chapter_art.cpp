@@ -146,11 +146,11 @@ void RoundedCard(Image& image, Box box, float radius) {
 
 // Draws the picture enlarged, centred in `cell`, on a soft card with a faint shadow.
 void PlacePicture(Image& image, const Image& picture, Box cell) {
-  const int scale = FitScale(picture.Width(), picture.Height(), cell.width, cell.height);
+  const int scale = CardScale(picture.Width(), picture.Height(), cell.width, cell.height);
   if (scale < 1) return;
   const int w = picture.Width() * scale, h = picture.Height() * scale;
   const int x0 = cell.x + (cell.width - w) / 2, y0 = cell.row + (cell.height - h) / 2;
-  const int margin = std::max(3, scale);
+  const int margin = CardMargin(scale);
   RoundedCard(image, {x0 - margin, y0 - margin, w + 2 * margin, h + 2 * margin}, static_cast<float>(margin) * 1.5f);
   const int shadow = std::max(1, scale / 4);
   for (int pass = 0; pass < 2; ++pass)
@@ -226,6 +226,16 @@ Image ComposeChapterCover(const Theme& theme, const eng::Image& icon, const eng:
 int FitScale(int pictureWidth, int pictureHeight, int cellWidth, int cellHeight) {
   if (pictureWidth <= 0 || pictureHeight <= 0) return 0;
   return std::min(cellWidth / pictureWidth, cellHeight / pictureHeight);
+}
+
+int CardMargin(int scale) { return std::max(3, scale); }
+
+int CardScale(int pictureWidth, int pictureHeight, int cellWidth, int cellHeight) {
+  int scale = FitScale(pictureWidth, pictureHeight, cellWidth, cellHeight);
+  while (scale > 0 && (pictureWidth * scale + 2 * CardMargin(scale) > cellWidth ||
+                       pictureHeight * scale + 2 * CardMargin(scale) > cellHeight))
+    --scale;
+  return scale;
 }
 
 Image ComposeChapterPicture(const ChapterSource& chapter, const Theme& theme, int width, int height) {

@@ -24,5 +24,10 @@ Image ComposeChapterCover(const Theme& theme, const eng::Image& icon, const eng:
 
 // Exposed for tests: the largest whole scale at which a w x h picture fits a cell.
 int FitScale(int pictureWidth, int pictureHeight, int cellWidth, int cellHeight);
+// The card's margin around a picture drawn at `scale`.
+int CardMargin(int scale);
+// The largest whole scale at which the picture and its card fit the cell, so that cards
+// never overlap their neighbours nor pass the collage's edge.
+int CardScale(int pictureWidth, int pictureHeight, int cellWidth, int cellHeight);
 
 }  // namespace content

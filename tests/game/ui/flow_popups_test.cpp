@@ -260,7 +260,11 @@ TEST_F(FlowTest, TheLastChapterIsTheCataloguesLastNotAFixedNumber) {
   catalogue->SetCompleteData(catalogue->ActiveStageInfo());
   popups->Show(PopupId::GameList, nullptr, nullptr, Values{std::any(catalogue->ActiveChapter())});
   Seconds(3.7f);
-  EXPECT_EQ(Page(), ScreenId::AllClear) << "chapter 1 of 2 is the last";
+  // The chapter's own moment first, which then leads to the all-clear page.
+  EXPECT_EQ(Page(), ScreenId::ChapterComplete);
+  EXPECT_EQ(popups->GetOpenPopupCount(), 0);
+  for (int i = 0; i < catalogue->ChapterCount(); ++i)
+    EXPECT_TRUE(catalogue->GetChapter(i).IsCompleted()) << "chapter 1 of 2 is the last";
 }
 
 TEST_F(FlowTest, TheListKeepsItsPageAfterPlayAndStartsOverAfterClose) {

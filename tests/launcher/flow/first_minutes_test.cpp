@@ -171,6 +171,16 @@ TEST(FirstMinutesTest, TheTutorialCanBeLeftBySkipOrByTheBackKeyAfterOneQuestion)
   EXPECT_EQ(Page(state), "Main");
   EXPECT_EQ(OpenPopups(state), std::vector<std::string>{"GameList"});
   EXPECT_EQ(state["preferences"]["AutoCheck"], 1) << "settings given back";
+  // The first stage with lives after it tells, once, what the tutorial left out.
+  game.TapObject("Stage_1");
+  game.Wait(kPopup + kPageChange);
+  state = game.Look();
+  EXPECT_EQ(Page(state), "Play");
+  EXPECT_EQ(state["game"]["confirm"], (Json{{"showing", true}, {"kind", "play_tips"}}));
+  EXPECT_EQ(FindButton(state, "ConfirmNoButton"), nullptr) << "a notice has one answer";
+  game.TapObject("ConfirmYesButton");
+  game.Wait(kPopup);
+  EXPECT_EQ(game.Look()["game"]["confirm"]["showing"], false);
 
   // The next start goes to the main page; the house, chosen from the list, asks first.
   GameSession later;
