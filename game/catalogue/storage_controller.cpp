@@ -76,10 +76,7 @@ void SetUseZoom(bool on) { SetBool("UseZoom", on); }
 bool UseOneHandMode() { return GetBool("UseOneHandMode", false); }
 void SetUseOneHandMode(bool on) { SetBool("UseOneHandMode", on); }
 
-bool Flush() {
-  const eng::Status written = Store().Flush();
-  if (!written) eng::Log::Warning("Preferences not written: " + written.error().message);
-  return written.ok();
-}
+// The store names the file and the reason in its own warning.
+bool Flush() { return Store().Flush().ok(); }
 
 }  // namespace StorageController
