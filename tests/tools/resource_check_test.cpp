@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"wrong member type",
                  [](auto& f) { f.Stage(4)["x"] = "24"; },
                  {},
-                 "JsonFiles/Chapter/4.json: normalStages[0].x is not a whole number"},
+                 "JsonFiles/Chapter/4.json: normalStages[0].x is the text \"24\", not a whole number"},
         Breakage{"chapter info in two languages",
                  [](auto& f) {
                    f.Chapter(6)["info"] = json::array({"a", "b"});
