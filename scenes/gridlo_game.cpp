@@ -69,6 +69,7 @@ eng::GameDescription MakeGridloGame() {
   game.organization = "gridlo";
   game.application = "gridlo";
   game.firstScene = kSplashSceneName;
+  game.resourceMarker = std::string(GameFacts::kChapterFolder);
   game.configure = [](eng::Engine& engine, const eng::LaunchOptions& options) {
     // Without a cloud folder the player is simply not signed in.
     auto service = std::make_shared<eng::CloudFolderGamesService>(options.cloudDir);

@@ -95,6 +95,9 @@ Status SetUpRun(const LaunchOptions& options, const GameDescription& game) {
   PreferenceStore::Shared() = PreferenceStore::Open(dataFolder.value());
   const auto resources = options.resourcesDir.empty() ? DefaultResources() : options.resourcesDir;
   if (!std::filesystem::is_directory(resources)) return Error{"no resource folder at " + resources.string()};
+  std::error_code ec;
+  if (!game.resourceMarker.empty() && !std::filesystem::is_directory(resources / game.resourceMarker, ec))
+    return Error{"no resource folder at " + resources.string() + " (it holds no " + game.resourceMarker + ")"};
   Resources::Shared() = Resources(resources);
   DeviceLanguage::SetOverride(options.language);
   if (options.seed) Random::Shared().Seed(*options.seed);

@@ -84,6 +84,18 @@ TEST_F(ChapterLoaderGameTest, TheGameRefusesStagesOutsideItsTotalPicture) {
       << mgr.ContentError();
 }
 
+// A chapter file is a few kilobytes; parsing one of hundreds of megabytes would hold the
+// start for a minute, so it is refused unread, named.
+TEST_F(ChapterLoaderGameTest, AChapterFileFarLargerThanAnyIsRefusedUnread) {
+  WriteChapter(0, Chapter(0, StageAt("0", 0, 0, 5, 5)));
+  WriteChapter(1, "");
+  std::filesystem::resize_file(resources / "JsonFiles/Chapter/1.json", 120u << 20);  // sparse
+  GridloMgr& mgr = StartManager();
+  EXPECT_NE(mgr.ContentError().find("1.json: it is 120.0 MB, far larger than such a file ever is (at most 4.0 MB)"),
+            std::string::npos)
+      << mgr.ContentError();
+}
+
 // A total picture cut short or damaged inside would show every board empty, and a blank
 // giant one would take gigabytes when a board opens: both stop the start-up with the reason.
 TEST_F(ChapterLoaderGameTest, TheGameRefusesADamagedOrOversizedTotalPicture) {
