@@ -4,7 +4,7 @@
 
 #include "engine/core/math.h"
 #include "game/board/cell_index.h"
-#include "game/input/touch_dir.h"
+#include "game/board/touch_dir.h"
 
 namespace Gridlo {
 
