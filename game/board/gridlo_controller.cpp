@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/rect_transform.h"
@@ -26,6 +27,7 @@
 #include "game/input/setting_change_controller.h"
 #include "game/input/touch_controller.h"
 #include "game/sound/sound_mgr.h"
+#include "game/support/game_facts.h"
 
 namespace Gridlo {
 
@@ -71,6 +73,7 @@ void GridloController::Rewind() {
   ColorGrid solutionColors;
   catalogue->GetActiveStageColor(solutionColors);
   gridloRenderer->SetUp(catalogue->CreateTexture(catalogue->GetRectInt(), false), std::move(solutionColors));
+  if (!StageHasCells()) return;
   padController->SetUp(stage_);
   touchController->SetUp(stage_);
   gridloChecker->SetUp(stage_, [this](int x, int y) { return gridloRenderer->CheckColorPixel(x, y); });
@@ -83,6 +86,21 @@ void GridloController::Rewind() {
   settingChangeController_->ChangeAutoCheck();
   LastTouchIndex = {0, stage_.height - 1};
   isPlaying = true;
+  saveSchedule_.Settle(BoardVersion());
+}
+
+// A stage with no coloured cell has empty clues and would count as solved untouched: its
+// picture could not be read. Only the player's marks may complete a stage, so the run stops
+// as on any unusable content.
+bool GridloController::StageHasCells() {
+  for (int y = 0; y < stage_.height; ++y)
+    for (int x = 0; x < stage_.width; ++x)
+      if (gridloRenderer->CheckColorPixel(x, y)) return true;
+  eng::Log::Error("content error: stage " + catalogue->ActiveStageInfo()->uniqueKey + " has no coloured cell in " +
+                  GridloMgr::kTotalPictureFile + " (the picture is missing or cannot be read)");
+  isPlaying = false;
+  eng::Engine::Current().Quit(GameFacts::kContentErrorExitCode);
+  return false;
 }
 
 // False when there is no usable record; a damaged one is dropped with a warning.
@@ -143,6 +161,7 @@ void GridloController::LeaveForStageList() {
 // --- saving and leaving ---
 
 void GridloController::Save() {
+  saveSchedule_.Settle(BoardVersion());
   if (GridloMgr::AppIsClosing()) return;
   // A solved stage's record is gone; nothing may bring it back.
   if (logicGroupController->IsCompleted()) return;
@@ -155,6 +174,18 @@ void GridloController::Save() {
   catalogue->SetSaveData(catalogue->ActiveStageInfo(), record);
 }
 
+// Every change of the board's cells, lives or hints repaints the board picture once, so the
+// picture's upload count tells when there is something new to save.
+std::uint64_t GridloController::BoardVersion() const {
+  const auto& texture = gridloRenderer->GridloTexture();
+  return texture ? texture->UploadCount() : 0;
+}
+
+void GridloController::Update() {
+  if (!isPlaying || gridloChecker->IsFailed()) return;
+  if (saveSchedule_.Due(BoardVersion(), eng::Time::time())) Save();
+}
+
 void GridloController::OnLeavePlayPage() {
   ResetState();
   isPlaying = false;
@@ -164,7 +195,7 @@ void GridloController::OnApplicationPause(bool paused) {
   if (!paused || !isActiveAndEnabled()) return;
   ResetState();
   pictureScrollArea->ClearPointers();
-  if (!gridloChecker->IsFailed() && isPlaying) Save();
+  if (isPlaying && !gridloChecker->IsFailed()) Save();
 }
 
 // --- input state ---

@@ -4,26 +4,63 @@
     serve.py [--dir build-web] [--host 127.0.0.1] [--port 8000]
 
 Only the page's own files at the top of the folder are served (index.html, the script, the
-wasm and the data), never the build's working folders below it. The default host keeps the
+wasm and the data), never the build's working folders below it nor anything a link there
+points at. The default host keeps the
 page on this machine; give --host 0.0.0.0 to let a phone on the same network open it.
 """
 import argparse
 import functools
 import http.server
+import os
 import pathlib
+import stat
+import urllib.parse
 
 PAGE_TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
               ".data": "application/octet-stream", ".png": "image/png"}
 
 
+def page_file(folder, request_path):
+    """The file a request names, or None: only a regular file at the top of the folder with a
+    page type, named after the path is decoded (so `%2f` is a slash), never through a link."""
+    path = request_path.split("?", 1)[0].split("#", 1)[0]
+    try:
+        path = urllib.parse.unquote(path, errors="strict")
+    except UnicodeDecodeError:
+        return None
+    if not path.startswith("/"):
+        return None
+    name = "index.html" if path == "/" else path[1:]
+    if (not name or name.startswith(".") or any(c in name for c in "/\\") or not name.isprintable()
+            or pathlib.PurePath(name).suffix not in PAGE_TYPES):
+        return None
+    file = pathlib.Path(folder) / name
+    try:
+        if not stat.S_ISREG(os.lstat(file).st_mode):
+            return None
+    except (OSError, ValueError):
+        return None
+    return file
+
+
 class PageHandler(http.server.SimpleHTTPRequestHandler):
     def send_head(self):
-        path = self.path.split("?", 1)[0].split("#", 1)[0]
-        name = "index.html" if path == "/" else path.lstrip("/")
-        if "/" in name or name.startswith(".") or pathlib.Path(name).suffix not in PAGE_TYPES:
+        file = page_file(self.directory, self.path)
+        if file is None:
             self.send_error(404)
             return None
-        return super().send_head()
+        try:
+            # No following a link swapped in after the check.
+            handle = os.fdopen(os.open(file, os.O_RDONLY | os.O_NOFOLLOW), "rb")
+        except OSError:
+            self.send_error(404)
+            return None
+        size = os.fstat(handle.fileno()).st_size
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(str(file)))
+        self.send_header("Content-Length", str(size))
+        self.end_headers()
+        return handle
 
     def guess_type(self, path):
         return PAGE_TYPES.get(pathlib.Path(path).suffix, "application/octet-stream")
