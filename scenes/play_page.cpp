@@ -128,8 +128,9 @@ void BuildUndoPanel(eng::GameObject& page, Gridlo::GridloController& board) {
   board.undoController = undo;
 }
 
-// The logic hint's button beside the hint button, and its sentence in a panel between the
-// board and the undo panel, with the way back when marks have gone wrong.
+// The logic hint's button beside the hint button, and its sentence in a panel over the foot
+// of the page, with the way back when marks have gone wrong. The panel takes no touch but
+// its button's, so the pad and the undo panel under it still answer.
 void BuildLogicHint(eng::GameObject& page, Gridlo::GridloController& board, Gridlo::LogicHintOverlay& overlay) {
   eng::Button* button = AddLabelledButton(page, "LogicHintButton", "Logic", {1, 1}, {-286, -20}, {132, 56},
                                           kButtonPlate, kButtonInk, "psychology");
@@ -143,12 +144,13 @@ void BuildLogicHint(eng::GameObject& page, Gridlo::GridloController& board, Grid
   hint->undoController = board.undoController;
   button->onClick().AddListener([hint] { hint->OnButtonClick(); });
 
-  eng::GameObject* panel = PlacedChild(page, "LogicHintPanel", {0.5f, 0}, {0, 302}, {504, 84});
-  kit::AddSprite(*panel, "window", palette::kPanel);
+  eng::GameObject* panel = PlacedChild(page, "LogicHintPanel", {0.5f, 0}, {0, 14}, {516, 104});
+  kit::AddSprite(*panel, "window", palette::kPanel)->SetRaycastTarget(false);
   hint->sentencePanel = panel;
-  eng::GameObject* sentence = PlacedChild(*panel, "LogicHintText", {0, 0.5f}, {16, 0}, {350, 76});
-  hint->sentenceText = AddText(*sentence, "", 19, palette::kInk, eng::TextAlignment::MiddleLeft);
+  eng::GameObject* sentence = PlacedChild(*panel, "LogicHintText", {0, 0.5f}, {18, 0}, {356, 92});
+  hint->sentenceText = AddText(*sentence, "", 20, palette::kInk, eng::TextAlignment::MiddleLeft);
   hint->sentenceText->SetWrap(true);
+  hint->sentenceText->SetRaycastTarget(false);
   hint->backButton = AddLabelledButton(*panel, "LogicHintBackButton", "Go back", {1, 0.5f}, {-10, 0}, {124, 56},
                                        palette::kAccent, palette::kAccentInk, "undo");
   AddLabel(*hint->backButton, "logic_hint_back", 19);
