@@ -4,6 +4,7 @@
 // it with two new lives.
 #include "engine/platform/random.h"
 #include "game/app/popup_mgr.h"
+#include "game/app/popup_results.h"
 #include "game/board/gridlo_checker.h"
 #include "game/board/stage_outcome.h"
 #include "game/board/hint_rules.h"
@@ -67,17 +68,17 @@ void GridloChecker::OnFail() {
   PopupMgr::Instance()->Show(
       PopupId::Fail, nullptr,
       [this](bool cancelled, const MaybeValues& outData) { OnFailPopupClosed(cancelled, outData); }, std::nullopt);
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("4puzzle_fail");
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kStageFail);
 }
 
 void GridloChecker::OnFailPopupClosed(bool cancelled, const MaybeValues& outData) {
   if (cancelled) return;
   const std::string result = ResultString(outData);
-  if (result == "replay") {
+  if (result == PopupResult::kReplay) {
     stageOutcome->ReplayStage();
-  } else if (result == "puzzle_list") {
+  } else if (result == PopupResult::kPuzzleList) {
     stageOutcome->LeaveForStageList();
-  } else if (result == "reward") {
+  } else if (result == PopupResult::kReward) {
     lifeController->AddLife(2);
     Show(board_.Continue(2), false);
   }

@@ -6,6 +6,8 @@
 #include "game/sound/sound_mgr.h"
 #include "game/support/localization_mgr.h"
 
+#include "engine/core/rect.h"
+
 void HowToPopup::OnInitialized() {
   // A run that ended during the tutorial left auto-check and auto-fill off.
   HowToSettings::RestoreInterrupted();
@@ -32,7 +34,7 @@ void HowToPopup::OpenPage() {
 
 void HowToPopup::NextButton() {
   if (!IsShowing()) return;
-  SoundMgr::Instance()->PlayEfx("A7");
+  SoundMgr::Instance()->PlayEfx(Efx::kBack);
   OpenNextPage();
 }
 

@@ -5,7 +5,9 @@
 
 #include "engine/audio/engine_audio.h"
 #include "engine/core/rect_transform.h"
+#include "game/board/gridlo_checker.h"
 #include "game/board/gridlo_controller.h"
+#include "game/board/gridlo_renderer.h"
 #include "game/board/logic_group_controller.h"
 #include "game/input/board_keys.h"
 #include "game/input/keyboard_controller.h"
@@ -91,6 +93,8 @@ class PadTimingTest : public testing::CatalogueFixture {
     board = scene.CreateObject("Board")->AddComponent<GridloController>();
     catalogue.gridloController = board;
     board->logicGroupController = scene.CreateObject("Clues")->AddComponent<LogicGroupController>();
+    board->gridloChecker = scene.CreateObject("Cells")->AddComponent<GridloChecker>();  // no board: nothing to save
+    board->gridloRenderer = scene.CreateObject("Picture")->AddComponent<GridloRenderer>();
     pad = scene.CreateObject("Pad")->AddComponent<PadController>();
     pad->gridloController = board;
     pad->selectedCellGrid = scene.CreateObject("CursorFrame")->AddComponent<SelectedCellGrid>();
