@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/core/color.h"
 #include "game/board/logic_hint.h"
 
 namespace eng {
