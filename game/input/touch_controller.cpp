@@ -43,19 +43,16 @@ CellIndex TouchController::GetTouchIndex(eng::Vec2 touchPos) const {
 }
 
 eng::Vec2 TouchController::CellCentreOnScreen(eng::Vec2 touchPos) const {
-  GridloController* board = Board();
-  GridloMgr* mgr = GridloMgr::Instance();
-  if (!board || !board->GetPictureScrollArea() || !mgr || !mgr->ActiveStageInfo()) return touchPos;
-  const eng::RectTransform* content = board->GetPictureScrollArea()->GetContent();
+  const eng::RectTransform* content = gridloController->GetPictureScrollArea()->GetContent();
   eng::Vec2 local;
   if (!content || !content->ScreenPointToLocal(touchPos, local)) return touchPos;
   const eng::Vec2 size = content->size();
   if (!(size.x > 0.0f && size.y > 0.0f)) return touchPos;
-  const CellIndex cell = CellAtOffset(local + size * 0.5f, mgr->CellSize(), mgr->Width(), mgr->Height());
+  const CellIndex cell = CellAtOffset(local + size * 0.5f, stage_.cellSize, stage_.width, stage_.height);
   // Worked out from the board's corner, not from the finger, so every point of one cell
   // gives the very same place. The board is scaled and moved, never turned.
   const eng::Rect onScreen = content->ScreenBounds();
-  const float cellSize = mgr->CellSize();
+  const float cellSize = stage_.cellSize;
   return {onScreen.x + (static_cast<float>(cell.x) + 0.5f) * cellSize * onScreen.width / size.x,
           onScreen.y + (static_cast<float>(cell.y) + 0.5f) * cellSize * onScreen.height / size.y};
 }
