@@ -180,8 +180,7 @@ bool GridloController::HasProgress() const {
 }
 
 void GridloController::ReplaceBoard(const std::string& progress) {
-  gridloChecker->SetProgress(progress);
-  logicGroupController->AllCheckLogicGroup(gridloChecker->MarkingChecker());
+  gridloChecker->SetProgress(progress);  // judges every line as it goes
   undoController->SetUp();
 }
 
