@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/core/vec.h"
 #include "engine/widgets/image_widget.h"
 #include "game/board/cell_index.h"
 #include "game/input/touch_dir.h"
