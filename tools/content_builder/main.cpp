@@ -20,6 +20,7 @@ int Usage() {
                "       (--draft: build even when pictures break the content rules)\n"
                "       gridlo-content gridify SOURCE.png OUTPUT.png WIDTH HEIGHT [--colors N]\n"
                "                      [--threshold A] [--panels CxR] [--keep-lines] [--clear-dark L]\n"
+               "                      [--shift DX DY]\n"
                "       gridlo-content icon OUTPUT.png [SIDE]\n";
   return 2;
 }
