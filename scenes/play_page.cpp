@@ -131,6 +131,19 @@ void BuildUndoPanel(eng::GameObject& page, Gridlo::GridloController& board) {
   board.undoController = undo;
 }
 
+// The board's parts reach each other through these fields alone.
+void WireBoardParts(Gridlo::GridloController& board) {
+  Gridlo::GridloChecker& checker = *board.gridloChecker;
+  checker.stageOutcome = &board;
+  checker.gridloRenderer = board.gridloRenderer;
+  checker.logicGroupController = board.logicGroupController;
+  checker.lifeController = board.lifeController;
+  checker.undoController = board.undoController;
+  board.undoController->gridloChecker = &checker;
+  board.hintController->gridloChecker = &checker;
+  board.touchController->gridloController = &board;
+}
+
 }  // namespace
 
 void SetStartStage(std::string key, bool unknownKeyEndsTheRun) {
@@ -153,6 +166,7 @@ void BuildPlayPage(Ubo::GameScreen& screen, Gridlo::GridloMgr& catalogue) {
                            {kRowClueWidth + kBoardSide, kColumnClueHeight + kBoardSide});
   block->transform().SetLocalScale({kBlockScale, kBlockScale, 1});
   auto* board = block->AddComponent<Gridlo::GridloController>();
+  board->catalogue = &catalogue;
   catalogue.gridloController = board;
 
   eng::GameObject* slot = block->CreateChild("BoardSlot");
@@ -180,6 +194,7 @@ void BuildPlayPage(Ubo::GameScreen& screen, Gridlo::GridloMgr& catalogue) {
   BuildHint(page, *board);
   BuildUndoPanel(page, *board);
   BuildPad(page, *board, *area.cursorFrame);
+  WireBoardParts(*board);
   labelLayer->SetAsLastSibling();
 }
 
