@@ -10,10 +10,13 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/graphic.h"
-#include "engine/widgets/raw_image.h"
 #include "engine/widgets/text.h"
 #include "game/app/game_screen.h"
 #include "game/ui/gallery/chapter_picture_saver.h"
+
+namespace eng {
+class RawImage;
+}  // namespace eng
 
 namespace Ubo {
 

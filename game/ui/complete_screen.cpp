@@ -9,6 +9,8 @@
 #include "game/ui/page_flow.h"
 #include "game/ui/stage_navigation.h"
 
+#include "engine/widgets/raw_image.h"
+
 namespace Ubo {
 
 eng::Vec2 CompleteScreen::ImageSize(int width, int height) {

@@ -8,9 +8,12 @@
 #include <string>
 
 #include "engine/core/vec.h"
-#include "engine/widgets/raw_image.h"
 #include "engine/widgets/text.h"
 #include "game/app/game_screen.h"
+
+namespace eng {
+class RawImage;
+}  // namespace eng
 
 namespace Ubo {
 
