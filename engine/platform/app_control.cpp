@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL_error.h>
 #include <SDL2/SDL_misc.h>
-#include <SDL2/SDL_video.h>
 
 #include <atomic>
 #include <cctype>
@@ -62,16 +61,5 @@ AddressOpener SetAddressOpener(AddressOpener opener) {
 void RequestQuit() { QuitFlag().store(true); }
 bool IsQuitRequested() { return QuitFlag().load(); }
 void ClearQuitRequest() { QuitFlag().store(false); }
-
-namespace {
-bool g_keptAwake = false;
-}  // namespace
-
-void KeepScreenAwake() {
-  g_keptAwake = true;
-  SDL_DisableScreenSaver();
-}
-
-bool IsScreenKeptAwake() { return g_keptAwake; }
 
 }  // namespace eng
