@@ -15,7 +15,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_check
                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: deps build test test-release test-asan test-tsan test-web web serve run bench bench-web screenshots clean fuzz install
+.PHONY: deps build test test-release test-asan test-tsan test-web web serve run bench bench-web screenshots docs-pictures clean fuzz install
 
 deps:
 	@bash scripts/install-deps.sh
@@ -78,6 +78,11 @@ bench-web: web
 # Every page and popup in three languages at 540x960, 720x1280 and 1080x2340.
 screenshots: build
 	bash scripts/screenshots.sh $(BUILD)
+	-bash scripts/docs-pictures.sh $(BUILD) --check
+
+# The README's pictures (docs/pictures/), made as make screenshots makes its own.
+docs-pictures: build
+	bash scripts/docs-pictures.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD) $(FUZZ_BUILD) $(TSAN_BUILD)

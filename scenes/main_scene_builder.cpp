@@ -6,6 +6,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image_widget.h"
 #include "engine/widgets/raw_image.h"
+#include "engine/widgets/toast.h"
 #include "game/app/canvas_fit_follower.h"
 #include "game/app/game_mgr.h"
 #include "game/app/popup_mgr.h"
@@ -16,6 +17,8 @@
 #include "game/sound/main_bgm_controller.h"
 #include "game/sound/sound_mgr.h"
 #include "game/sound/sound_play_list.h"
+#include "game/support/game_facts.h"
+#include "game/support/localization_mgr.h"
 #include "scenes/clear_list_popup_scene.h"
 #include "scenes/colors.h"
 #include "scenes/flow_scenes.h"
@@ -46,6 +49,10 @@ void BuildManagers(eng::Scene& scene, MainSceneParts& parts) {
   };
   parts.game->gridloMgr->cloudSaver = [](const std::vector<std::uint8_t>& flags) {
     GPGSMgr::Instance()->SaveToCloud(flags);
+  };
+  parts.game->gridloMgr->onProgressNotSaved = [] {
+    const auto text = LocalizationMgr::Instance()->GetLocalizedData(std::string(GameFacts::kProgressNotSavedKey));
+    eng::Toast::Show(text.value_or("Your progress could not be saved."), eng::ToastDuration::Long);
   };
   parts.game->popupMgr = root->CreateChild("PopupMgr")->AddComponent<PopupMgr>();
   parts.game->soundMgr = root->CreateChild("SoundMgr")->AddComponent<SoundMgr>();

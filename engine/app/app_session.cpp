@@ -205,6 +205,7 @@ AppSession::Started AppSession::Start(const LaunchOptions& options, const GameDe
   p.renderer->KeepLastFrame(p.runner.has_value());
 
   p.engine.LoadScene(game.firstScene);
+  QuitOnTerminationSignals();
   return Started{std::move(session), {}, 0};
 }
 

@@ -246,6 +246,12 @@ void Engine::Quit(int exitCode) {
   if (exitCode != 0) exitCode_ = exitCode;
   if (quitAnnounced_) return;
   quitAnnounced_ = true;
+  // Whatever ends the run (the window closed, a signal, a script's end), the game first gets
+  // the pause a phone gives before it stops an app, where it stores what is unsaved.
+  if (!paused_) {
+    paused_ = true;
+    Broadcast([](Component& c) { c.OnApplicationPause(true); });
+  }
   Broadcast([](Component& c) { c.OnApplicationQuit(); });
 }
 

@@ -113,7 +113,8 @@ class Engine {
   // Runs one frame of `deltaSeconds` game time.
   void Frame(float deltaSeconds);
   bool quitRequested() const { return quitRequested_; }
-  // Announces the quit to every component (once) and ends the loop after this frame.
+  // Announces the quit to every component (once, after the application pause if the run was
+  // not paused already) and ends the loop after this frame.
   // A non-zero exit code tells the launcher that the run failed (a content error).
   void Quit(int exitCode = 0);
   int exitCode() const { return exitCode_; }

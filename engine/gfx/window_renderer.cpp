@@ -17,7 +17,7 @@ namespace {
 
 class WindowRenderer final : public SdlRendererBase {
  public:
-  WindowRenderer(SDL_Renderer* renderer, SDL_Window* window) : SdlRendererBase(renderer, false), window_(window) {
+  explicit WindowRenderer(SDL_Renderer* renderer) : SdlRendererBase(renderer, false) {
     SDL_RendererInfo info;
     canUseFrameTarget_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     height_ = Size().height;
@@ -44,7 +44,6 @@ class WindowRenderer final : public SdlRendererBase {
  private:
   bool EnsureFrameTarget();
 
-  SDL_Window* window_;  // not owned
   bool canUseFrameTarget_ = false;
   bool useFrameTarget_ = false;
   bool warnedUnkeptFrame_ = false;
@@ -177,7 +176,7 @@ Result<std::unique_ptr<Renderer>> CreateWindowRenderer(SDL_Window* window, bool 
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer) return Error{SdlError("cannot create a renderer for the window")};
-  auto created = std::make_unique<WindowRenderer>(renderer, window);
+  auto created = std::make_unique<WindowRenderer>(renderer);
   Log::Info("Renderer: drawing the window with " + created->BackendName());
   return std::unique_ptr<Renderer>(std::move(created));
 }

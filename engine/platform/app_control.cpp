@@ -3,7 +3,10 @@
 #include <SDL2/SDL_error.h>
 #include <SDL2/SDL_misc.h>
 
+#include <signal.h>
+
 #include <atomic>
+#include <csignal>
 #include <cctype>
 #include <utility>
 
@@ -61,5 +64,26 @@ AddressOpener SetAddressOpener(AddressOpener opener) {
 void RequestQuit() { QuitFlag().store(true); }
 bool IsQuitRequested() { return QuitFlag().load(); }
 void ClearQuitRequest() { QuitFlag().store(false); }
+
+namespace {
+// Only an atomic store and a re-raise: what a signal handler may safely do. A second signal
+// kills at once, for a run that no longer reaches its loop.
+void OnTerminationSignal(int signal) {
+  if (QuitFlag().exchange(true)) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+  }
+}
+}  // namespace
+
+void QuitOnTerminationSignals() {
+  static_assert(std::atomic<bool>::is_always_lock_free);
+  struct sigaction action {};
+  action.sa_handler = OnTerminationSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}
 
 }  // namespace eng

@@ -32,5 +32,8 @@ bool IsScreenKeptAwake();
 void RequestQuit();
 bool IsQuitRequested();
 void ClearQuitRequest();
+// SIGTERM and SIGINT ask the main loop to end as above (so the game saves as it quits)
+// instead of killing the program where it stands.
+void QuitOnTerminationSignals();
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -137,6 +138,26 @@ int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& path) {
     if (std::filesystem::remove(it->path(), typeError)) ++removed;
   }
   return removed;
+}
+
+std::vector<std::string> AtomicFile::RemoveStaleTemporariesIn(const std::filesystem::path& folder,
+                                                             std::string_view extension) {
+  std::vector<std::string> targets;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    // ".<target>.tmp-XXXXXX", the target ending in the extension.
+    const std::string name = it->path().filename().string();
+    const std::size_t mark = name.size() - std::min(name.size(), kTemporarySuffixLength + kTemporaryMark.size());
+    if (name.size() < 1 + extension.size() + kTemporaryMark.size() + kTemporarySuffixLength || name[0] != '.' ||
+        name.compare(mark, kTemporaryMark.size(), kTemporaryMark) != 0)
+      continue;
+    const std::string target = name.substr(1, mark - 1);
+    if (target.empty() || !target.ends_with(extension)) continue;
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    if (std::filesystem::remove(it->path(), typeError)) targets.push_back(target);
+  }
+  return targets;
 }
 
 Result<std::filesystem::path> AtomicFile::MoveAside(const std::filesystem::path& path) {

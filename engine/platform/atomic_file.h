@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/result.h"
 
@@ -25,6 +26,11 @@ class AtomicFile {
   // Removes the temporaries that writes of `path` left behind when the process was killed
   // before its rename; gives how many were removed. Call it before the first write.
   static int RemoveStaleTemporaries(const std::filesystem::path& path);
+  // The same for every file of `folder` whose name ends in `extension` (".sav"): for a
+  // folder whose files are not known by name. Gives the names of the files whose
+  // temporaries were removed.
+  static std::vector<std::string> RemoveStaleTemporariesIn(const std::filesystem::path& folder,
+                                                           std::string_view extension);
 
   // Renames a damaged file to the first free name "<file>.damaged", "<file>.damaged-2", ...
   // so that the next write does not destroy it; gives the new name.

@@ -52,6 +52,9 @@ FolderCheck PrepareFolder(const fs::path& folder) {
   if (::access(folder.c_str(), W_OK) != 0)
     return {true, "the folder " + folder.string() + " cannot be written (" + Reason(errno) +
                       "): the cloud copy is read, but progress is not uploaded"};
+  // A write killed before its rename leaves a temporary, which a sync tool would carry to
+  // every device.
+  AtomicFile::RemoveStaleTemporariesIn(folder, ".sav");
   return {true, {}};
 }
 

@@ -63,6 +63,17 @@ bool CanStoreUnder(fs::path root) {
   }
 }
 
+// A save killed before its rename leaves its temporary and the empty file that reserved its
+// name: neither is a picture, and only such an empty file beside a temporary is ours.
+void RemoveWhatKilledSavesLeft(const fs::path& album) {
+  for (const std::string& name : AtomicFile::RemoveStaleTemporariesIn(album, ".png")) {
+    std::error_code ec;
+    const fs::path reserved = album / name;
+    if (fs::is_regular_file(fs::symlink_status(reserved, ec)) && fs::file_size(reserved, ec) == 0 && !ec)
+      fs::remove(reserved, ec);
+  }
+}
+
 Result<fs::path> SavePngUnder(const fs::path& root, std::string_view album,
                               std::string_view fileName, std::span<const std::uint8_t> png) {
   const std::string base = GalleryFileName(fileName, "picture");
@@ -73,6 +84,7 @@ Result<fs::path> SavePngUnder(const fs::path& root, std::string_view album,
   fs::create_directories(albumFolder, ec);
   if (ec)
     return Error{"Cannot make the album folder " + albumFolder.string() + ": " + ec.message()};
+  RemoveWhatKilledSavesLeft(albumFolder);
 
   Result<fs::path> target = ReserveFreeName(albumFolder, base);
   if (!target) return target;

@@ -3,6 +3,8 @@
 // the settings button and the shared background as pages change.
 #pragma once
 
+#include "game/support/game_facts.h"
+
 #include "engine/core/game_object.h"
 #include "game/app/game_screen.h"
 #include "game/app/mono_singleton.h"
@@ -28,7 +30,7 @@ class GameMgr : public MonoSingleton<GameMgr> {
   eng::GameObject* backGround = nullptr;
 
   // Exit code of a start-up stopped by unusable content files.
-  static constexpr int kContentErrorExitCode = 3;
+  static constexpr int kContentErrorExitCode = GameFacts::kContentErrorExitCode;
 
   void Awake() override;
   void Update() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/rect_transform.h"
@@ -23,6 +24,7 @@
 #include "game/input/setting_change_controller.h"
 #include "game/input/touch_controller.h"
 #include "game/sound/sound_mgr.h"
+#include "game/support/game_facts.h"
 
 namespace Gridlo {
 
@@ -56,6 +58,7 @@ void GridloController::Rewind() {
   SizeBoard();
   if (lineMaker) lineMaker->CreateLine(mgr->Width(), mgr->Height(), mgr->CellSize());
   gridloRenderer->SetUp();
+  if (!StageHasCells()) return;
   if (padController) padController->SetUp();
   gridloChecker->SetUp();
   const CellChecker solution = [this](int x, int y) { return gridloRenderer->CheckColorPixel(x, y); };
@@ -68,6 +71,22 @@ void GridloController::Rewind() {
   settingChangeController_->ChangeAutoCheck();
   LastTouchIndex = {0, mgr->Height() - 1};
   isPlaying = true;
+  saveSchedule_.Settle(BoardVersion());
+}
+
+// A stage with no coloured cell has empty clues and would count as solved untouched: its
+// picture could not be read. Only the player's marks may complete a stage, so the run stops
+// as on any unusable content.
+bool GridloController::StageHasCells() {
+  GridloMgr* mgr = GridloMgr::Instance();
+  for (int y = 0; y < mgr->Height(); ++y)
+    for (int x = 0; x < mgr->Width(); ++x)
+      if (gridloRenderer->CheckColorPixel(x, y)) return true;
+  eng::Log::Error("content error: stage " + mgr->ActiveStageInfo()->uniqueKey + " has no coloured cell in " +
+                  GridloMgr::kTotalPictureFile + " (the picture is missing or cannot be read)");
+  isPlaying = false;
+  eng::Engine::Current().Quit(GameFacts::kContentErrorExitCode);
+  return false;
 }
 
 // False when there is no usable record; a damaged one is dropped with a warning.
@@ -111,6 +130,7 @@ void GridloController::StartFresh() {
 // --- saving and leaving ---
 
 void GridloController::Save() {
+  saveSchedule_.Settle(BoardVersion());
   if (GridloMgr::AppIsClosing()) return;
   // A solved stage's record is gone; nothing may bring it back.
   if (logicGroupController->IsCompleted()) return;
@@ -123,6 +143,18 @@ void GridloController::Save() {
   GridloMgr::Instance()->SetSaveData(GridloMgr::Instance()->ActiveStageInfo(), record);
 }
 
+// Every change of the board's cells, lives or hints repaints the board picture once, so the
+// picture's upload count tells when there is something new to save.
+std::uint64_t GridloController::BoardVersion() const {
+  const auto& texture = gridloRenderer ? gridloRenderer->GridloTexture() : nullptr;
+  return texture ? texture->UploadCount() : 0;
+}
+
+void GridloController::Update() {
+  if (!isPlaying || !gridloChecker || gridloChecker->IsFailed()) return;
+  if (saveSchedule_.Due(BoardVersion(), eng::Time::time())) Save();
+}
+
 void GridloController::OnLeavePlayPage() {
   ResetState();
   isPlaying = false;
@@ -132,7 +164,7 @@ void GridloController::OnApplicationPause(bool paused) {
   if (!paused || !isActiveAndEnabled()) return;
   ResetState();
   if (pictureScrollArea) pictureScrollArea->ClearPointers();
-  if (!gridloChecker->IsFailed() && isPlaying) Save();
+  if (isPlaying && gridloChecker && !gridloChecker->IsFailed()) Save();
 }
 
 // --- input state ---

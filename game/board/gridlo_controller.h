@@ -1,6 +1,7 @@
 // The play page's coordinator: builds the board for the active stage at every rewind,
 // restores saved progress or starts fresh, routes the board area's fingers and the pad's
-// buttons through the input state, and saves the board on pause and when leaving.
+// buttons through the input state, and saves the board shortly after each change, on pause
+// and when leaving.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/widgets/pointer_event_data.h"
 #include "game/app/page_interfaces.h"
+#include "game/board/board_save_schedule.h"
 #include "game/board/cell_index.h"
 #include "game/board/input_state_machine.h"
 
@@ -93,6 +95,7 @@ class GridloController : public eng::Component, public Ubo::IInitializeble, publ
   // A finger taken away without a release: whatever it was doing is dropped.
   void PointerCancelHandle();
 
+  void Update() override;
   void OnApplicationPause(bool paused) override;
   // The play page was left (hidden): settings changed later must not reach this board.
   void OnDisable() override { OnLeavePlayPage(); }
@@ -101,11 +104,14 @@ class GridloController : public eng::Component, public Ubo::IInitializeble, publ
   void LinkHandles();
   void ResetState();
   void SizeBoard();
+  bool StageHasCells();
   bool RestoreSavedProgress();
   void StartFresh();
+  std::uint64_t BoardVersion() const;
 
   State state = State::None;
   std::unique_ptr<SettingChangeController> settingChangeController_;
+  BoardSaveSchedule saveSchedule_;
 };
 
 }  // namespace Gridlo

@@ -3,13 +3,13 @@
 #include <charconv>
 
 #include "engine/core/log.h"
-#include "engine/gfx/image.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/base64.h"
 #include "engine/platform/resources.h"
 #include "game/catalogue/encrypt_utils.h"
 #include "game/catalogue/flag_bytes.h"
 #include "game/catalogue/storage_controller.h"
+#include "game/catalogue/total_picture_check.h"
 
 namespace Gridlo {
 
@@ -49,7 +49,12 @@ void GridloMgr::LoadChapterData() {
   std::vector<ChapterText> files;
   for (auto& resource : listed.value())
     files.push_back({folder + "/" + resource.name, std::move(resource.text)});
-  auto loaded = LoadCatalogue(files, TotalPictureSize());
+  std::optional<PictureSize> pictureSize;
+  if (auto fault = ReadTotalPictureSize(pictureSize)) {
+    contentError_ = "content error: " + std::string(kTotalPictureFile) + ": " + *fault;
+    return;
+  }
+  auto loaded = LoadCatalogue(files, pictureSize);
   if (!loaded.error.empty()) {
     contentError_ = "content error: " + loaded.error;
     return;
@@ -58,16 +63,25 @@ void GridloMgr::LoadChapterData() {
     contentError_ = "content error: no chapter with stages in " + folder;
     return;
   }
+  if (pictureSize)
+    if (auto oversized = OversizedTotalPicture(loaded.catalogue, *pictureSize)) {
+      contentError_ = "content error: " + std::string(kTotalPictureFile) + ": " + *oversized;
+      return;
+    }
   catalogue_ = std::move(loaded.catalogue);
 }
 
-// Read from the picture's header only: the board loads the pixels when it needs them.
-std::optional<PictureSize> GridloMgr::TotalPictureSize() {
+// Checked whole but not decoded: the board decodes the pixels when it needs them. None when
+// there is no picture (a board would then find its stage empty and stop the run).
+std::optional<std::string> GridloMgr::ReadTotalPictureSize(std::optional<PictureSize>& size) {
+  size.reset();
+  if (!eng::Resources::Shared().Exists(kTotalPictureFile)) return std::nullopt;
   auto bytes = eng::Resources::Shared().ReadBytes(kTotalPictureFile);
-  if (!bytes) return std::nullopt;
-  const eng::Result<eng::ImageInfo> info = eng::ReadImageInfo(bytes.value());
-  if (!info) return std::nullopt;
-  return PictureSize{info.value().width, info.value().height};
+  if (!bytes) return bytes.error().message;
+  PictureSize read;
+  if (auto fault = TotalPictureFault(bytes.value(), read)) return fault;
+  size = read;
+  return std::nullopt;
 }
 
 int GridloMgr::GetChapterIndexToPlay() const {
@@ -126,21 +140,27 @@ void GridloMgr::KeepDamagedSaveFile(const std::string& reason) {
   eng::Log::Warning(message);
 }
 
-void GridloMgr::SaveDataAtLocal() {
-  if (!saveDatas_) return;
+bool GridloMgr::SaveDataAtLocal() {
+  if (!saveDatas_) return true;
   const std::string file = SaveFilePath().string();
   if (!saveFileWritable_) {
     eng::Log::Warning("Save file " + file + " not written: the damaged file is still in the way");
-    return;
+    return false;
   }
   auto cipher = EncryptUtils::Encrypt(SaveTableToJson(*saveDatas_));
   if (!cipher) {
     eng::Log::Warning("Save file " + file + " not written: " + cipher.error().message);
-    return;
+    return false;
   }
   // Replaced atomically: a crash mid-write keeps the progress saved before.
   auto written = eng::AtomicFile::Write(SaveFilePath(), cipher.value());
   if (!written) eng::Log::Warning("Save file " + file + " not written: " + written.error().message);
+  return written.ok();
+}
+
+void GridloMgr::NoteSaved(bool written) {
+  if (!written && !progressNotSaved_ && onProgressNotSaved) onProgressNotSaved();
+  progressNotSaved_ = !written;
 }
 
 bool GridloMgr::GetSaveData(const StageInfo* stageInfo, SaveData*& saveData) {
@@ -164,12 +184,12 @@ void GridloMgr::SetSaveData(const StageInfo* stageInfo, const SaveData& saveData
   } else {
     saveDatas_->emplace(stageInfo->uniqueKey, saveData);
   }
-  SaveDataAtLocal();
+  NoteSaved(SaveDataAtLocal());
 }
 
 void GridloMgr::DeleteSaveData(const StageInfo* stageInfo) {
   if (!stageInfo || !saveDatas_) return;
-  if (saveDatas_->erase(stageInfo->uniqueKey) > 0) SaveDataAtLocal();
+  if (saveDatas_->erase(stageInfo->uniqueKey) > 0) NoteSaved(SaveDataAtLocal());
 }
 
 // --- completion flags ---
@@ -208,16 +228,34 @@ void GridloMgr::SetCompleteData(StageInfo* stageInfo) {
   if (isNumber && flags && key >= 0 && static_cast<std::size_t>(key) < flags->size()) {
     (*flags)[static_cast<std::size_t>(key)] = 1;
     StorageController::SetCompleteData(*flags);
-    StorageController::Flush();
+    const bool flagWritten = StorageController::Flush();
+    NoteSaved(flagWritten);
     if (cloudSaver)
       if (auto fresh = StorageController::CompleteData()) cloudSaver(*fresh);
+    // The record is dropped only once the flag is on disk: failing that, the next start
+    // still finds the board the player had.
+    if (!flagWritten) return;
   }
   DeleteSaveData(stageInfo);
 }
 
+namespace {
+
+bool CloudLacksALocalFlag(const std::vector<std::uint8_t>& local, const std::vector<std::uint8_t>& cloud) {
+  for (std::size_t i = 0; i < local.size(); ++i)
+    if (local[i] == 1 && (i >= cloud.size() || cloud[i] != 1)) return true;
+  return false;
+}
+
+}  // namespace
+
 void GridloMgr::ProcessCloudData(const std::optional<std::vector<std::uint8_t>>& cloudData) {
+  const std::vector<std::uint8_t> local = StorageController::CompleteData().value_or(std::vector<std::uint8_t>{});
   if (!cloudData) {
     eng::Log::Info("No data saved to the cloud yet...");
+    // A completion whose upload was cut off (the game killed, no connection) goes up now,
+    // not only with the next completion.
+    if (cloudSaver && std::find(local.begin(), local.end(), 1) != local.end()) cloudSaver(local);
     return;
   }
   // A damaged copy could un-complete stages or mark unsolved ones: it is not merged.
@@ -226,11 +264,11 @@ void GridloMgr::ProcessCloudData(const std::optional<std::vector<std::uint8_t>>&
                       " is " + std::to_string((*cloudData)[*damaged]) + "); it is not merged");
     return;
   }
-  const auto merged =
-      Utility::MergeCompletionFlags(StorageController::CompleteData().value_or(std::vector<std::uint8_t>{}), *cloudData);
+  const auto merged = Utility::MergeCompletionFlags(local, *cloudData);
   StorageController::SetCompleteData(merged);
-  StorageController::Flush();
+  NoteSaved(StorageController::Flush());
   SetCompleteStage(merged);
+  if (cloudSaver && CloudLacksALocalFlag(local, *cloudData)) cloudSaver(merged);
 }
 
 }  // namespace Gridlo

@@ -116,6 +116,10 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   using CloudAnswer = std::function<void(const std::optional<std::vector<std::uint8_t>>&)>;
   std::function<void(CloudAnswer)> cloudLoader;
   std::function<void(const std::vector<std::uint8_t>&)> cloudSaver;
+  // Told when progress (a board, a completion) could not be written, once until a write
+  // succeeds again, so the player learns of it beyond the log. The files on disk keep what
+  // was saved before.
+  std::function<void()> onProgressNotSaved;
 
   // Where chapter files live in the resource folder.
   static std::string ChapterPathInResourcesFolder() { return std::string(GameFacts::kChapterFolder); }
@@ -124,9 +128,10 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
 
  private:
   void LoadChapterData();
-  static std::optional<PictureSize> TotalPictureSize();
+  static std::optional<std::string> ReadTotalPictureSize(std::optional<PictureSize>& size);
   void LoadSaveDatasAtLocal();
-  void SaveDataAtLocal();
+  bool SaveDataAtLocal();
+  void NoteSaved(bool written);
   void KeepDamagedSaveFile(const std::string& reason);
   void InitializedCompleteData();
   void SetCompleteStage(const std::vector<std::uint8_t>& data);
@@ -139,6 +144,8 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   std::optional<SaveDataTable> saveDatas_;
   // False while a damaged save file that could not be moved aside is in the way.
   bool saveFileWritable_ = true;
+  // The last write of progress failed; the player has been told.
+  bool progressNotSaved_ = false;
   std::string contentError_;
 };
 

@@ -76,6 +76,10 @@ void SetUseZoom(bool on) { SetBool("UseZoom", on); }
 bool UseOneHandMode() { return GetBool("UseOneHandMode", false); }
 void SetUseOneHandMode(bool on) { SetBool("UseOneHandMode", on); }
 
-void Flush() { (void)Store().Flush(); }
+bool Flush() {
+  const eng::Status written = Store().Flush();
+  if (!written) eng::Log::Warning("Preferences not written: " + written.error().message);
+  return written.ok();
+}
 
 }  // namespace StorageController

@@ -42,7 +42,7 @@ void SetUseZoom(bool on);
 bool UseOneHandMode();
 void SetUseOneHandMode(bool on);
 
-// Writes the store to disk now.
-void Flush();
+// Writes the store to disk now; false (with a warning) when it could not be written.
+bool Flush();
 
 }  // namespace StorageController

@@ -14,6 +14,9 @@ namespace GameFacts {
 // Chapter indexes 0 to 10; the stage list treats index 10 as the last chapter.
 inline constexpr int kChapterCount = 11;
 
+// The exit code of a run stopped by unusable content (a chapter file, the total picture).
+inline constexpr int kContentErrorExitCode = 3;
+
 // Where the chapter files and the texts live in the resource folder.
 inline constexpr std::string_view kChapterFolder = "JsonFiles/Chapter";
 inline constexpr std::string_view kLocalizationFolder = "JsonFiles/Localization";
@@ -38,11 +41,27 @@ inline constexpr std::array<std::string_view, 28> kFlowTextKeys = {
     "pause_title",      "pause_reset",      "pause_list",     "pause_resume",     "fail_title",
     "fail_replay",      "fail_list",        "fail_reward",    "howto_next"};
 
-// "intro", "allclear", "review", "howto1" to "howto10", then the flow's labels.
+// The toast shown when progress could not be written (a full disk, a vanished folder).
+inline constexpr std::string_view kProgressNotSavedKey = "progress_not_saved";
+
+// The logic hint's button, the names of a line ("{n}" its number as the player counts),
+// one sentence a rule or message ("{line}" the line, "{number}" the clue number), its way
+// back, and the reasons shown beside a refused colouring.
+inline constexpr std::array<std::string_view, 18> kLogicHintTextKeys = {
+    "logic_hint_button",      "logic_hint_row",        "logic_hint_column",      "logic_hint_empty",
+    "logic_hint_full",        "logic_hint_complete",   "logic_hint_gap",         "logic_hint_overlap",
+    "logic_hint_overlap_any", "logic_hint_edge",       "logic_hint_unreachable", "logic_hint_contradiction",
+    "logic_hint_wrong_mark",  "logic_hint_stuck",      "logic_hint_solved",      "logic_hint_back",
+    "refusal_line",           "refusal_guess"};
+
+// "intro", "allclear", "review", "howto1" to "howto10", the flow's labels and messages, the
+// logic hint's.
 inline std::vector<std::string> RequiredTextKeys() {
   std::vector<std::string> keys = {"intro", "allclear", "review"};
   for (int page = 1; page <= kHowToPages; ++page) keys.push_back("howto" + std::to_string(page));
   for (std::string_view key : kFlowTextKeys) keys.emplace_back(key);
+  keys.emplace_back(kProgressNotSavedKey);
+  for (std::string_view key : kLogicHintTextKeys) keys.emplace_back(key);
   return keys;
 }
 

@@ -76,6 +76,21 @@ TEST(BadInputTest, AFifoInPlaceOfAFileNeverHangsTheGame) {
   }
 }
 
+// Before, a cut total picture showed every board empty and completed each stage opened.
+TEST(BadInputTest, ADamagedTotalPictureStopsTheStartWithItsReason) {
+  TempFolder work;
+  const auto resources = SpoilableResources(work);
+  std::filesystem::remove(resources / "TotalPicture.png");
+  std::ifstream in(std::string(GRIDLO_RESOURCES) + "/TotalPicture.png", std::ios::binary);
+  std::string head(2000, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  work.Write("resources/TotalPicture.png", head);
+  const GameRun run = RunGridlo(work, kToOpeningPage, {"--resources", resources.string(), "--stage", "1"}, 30);
+  EXPECT_EQ(run.exitCode, 3) << run.errors;
+  EXPECT_NE(run.errors.find("TotalPicture.png: the file is cut short"), std::string::npos) << run.errors;
+  EXPECT_EQ(work.Read("data/preferences.json").find("CompleteData"), std::string::npos);
+}
+
 TEST(BadInputTest, ADamagedShippedFontIsNamedAndTheSystemsCopyUsed) {
   TempFolder work;
   const auto resources = SpoilableResources(work);

@@ -3,6 +3,7 @@
 // built resources, read with the game's own loader.
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -255,6 +256,28 @@ TEST_F(BoardPlayTest, AStagePlayedUntilTheLastLifeFailsIt) {
   EXPECT_EQ(run.state["game"]["openPopups"], Json::array({"Fail"}));
   // The record of the earlier pause stays as it was; a failed board is never saved.
   EXPECT_EQ(run.state["game"]["savedProgress"][stage.key]["strProgress"], before["progress"]);
+}
+
+// A stroke and an end before any pause: a script's quit, SIGTERM and SIGINT each save the
+// board as a pause would, and the next start finds it.
+TEST_F(BoardPlayTest, ARunEndedWithoutAPauseKeepsTheLastStroke) {
+  const BoardScript at(BoardRectAfter(kStart), 5, 5);
+  const auto [x, y] = MiddleCell();
+  const std::string stroke = std::string(kStart) + at.Tap(x, y) + "state stroked.json\n";
+  const std::string reopen = std::string(kStart) + "state state.json\nquit\n";
+  for (const int signal : {0, SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    TempFolder work;
+    const GameRun ended = signal == 0 ? Play(work, stroke + "quit\n")
+                                      : RunGridloAndSignal(work, stroke + "wait 600\n", {"--stage", stage.key},
+                                                           "stroked.json", signal);
+    ASSERT_EQ(ended.exitCode, 0) << ended.errors;
+    const Json stroked = nlohmann::json::parse(work.Read("stroked.json"))["game"]["board"];
+    const GameRun next = Play(work, reopen);
+    ASSERT_EQ(next.exitCode, 0) << next.errors;
+    EXPECT_EQ(next.state["game"]["savedProgress"][stage.key]["strProgress"], stroked["progress"]);
+    EXPECT_EQ(Board(next)["progress"], stroked["progress"]);
+  }
 }
 
 TEST_F(BoardPlayTest, AnUnknownStageKeyEndsTheRunWithAClearMessage) {

@@ -11,8 +11,11 @@
 
 namespace gridlo::testing {
 
-GameRun RunGridlo(const eng::testing::TempFolder& work, const std::string& script,
-              const std::vector<std::string>& extraArguments, int timeoutSeconds) {
+namespace {
+
+GameRun Run(const eng::testing::TempFolder& work, const std::string& script,
+            const std::vector<std::string>& extraArguments, int timeoutSeconds, const std::string& marker,
+            int signalNumber) {
   work.Write("script.txt", script);
   std::filesystem::create_directories(work / "data");
   std::vector<std::string> arguments = {GRIDLO_PROGRAM, "--headless"};
@@ -43,7 +46,12 @@ GameRun RunGridlo(const eng::testing::TempFolder& work, const std::string& scrip
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
   int status = 0;
+  bool signalled = false;
   while (waitpid(child, &status, WNOHANG) == 0) {
+    if (!marker.empty() && !signalled && std::filesystem::exists(work / marker)) {
+      kill(child, signalNumber);
+      signalled = true;
+    }
     if (std::chrono::steady_clock::now() > deadline) {
       kill(child, SIGKILL);
       waitpid(child, &status, 0);
@@ -57,6 +65,19 @@ GameRun RunGridlo(const eng::testing::TempFolder& work, const std::string& scrip
   const std::string state = work.Read("state.json");
   if (!state.empty()) run.state = nlohmann::json::parse(state, nullptr, false);
   return run;
+}
+
+}  // namespace
+
+GameRun RunGridlo(const eng::testing::TempFolder& work, const std::string& script,
+                  const std::vector<std::string>& extraArguments, int timeoutSeconds) {
+  return Run(work, script, extraArguments, timeoutSeconds, "", 0);
+}
+
+GameRun RunGridloAndSignal(const eng::testing::TempFolder& work, const std::string& script,
+                           const std::vector<std::string>& extraArguments, const std::string& marker,
+                           int signalNumber, int timeoutSeconds) {
+  return Run(work, script, extraArguments, timeoutSeconds, marker, signalNumber);
 }
 
 }  // namespace gridlo::testing

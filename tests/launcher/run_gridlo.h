@@ -24,6 +24,12 @@ struct GameRun {
 GameRun RunGridlo(const eng::testing::TempFolder& work, const std::string& script,
               const std::vector<std::string>& extraArguments = {}, int timeoutSeconds = 60);
 
+// As RunGridlo, but once the file `marker` (relative to `work`) appears, the program is sent
+// `signalNumber`, as a system shutting it down would.
+GameRun RunGridloAndSignal(const eng::testing::TempFolder& work, const std::string& script,
+                           const std::vector<std::string>& extraArguments, const std::string& marker,
+                           int signalNumber, int timeoutSeconds = 60);
+
 // What most tests play: the splash, the opening page, a dump of the state, the end.
 inline constexpr const char* kToOpeningPage = "wait 3\nstate state.json\nquit\n";
 

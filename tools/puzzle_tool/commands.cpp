@@ -5,12 +5,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/gfx/image.h"
 #include "tools/nonogram/content_rules.h"
 #include "tools/nonogram/non_format.h"
 #include "tools/nonogram/picture.h"
 #include "tools/nonogram/solver.h"
-#include "tools/puzzle_tool/contact_sheet.h"
 #include "tools/puzzle_tool/resource_check.h"
 
 namespace puzzle_tool {
@@ -20,17 +18,15 @@ constexpr const char* kUsage =
     "usage: gridlo-puzzle clues PICTURE.png [--rect X,Y,W,H]\n"
     "       gridlo-puzzle solve FILE [--rect X,Y,W,H] [--max-seconds S]\n"
     "       gridlo-puzzle check RESOURCE_DIR\n"
-    "       gridlo-puzzle sheet RESOURCE_DIR OUT.png [--chapter N]\n"
     "A picture's cells are its pixels whose alpha is not 0; X and Y count from the\n"
     "bottom-left pixel. FILE is a .non text or a PNG picture. The search of solve stops\n"
-    "after S seconds (10 unless given) with the verdict unknown.\n";
+    "after S seconds (10 unless given) with the verdict unknown. The contact sheet of a\n"
+    "resource folder is drawn by gridlo-sheet.\n";
 
 struct Arguments {
   std::string path;
-  std::string output;  // sheet only
   std::optional<nonogram::PixelRect> rect;
   double maxSeconds = nonogram::SolveOptions{}.maxSeconds;
-  std::optional<int> chapter;
 };
 
 std::optional<nonogram::PixelRect> ParseRect(const std::string& text) {
@@ -59,18 +55,10 @@ std::optional<double> ParseSeconds(const std::string& text) {
   return value;
 }
 
-std::optional<int> ParseIndex(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
-  return value;
-}
-
 // The command's paths and options; fails with a message.
 nonogram::Result<Arguments> ParseArguments(const std::vector<std::string>& args) {
   const std::string& command = args[0];
   const bool takesRect = command == "clues" || command == "solve";
-  const std::size_t pathCount = command == "sheet" ? 2 : 1;
   Arguments parsed;
   std::vector<std::string> paths;
   for (std::size_t i = 1; i < args.size(); ++i) {
@@ -86,21 +74,14 @@ nonogram::Result<Arguments> ParseArguments(const std::vector<std::string>& args)
       const std::optional<double> seconds = hasValue ? ParseSeconds(args[++i]) : std::nullopt;
       if (!seconds) return nonogram::Failure{"--max-seconds needs a number of seconds above 0"};
       parsed.maxSeconds = *seconds;
-    } else if (command == "sheet" && option == "--chapter") {
-      parsed.chapter = hasValue ? ParseIndex(args[++i]) : std::nullopt;
-      if (!parsed.chapter) return nonogram::Failure{"--chapter needs a chapter number from 0"};
-    } else if (paths.size() < pathCount && !option.starts_with("--")) {
+    } else if (paths.empty() && !option.starts_with("--")) {
       paths.push_back(option);
     } else {
       return nonogram::Failure{"unexpected argument '" + option + "'"};
     }
   }
-  if (paths.size() < pathCount) {
-    return nonogram::Failure{pathCount == 2 ? "missing the resource folder or the picture to write"
-                                            : "missing the file or folder to work on"};
-  }
+  if (paths.empty()) return nonogram::Failure{"missing the file or folder to work on"};
   parsed.path = paths[0];
-  if (pathCount == 2) parsed.output = paths[1];
   return parsed;
 }
 
@@ -179,25 +160,6 @@ int Solve(const Arguments& args, std::ostream& out, std::ostream& err) {
   return kExitDone;
 }
 
-int Sheet(const Arguments& args, std::ostream& out, std::ostream& err) {
-  std::error_code error;
-  if (!std::filesystem::is_directory(args.path, error)) {
-    err << args.path << ": no such folder\n";
-    return kExitBadInput;
-  }
-  const auto sheet = DrawContactSheet(args.path, args.chapter);
-  if (!sheet.ok()) {
-    err << sheet.error().message << '\n';
-    return kExitBadInput;
-  }
-  if (const eng::Status saved = eng::SavePng(sheet.value(), args.output); !saved) {
-    err << args.output << ": " << saved.error().message << '\n';
-    return kExitBadInput;
-  }
-  out << args.output << ": " << sheet.value().Width() << "x" << sheet.value().Height() << '\n';
-  return kExitDone;
-}
-
 int Check(const Arguments& args, std::ostream& out, std::ostream& err) {
   std::error_code error;
   if (!std::filesystem::is_directory(args.path, error)) {
@@ -224,7 +186,12 @@ int RunPuzzleTool(const std::vector<std::string>& args, std::ostream& out, std::
     return args.empty() ? kExitBadInput : kExitDone;
   }
   const std::string& command = args[0];
-  if (command != "clues" && command != "solve" && command != "check" && command != "sheet") {
+  if (command == "sheet") {
+    err << "sheet: the contact sheet is drawn by its own program now: "
+           "gridlo-sheet RESOURCE_DIR OUT.png [--chapter N]\n";
+    return kExitBadInput;
+  }
+  if (command != "clues" && command != "solve" && command != "check") {
     err << "unknown command '" << command << "'\n" << kUsage;
     return kExitBadInput;
   }
@@ -236,7 +203,6 @@ int RunPuzzleTool(const std::vector<std::string>& args, std::ostream& out, std::
   try {
     if (command == "clues") return Clues(parsed.value(), out, err);
     if (command == "solve") return Solve(parsed.value(), out, err);
-    if (command == "sheet") return Sheet(parsed.value(), out, err);
     return Check(parsed.value(), out, err);
   } catch (const std::exception& error) {
     // Only a failure of the machine itself (memory, file system) gets here.

@@ -6,8 +6,9 @@
 //                                        file or a picture; the search gives up after S
 //                                        seconds (10) with the verdict unknown
 //   check RESOURCE_DIR                   every rule the game relies on, a table per chapter
-//   sheet RESOURCE_DIR OUT.png [--chapter N]
-//                                        a contact sheet of the stages' pictures
+//
+// The contact sheet of the stages' pictures is gridlo-sheet's (tools/contact_sheet), which
+// draws text and so links the engine's renderer.
 //
 // Exit codes: 0 done, 1 the check found faults, 2 bad command line or unusable input.
 #pragma once

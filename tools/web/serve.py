@@ -4,13 +4,17 @@
     serve.py [--dir build-web] [--host 127.0.0.1] [--port 8000]
 
 Only the page's own files at the top of the folder are served (index.html, the script, the
-wasm and the data), never the build's working folders below it. The default host keeps the
+wasm and the data), never the build's working folders below it nor anything a link there
+points at. The default host keeps the
 page on this machine; give --host 0.0.0.0 to let a phone on the same network open it.
 """
 import argparse
 import functools
 import http.server
+import os
 import pathlib
+import stat
+import urllib.parse
 
 PAGE_TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
               ".data": "application/octet-stream", ".png": "image/png",
@@ -33,37 +37,82 @@ def accepted_encodings(header):
     return allowed
 
 
+def page_file(folder, request_path):
+    """The file a request names, or None: only a regular file at the top of the folder with a
+    page type, named after the path is decoded (so `%2f` is a slash), never through a link."""
+    path = request_path.split("?", 1)[0].split("#", 1)[0]
+    try:
+        path = urllib.parse.unquote(path, errors="strict")
+    except UnicodeDecodeError:
+        return None
+    if not path.startswith("/"):
+        return None
+    name = "index.html" if path == "/" else path[1:]
+    if (not name or name.startswith(".") or any(c in name for c in "/\\") or not name.isprintable()
+            or pathlib.PurePath(name).suffix not in PAGE_TYPES):
+        return None
+    file = pathlib.Path(folder) / name
+    try:
+        if not stat.S_ISREG(os.lstat(file).st_mode):
+            return None
+    except (OSError, ValueError):
+        return None
+    return file
+
+
+def open_page_file(file):
+    """The regular file opened for reading, or None; never through a link, even one swapped in
+    after the check."""
+    try:
+        if not stat.S_ISREG(os.lstat(file).st_mode):
+            return None
+        return os.fdopen(os.open(file, os.O_RDONLY | os.O_NOFOLLOW), "rb")
+    except (OSError, ValueError):
+        return None
+
+
 class PageHandler(http.server.SimpleHTTPRequestHandler):
     def send_head(self):
-        path = self.path.split("?", 1)[0].split("#", 1)[0]
-        name = "index.html" if path == "/" else path.lstrip("/")
-        if "/" in name or name.startswith(".") or pathlib.Path(name).suffix not in PAGE_TYPES:
+        file = page_file(self.directory, self.path)
+        if file is None:
             self.send_error(404)
             return None
-        compressed = self.compressed_copy(name)
-        if compressed:
-            return compressed
-        return super().send_head()
+        opened = self.compressed_copy(file)
+        encoding = None
+        if opened:
+            encoding, handle = opened
+        else:
+            handle = open_page_file(file)
+            if handle is None:
+                self.send_error(404)
+                return None
+        size = os.fstat(handle.fileno()).st_size
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(str(file)))
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
+        self.send_header("Content-Length", str(size))
+        self.end_headers()
+        return handle
 
-    def compressed_copy(self, name):
-        """Opens and announces the best compressed copy of the file the browser takes, or None."""
-        original = pathlib.Path(self.directory) / name
-        if not original.is_file():
-            return None
+    def compressed_copy(self, file):
+        """(encoding, open file) of the best compressed copy the browser takes, or None."""
         allowed = accepted_encodings(self.headers.get("Accept-Encoding"))
         for encoding, suffix in ENCODINGS:
-            copy = original.with_name(original.name + suffix)
-            # A copy older than its file is from an earlier build.
-            if encoding not in allowed or not copy.is_file() or copy.stat().st_mtime < original.stat().st_mtime:
+            if encoding not in allowed:
                 continue
-            handle = open(copy, "rb")
-            self.send_response(200)
-            self.send_header("Content-Type", self.guess_type(name))
-            self.send_header("Content-Encoding", encoding)
-            self.send_header("Content-Length", str(copy.stat().st_size))
-            self.send_header("Last-Modified", self.date_time_string(int(original.stat().st_mtime)))
-            self.end_headers()
-            return handle
+            handle = open_page_file(file.with_name(file.name + suffix))
+            if handle is None:
+                continue
+            # A copy older than its file is from an earlier build.
+            try:
+                stale = os.fstat(handle.fileno()).st_mtime < os.lstat(file).st_mtime
+            except OSError:
+                stale = True
+            if stale:
+                handle.close()
+                continue
+            return encoding, handle
         return None
 
     def guess_type(self, path):

@@ -52,7 +52,8 @@ TEST_F(GameObjectTest, HooksRunInLifecycleOrder) {
   EXPECT_EQ(journal, (std::vector<std::string>{
                          "a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
                          "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnEnable", "a.Pause",
-                         "a.Resume", "a.Quit", "a.Update", "a.LateUpdate", "a.Update",
+                         // A quit pauses first, as a phone does before it stops an app.
+                         "a.Resume", "a.Pause", "a.Quit", "a.Update", "a.LateUpdate", "a.Update",
                          "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
   EXPECT_TRUE(engine.quitRequested());
 }

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -86,6 +88,22 @@ TEST(AtomicFileTest, StaleTemporariesOfOneFileAreRemoved) {
   EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder / "SaveData.json"), 2);
   EXPECT_EQ(folder.Names(), (std::set<std::string>{".SaveData.json.tmp-toolong", ".preferences.json.tmp-Ab12Cd",
                                                    "SaveData.json"}));
+}
+
+TEST(AtomicFileTest, StaleTemporariesOfAFolderAreRemovedByExtension) {
+  TempFolder folder;
+  for (const char* name : {"save_data.sav", ".save_data.sav.tmp-Ab12Cd", ".save_data.sav.tmp-xY98zW",
+                           ".other game.sav.tmp-000000", ".notes.txt.tmp-Ab12Cd", ".sav.tmp-Ab12Cd",
+                           ".save_data.sav.tmp-toolong", "save_data.sav.tmp-Ab12Cd", ".tmp-Ab12Cd"})
+    folder.Write(name, "x");
+  std::filesystem::create_directory(folder / ".folder.sav.tmp-Ab12Cd");
+  std::vector<std::string> removed = AtomicFile::RemoveStaleTemporariesIn(folder.path(), ".sav");
+  std::sort(removed.begin(), removed.end());
+  EXPECT_EQ(removed, (std::vector<std::string>{"other game.sav", "save_data.sav", "save_data.sav"}));
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{".folder.sav.tmp-Ab12Cd", ".notes.txt.tmp-Ab12Cd", ".sav.tmp-Ab12Cd",
+                                                   ".save_data.sav.tmp-toolong", ".tmp-Ab12Cd", "save_data.sav",
+                                                   "save_data.sav.tmp-Ab12Cd"}));
+  EXPECT_TRUE(AtomicFile::RemoveStaleTemporariesIn(folder / "missing", ".sav").empty());
 }
 
 }  // namespace

@@ -115,6 +115,19 @@ TEST_F(CloudFolderTest, SignInMakesTheFolderAndSignOutEndsIt) {
   EXPECT_FALSE(SignIn(blocked)) << "a folder that cannot be made";
 }
 
+// A commit killed before its rename leaves a temporary that a sync tool would carry to every
+// device; the next sign-in removes ours and nothing else.
+TEST_F(CloudFolderTest, SignInRemovesTheTemporariesOfKilledCommits) {
+  temp.Write("cloud/save_data.sav", "flags");
+  temp.Write("cloud/.save_data.sav.tmp-Ab12Cd", "half");
+  temp.Write("cloud/.save_data.sav.tmp-Zz00aa", "half");
+  temp.Write("cloud/.photo.jpg.tmp-Ab12Cd", "another program's");
+  CloudFolderGamesService service(folder);
+  EXPECT_TRUE(SignIn(service));
+  EXPECT_EQ(NamesIn(folder), (std::set<std::string>{".photo.jpg.tmp-Ab12Cd", "save_data.sav"}));
+  EXPECT_EQ(temp.Read("cloud/save_data.sav"), "flags");
+}
+
 TEST_F(CloudFolderTest, AFolderThatCannotBeUsedSaysWhy) {
   temp.Write("plain-file", "x");
   CloudFolderGamesService file(temp / "plain-file");

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,23 @@ TEST_F(PhotoGalleryTest, SavesIntoTheAlbumWithoutReplacingAPicture) {
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root / "Vantorel")) ++files;
   EXPECT_EQ(files, 2u) << "no temporary file left";
+}
+
+// A save killed before its rename leaves its temporary and the empty file that reserved the
+// name; the next save into the album removes both, and a picture of the player's stays.
+TEST_F(PhotoGalleryTest, WhatAKilledSaveLeftIsRemovedByTheNextSave) {
+  temp.Write("Pictures/Vantorel/Forest.png", "");
+  temp.Write("Pictures/Vantorel/.Forest.png.tmp-Ab12Cd", "half a picture");
+  temp.Write("Pictures/Vantorel/Lake.png", "");  // empty, but no temporary of ours beside it
+  temp.Write("Pictures/Vantorel/Sea.png", Text(kPng));
+  temp.Write("Pictures/Vantorel/.Sea.png.tmp-Ab12Cd", "half a picture");
+  auto saved = gallery.SavePng("Vantorel", "Forest", kPng);
+  ASSERT_TRUE(saved) << saved.error().message;
+  EXPECT_EQ(saved.value(), root / "Vantorel" / "Forest.png") << "the name is free again";
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(root / "Vantorel")) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"Forest.png", "Lake.png", "Sea.png"}));
+  EXPECT_EQ(temp.Read("Pictures/Vantorel/Sea.png"), Text(kPng));
 }
 
 TEST_F(PhotoGalleryTest, NamesThatCouldEscapeStayInsideTheAlbum) {

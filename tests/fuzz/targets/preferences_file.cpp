@@ -9,17 +9,32 @@
 
 namespace {
 
-const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
+// The run's own folder, removed when the run ends (libFuzzer and the replay both exit normally).
+class RunFolder {
+ public:
+  RunFolder() {
     // Memory-backed where there is one: every flush syncs the file.
     std::error_code ec;
     const auto base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
                                                                      : std::filesystem::temp_directory_path();
-    auto path = base / ("gridlo-fuzz-preferences-" + std::to_string(getpid()));
-    std::filesystem::create_directories(path);
-    return path;
-  }();
-  return folder;
+    path_ = base / ("gridlo-fuzz-preferences-" + std::to_string(getpid()));
+    std::filesystem::create_directories(path_);
+  }
+  ~RunFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  RunFolder(const RunFolder&) = delete;
+  RunFolder& operator=(const RunFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+const std::filesystem::path& Folder() {
+  static const RunFolder folder;
+  return folder.path();
 }
 
 }  // namespace

@@ -39,6 +39,23 @@ TEST_F(BoardProgressTest, APauseSavesTheBoardAndTheNextStartRestoresIt) {
   EXPECT_EQ(board->GetLifeController()->GetLifeCount(), 2);
 }
 
+TEST_F(BoardProgressTest, StrokesAreSavedAWhileAfterTheFirstWithoutAPause) {
+  Play("1");
+  Frames(2);
+  Checker().CheckTouchCells(TouchDir::Down, {0, 0}, 1);
+  Frames(1);  // the stroke's own frame writes nothing
+  EXPECT_EQ(Record("1"), nullptr);
+  Frames(30);
+  Checker().CheckTouchCells(TouchDir::Down, {1, 0}, 1);
+  Frames(20);
+  EXPECT_EQ(Record("1"), nullptr);
+  Frames(12);  // a second after the first stroke: one write for both
+  const SaveData* record = Record("1");
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(*record->strProgress, "11" + std::string(23, '0'));
+  EXPECT_TRUE(std::filesystem::exists(data / "SaveData.json"));
+}
+
 TEST_F(BoardProgressTest, ARecordSavedWithoutAutoCheckContinuesWithoutIt) {
   StoreRecord("1", "11" + std::string(23, '0'), false, 3, 1);
   Play("1");

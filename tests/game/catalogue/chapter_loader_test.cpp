@@ -83,5 +83,35 @@ TEST_F(ChapterLoaderGameTest, TheGameRefusesStagesOutsideItsTotalPicture) {
       << mgr.ContentError();
 }
 
+// A total picture cut short or damaged inside would show every board empty, and a blank
+// giant one would take gigabytes when a board opens: both stop the start-up with the reason.
+TEST_F(ChapterLoaderGameTest, TheGameRefusesADamagedOrOversizedTotalPicture) {
+  WriteChapter(0, Chapter(0, StageAt("0", 0, 0, 5, 5) + "," + StageAt("1", 5, 0, 5, 5)));
+  eng::Image sheet(10, 5);
+  sheet.SetPixel(0, 0, eng::Rgba8{0, 0, 0, 255});
+  const std::vector<std::uint8_t> png = eng::EncodePng(sheet);
+  std::vector<std::uint8_t> junk = png;
+  for (std::size_t i = 40; i < junk.size(); ++i) junk[i] = static_cast<std::uint8_t>(i * 7);
+  const std::vector<std::uint8_t> giant = eng::EncodePng(eng::Image(2100, 5));
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    const char* reason;
+  } cases[] = {
+      {"cut", {png.begin(), png.begin() + static_cast<std::ptrdiff_t>(png.size() / 2)}, "cut short"},
+      {"junk after the header", junk, "checksum does not match"},
+      {"far wider than the stages", giant, "far more than the stages need (10 x 5; at most 1024 x 1024"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resources.Write("TotalPicture.png", std::string(c.bytes.begin(), c.bytes.end()));
+    GridloMgr& mgr = StartManager();
+    EXPECT_NE(mgr.ContentError().find("TotalPicture.png: "), std::string::npos) << mgr.ContentError();
+    EXPECT_NE(mgr.ContentError().find(c.reason), std::string::npos) << mgr.ContentError();
+  }
+  resources.Write("TotalPicture.png", std::string(png.begin(), png.end()));
+  EXPECT_EQ(StartManager().ContentError(), "");
+}
+
 }  // namespace
 }  // namespace Gridlo

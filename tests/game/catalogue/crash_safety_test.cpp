@@ -15,6 +15,7 @@
 
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/preference_store.h"
+#include "engine/services/cloud_folder_games_service.h"
 #include "game/catalogue/encrypt_utils.h"
 #include "tests/game/catalogue/catalogue_fixture.h"
 
@@ -106,6 +107,48 @@ TEST_F(CrashSafetyTest, KilledAtRandomMomentsTheFilesHoldAStateThatWasWritten) {
     GridloMgr& mgr = StartManager();
     engine.DestroyImmediate(&mgr.gameObject());
     for (const std::string& name : data.Names()) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+  }
+}
+
+// The cloud copy is written by the games service's worker; killed there, the copy reads
+// back whole, and the next sign-in leaves no temporary for a sync tool to spread.
+TEST(CloudCrashSafetyTest, KilledDuringCloudWritesTheCopyIsWholeAndTheNextSignInLeavesNoTemporary) {
+  eng::testing::TempFolder cloud;
+  std::mt19937 random(20270101);
+  const eng::SavedGameMetadata game{"save_data", "", true};
+  for (int round = 0; round < kKills / 2; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      eng::Log::SetEcho(false);
+      eng::CloudFolderGamesService service(cloud.path());
+      service.Authenticate(nullptr);
+      service.WaitUntilIdle();
+      service.Pump();
+      if (!service.IsAuthenticated()) _exit(3);
+      // Copies of 64 KiB, each byte its number, so a torn copy shows.
+      for (std::uint8_t n = 0;; ++n) {
+        service.CommitSavedGame(game, eng::SavedGameBytes(64 * 1024, n), nullptr);
+        service.WaitUntilIdle();
+        service.Pump();
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 15000));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself";
+
+    const std::string copy = cloud.Read("save_data.sav");
+    if (!copy.empty()) {
+      EXPECT_EQ(copy.size(), 64u * 1024) << "kill " << round;
+      EXPECT_EQ(copy.find_first_not_of(copy[0]), std::string::npos) << "kill " << round << ": a torn copy";
+    }
+    eng::CloudFolderGamesService next(cloud.path());
+    next.Authenticate(nullptr);
+    next.WaitUntilIdle();
+    next.Pump();
+    for (const std::string& name : cloud.Names()) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << "kill " << round;
   }
 }
 

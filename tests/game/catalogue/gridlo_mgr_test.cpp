@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/catalogue/storage_controller.h"
 #include "tests/game/catalogue/catalogue_fixture.h"
 
@@ -126,6 +128,57 @@ TEST_F(GridloMgrTest, CompletingAStageSetsItsFlagSendsThemAndDropsItsProgress) {
   mgr.SetCompleteData(&odd);
   EXPECT_TRUE(odd.completed);
   EXPECT_EQ(sent.size(), 1u);
+}
+
+// A data folder that vanished (as full or read-only disks do, the writes fail): the player
+// is told once while writes keep failing, the stage's record stays until its flag is
+// stored, and once writes work again a new failure is told again.
+TEST_F(GridloMgrTest, ProgressThatCannotBeWrittenIsToldOnceAndTheRecordKept) {
+  WriteTwoChapters();
+  GridloMgr& mgr = StartManager();
+  int told = 0;
+  mgr.onProgressNotSaved = [&told] { ++told; };
+  StageInfo* stage = mgr.StageInfos()[1];
+  mgr.SetSaveData(stage, SaveData{false, "0120", true, 2, 1});
+  EXPECT_EQ(told, 0);
+
+  const std::filesystem::path gone = data.path().string() + "-gone";
+  std::filesystem::rename(data.path(), gone);
+  mgr.SetSaveData(stage, SaveData{false, "1120", true, 2, 1});
+  EXPECT_EQ(told, 1);
+  mgr.SetSaveData(stage, SaveData{false, "1121", true, 2, 1});
+  mgr.SetCompleteData(stage);
+  EXPECT_EQ(told, 1);
+  SaveData* record = nullptr;
+  EXPECT_TRUE(mgr.GetSaveData(stage, record)) << "the record went before the flag was stored";
+
+  std::filesystem::rename(gone, data.path());
+  mgr.SetSaveData(mgr.StageInfos()[2], SaveData{false, "0001", true, 2, 1});
+  EXPECT_EQ(told, 1);
+  std::filesystem::rename(data.path(), gone);
+  mgr.SetSaveData(mgr.StageInfos()[2], SaveData{false, "0011", true, 2, 1});
+  EXPECT_EQ(told, 2);
+  std::filesystem::rename(gone, data.path());
+}
+
+// A completion whose upload was cut off goes up at the next start, not only with the next
+// completion; a cloud copy that already holds every local flag is left alone.
+TEST_F(GridloMgrTest, AtStartUpALocalFlagTheCloudLacksIsUploaded) {
+  WriteTwoChapters();
+  GridloMgr& mgr = StartManager();
+  std::vector<Flags> sent;
+  mgr.cloudSaver = [&sent](const Flags& f) { sent.push_back(f); };
+  StorageController::SetCompleteData({1, 0, 0, 0, 0, 0, 0, 0, 0});
+  mgr.ProcessCloudData(Flags{1, 0, 1});
+  EXPECT_TRUE(sent.empty());
+  mgr.ProcessCloudData(Flags{0, 0, 0, 0, 0, 0, 0, 0, 1});
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], (Flags{1, 0, 1, 0, 0, 0, 0, 0, 1}));
+  mgr.ProcessCloudData(std::nullopt);  // no copy yet: what the device has goes up
+  EXPECT_EQ(sent.size(), 2u);
+  StorageController::SetCompleteData(Flags(9, 0));
+  mgr.ProcessCloudData(std::nullopt);
+  EXPECT_EQ(sent.size(), 2u) << "nothing to give";
 }
 
 TEST_F(GridloMgrTest, CloudFlagsAreMergedByBytewiseOr) {

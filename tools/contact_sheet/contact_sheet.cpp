@@ -1,4 +1,4 @@
-#include "tools/puzzle_tool/contact_sheet.h"
+#include "tools/contact_sheet/contact_sheet.h"
 
 #include <algorithm>
 #include <memory>
