@@ -201,7 +201,8 @@ document.addEventListener('visibilitychange', gridloHoldScreen);
 // The phone's back gesture is the game's back key: the page keeps one history entry of its
 // own above where it was opened, and going back from it reaches the game, which puts the
 // entry back. Only when the game itself ends does the page go back for real.
-var gridloBackGuard = false;
+// A reload keeps the entry it was on: after one, the page may already be on its own entry.
+var gridloBackGuard = !!(history.state && history.state.gridlo === 'back');
 function gridloGuardBack() {
   if (gridloBackGuard) return;
   gridloBackGuard = true;
@@ -223,7 +224,12 @@ window.addEventListener('popstate', function () {
 var gridloUnloading = false;
 window.addEventListener('beforeunload', function () { gridloUnloading = true; });
 window.addEventListener('pagehide', function () { gridloUnloading = true; });
-window.addEventListener('pageshow', function () { gridloUnloading = false; });
+// A page the browser kept frozen and shows again (going back to it) holds a game older than
+// what was saved since, by another visit: it starts again from the saved files instead.
+window.addEventListener('pageshow', function (event) {
+  gridloUnloading = false;
+  if (event.persisted) location.reload();
+});
 window['gridloIsUnloading'] = function () { return gridloUnloading; };
 window['gridloLeavePage'] = function () {
   gridloPageHidden();

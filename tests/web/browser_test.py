@@ -416,6 +416,7 @@ async def play(args, url, broken_url, shots):
                 print(f"the stage-clear page follows the turned screen ({', '.join(clear_buttons)})")
 
                 await check_back_gesture(page)
+                await check_quit(page, shots)
                 await check_offline_start(page, url, shots)
                 # The game's own warnings are warnings (no games service here to sign in to);
                 # anything else at warning level or above is noise: the game's information
@@ -472,6 +473,47 @@ async def check_back_gesture(page):
         raise TestFailure("the back gesture left the page")
     print(f"the back gesture went from {before['game'].get('activePage')} to {state['game'].get('activePage')}"
           f" {state['game'].get('openPopups') or ''}")
+
+
+async def tap_button(page, name):
+    state = await page.state()
+    shown = [b for b in state["buttons"] if b["name"] == name and b.get("visible", True)]
+    if not shown:
+        raise TestFailure(f"no {name} shown on page {state['game'].get('activePage')}")
+    rect, ratio = shown[0]["rect"], PHONE["deviceScaleFactor"]
+    await page.tap((rect["x"] + rect["width"] / 2) / ratio, (rect["y"] + rect["height"] / 2) / ratio)
+
+
+async def check_quit(page, shots):
+    """A browser has no store to review in and no quitting: the exit page shows no review
+    button, and its Quit leaves the page for the one before, never a dead canvas."""
+    await page.evaluate("history.back()")  # closes the stage list the back gesture opened
+    await page.wait_for("the main page alone", lambda s: s["game"].get("activePage") == "Main"
+                        and not s["game"].get("openPopups"), seconds=10)
+    await asyncio.sleep(1.0)
+    await tap_button(page, "MainBackButton")
+    state = await page.wait_for("the exit page", lambda s: s["game"].get("activePage") == "Exit", seconds=10)
+    await asyncio.sleep(3.0)  # its buttons fade in one after another
+    state = await page.state()
+    await page.screenshot(shots / "7-exit.png")
+    if any(b["name"] == "ReviewButton" for b in state["buttons"]):
+        raise TestFailure("the exit page offers a store review in the browser")
+    await page.evaluate("window.gridloBeforeQuit = true")
+    await tap_button(page, "ExitButton")
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        try:
+            left = await page.evaluate("window.gridloBeforeQuit !== true")
+            if left:
+                break
+        except TestFailure:
+            pass  # between two documents
+        await asyncio.sleep(0.2)
+    else:
+        shown = await page.evaluate("[document.getElementById('loading').className, location.href, history.length]")
+        state = await page.state()
+        raise TestFailure(f"Quit left the page as it was: {shown}, page {state and state['game'].get('activePage')}")
+    print(f"Quit goes back to {await page.evaluate('location.href')}")
 
 
 async def check_offline_start(page, url, shots):
