@@ -6,6 +6,11 @@
 //   first frame  from starting the program to its first frame being shown (median of runs)
 //   peak memory  the most resident memory after 5 s, idle on the first page
 //   idle CPU     processor time over the next 8 s, as a share of one core
+//   wake-ups     how often its threads were woken over those 8 s (context switches of
+//                every thread, a second)
+// The game is measured twice: as shipped (its first page plays music, so the sound output
+// runs) and with music and effects switched off in its settings, the still, silent page on
+// which the program should sleep but for a few wake-ups a second.
 // The programs print "first frame drawn" when their first frame is shown (the game does
 // so when GRIDLO_REPORT_FIRST_FRAME is set).
 #include <benchmark/benchmark.h>
@@ -123,10 +128,26 @@ double CpuSeconds(pid_t pid) {
   return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Context switches of every thread of the process so far: each is a wake-up.
+long long ContextSwitches(pid_t pid) {
+  long long total = 0;
+  std::error_code ec;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    const pid_t tid = static_cast<pid_t>(std::stol(task.path().filename().string()));
+    std::ifstream status("/proc/" + std::to_string(pid) + "/task/" + std::to_string(tid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+        total += std::strtoll(line.c_str() + line.find(':') + 1, nullptr, 10);
+  }
+  return total;
+}
+
 struct Figures {
   double firstFrameMs = 0;
   double peakMiB = 0;
   double idleCpuPercent = 0;
+  double wakeupsPerSecond = 0;
   bool ok = false;
 };
 
@@ -150,9 +171,12 @@ Figures Measure(const Program& program, const std::string& display) {
     std::this_thread::sleep_for(kSettle);
     f.peakMiB = static_cast<double>(StatusKiB(r.pid, "VmHWM")) / 1024.0;
     const double before = CpuSeconds(r.pid);
+    const long long switchesBefore = ContextSwitches(r.pid);
     std::this_thread::sleep_for(kIdleWindow);
     const double after = CpuSeconds(r.pid);
-    f.idleCpuPercent = 100.0 * (after - before) / std::chrono::duration<double>(kIdleWindow).count();
+    const double window = std::chrono::duration<double>(kIdleWindow).count();
+    f.idleCpuPercent = 100.0 * (after - before) / window;
+    f.wakeupsPerSecond = static_cast<double>(ContextSwitches(r.pid) - switchesBefore) / window;
     Stop(r);
   }
   std::sort(times.begin(), times.end());
@@ -197,13 +221,14 @@ std::optional<std::string> StartXvfb(PrivateDisplay& display) {
   return ":" + number;
 }
 
-Figures g_game, g_minimal, g_floor;
+Figures g_game, g_silent, g_minimal, g_floor;
 
 void Report(benchmark::State& state, const Figures& f) {
   for (auto _ : state) state.SetIterationTime(f.firstFrameMs / 1000.0);
   state.counters["first_frame_ms"] = f.firstFrameMs;
   state.counters["peak_MiB"] = f.peakMiB;
   state.counters["idle_cpu_pct"] = f.idleCpuPercent;
+  state.counters["idle_wakeups_per_s"] = f.wakeupsPerSecond;
 }
 
 void BM_StartUpGridlo(benchmark::State& state) {
@@ -212,6 +237,11 @@ void BM_StartUpGridlo(benchmark::State& state) {
   state.counters["peak_memory_ratio"] = g_game.peakMiB / g_minimal.peakMiB;
   state.counters["peak_memory_ratio_textured_sound"] = g_game.peakMiB / g_floor.peakMiB;
   state.counters["game_own_MiB"] = g_game.peakMiB - g_floor.peakMiB;
+}
+void BM_StillSilentPageGridlo(benchmark::State& state) {
+  Report(state, g_silent);
+  state.counters["idle_cpu_pct_textured_sound"] = g_floor.idleCpuPercent;
+  state.counters["idle_wakeups_textured_sound"] = g_floor.wakeupsPerSecond;
 }
 void BM_StartUpMinimalSdl(benchmark::State& state) { Report(state, g_minimal); }
 void BM_StartUpMinimalTexturedWithSound(benchmark::State& state) { Report(state, g_floor); }
@@ -239,7 +269,13 @@ int main(int argc, char** argv) {
                     {GRIDLO_PROGRAM, "--resources", GRIDLO_RESOURCES, "--data-dir", data.string(), "--lang", "en"}},
                    display);
   std::filesystem::remove_all(data, ec);
-  if (!g_game.ok || !g_minimal.ok || !g_floor.ok) {
+  std::filesystem::create_directories(data, ec);
+  std::ofstream(data / "preferences.json") << R"({"UseSound": 0, "UseBGM_1": 0, "UseBGM_2": 0, "UseBGM_3": 0})";
+  g_silent = Measure({"gridlo, sound off",
+                      {GRIDLO_PROGRAM, "--resources", GRIDLO_RESOURCES, "--data-dir", data.string(), "--lang", "en"}},
+                     display);
+  std::filesystem::remove_all(data, ec);
+  if (!g_game.ok || !g_silent.ok || !g_minimal.ok || !g_floor.ok) {
     std::fprintf(stderr, "bench_startup: a program showed no frame on %s\n", display.c_str());
     return 1;
   }
@@ -247,6 +283,8 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("BM_StartUpMinimalTexturedWithSound", BM_StartUpMinimalTexturedWithSound)
       ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_StartUpGridlo", BM_StartUpGridlo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_StillSilentPageGridlo", BM_StillSilentPageGridlo)
+      ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

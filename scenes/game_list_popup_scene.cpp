@@ -3,6 +3,7 @@
 #include "engine/widgets/rect_mask.h"
 #include "game/support/expansion_method.h"
 #include "game/ui/game_list_popup.h"
+#include "game/ui/stage_list_layout.h"
 #include "scenes/flow_build.h"
 #include "scenes/flow_scenes.h"
 #include "scenes/kit.h"
@@ -12,7 +13,7 @@ namespace {
 
 using ExpansionMethod::SetAlpha;
 
-constexpr eng::Vec2 kPageSize{460.0f, 540.0f};
+constexpr eng::Vec2 kPageSize{StageListLayout::PAGE_WIDTH, StageListLayout::PAGE_HEIGHT};
 constexpr eng::Color kFace = eng::Color::FromBytes(238, 232, 218);
 constexpr eng::Color kMark = eng::Color::FromBytes(104, 150, 200);
 
@@ -48,7 +49,8 @@ NormalStageButton* MakeNormalButton(eng::GameObject& page) {
   eng::GameObject* object = TopLeftChild(page, "Stage", {NormalStageButton::SIZE, NormalStageButton::SIZE});
   auto* button = BuildStageButtonParts<NormalStageButton>(*object);
   button->nameText =
-      AddText(*PlacedChild(*object, "StageName", {0.5f, 0}, {0, -38}, {124, 34}), "?", 20, palette::kInk);
+      AddText(*PlacedChild(*object, "StageName", {0.5f, 0}, {0, -38}, {StageListLayout::NAME_BOX_WIDTH, 34}), "?",
+              StageListLayout::NAME_FONT_SIZE, palette::kInk);
   return button;
 }
 
@@ -65,7 +67,8 @@ BigStageButton* MakeBigButton(eng::GameObject& page) {
   button->completedImage = FullChild(*object, "JoinedPicture")->AddComponent<eng::RawImage>();
   button->completedImage->SetRaycastTarget(false);
   SetAlpha(*button->completedImage, 0.0f);
-  button->nameText = AddText(*PlacedChild(*object, "BigStageName", {0.5f, 0}, {0, -38}, {300, 34}), "?", 20, palette::kInk);
+  button->nameText = AddText(*PlacedChild(*object, "BigStageName", {0.5f, 0}, {0, -38}, {StageListLayout::BIG_NAME_BOX_WIDTH, 34}),
+                             "?", StageListLayout::NAME_FONT_SIZE, palette::kInk);
   return button;
 }
 

@@ -46,8 +46,8 @@ void DescribeGame(Json& state) {
     if (catalogue->ActiveStageInfo()) game["activeStage"] = catalogue->ActiveStageInfo()->uniqueKey;
     Json progress = Json::object();
     for (const auto* stage : catalogue->StageInfos()) {
-      SaveData* record = nullptr;
-      if (!catalogue->GetSaveData(stage, record)) continue;
+      const SaveData* record = catalogue->GetSaveData(stage);
+      if (!record) continue;
       progress[stage->uniqueKey] = {{"strProgress", record->strProgress.value_or("")},
                                     {"autoCheck", record->autoCheck},
                                     {"lifeCount", record->lifeCount},
@@ -69,6 +69,7 @@ eng::GameDescription MakeGridloGame() {
   game.organization = "gridlo";
   game.application = "gridlo";
   game.firstScene = kSplashSceneName;
+  game.resourceMarker = std::string(GameFacts::kChapterFolder);
   game.configure = [](eng::Engine& engine, const eng::LaunchOptions& options) {
     // Without a cloud folder the player is simply not signed in.
     auto service = std::make_shared<eng::CloudFolderGamesService>(options.cloudDir);

@@ -11,6 +11,7 @@
 #include "engine/widgets/image_widget.h"
 #include "engine/widgets/rect_mask.h"
 #include "engine/widgets/text.h"
+#include "game/catalogue/preference_keys.h"
 #include "game/input/setting_controller.h"
 #include "game/input/toggle_button.h"
 #include "game/support/expansion_method.h"
@@ -82,8 +83,8 @@ ToggleButton* AddToggle(eng::GameObject& row, const std::string& name, eng::Vec2
   return toggle;
 }
 
-ToggleButton* AddSwitch(eng::GameObject& row, const std::string& key, const TogglePictures& art) {
-  return AddToggle(row, "Toggle_" + key, {0, 0}, setting_art::kSwitchUnits, art.switchOn, art.switchOff);
+ToggleButton* AddSwitch(eng::GameObject& row, const PreferenceKeys::Key& key, const TogglePictures& art) {
+  return AddToggle(row, "Toggle_" + std::string(key.name), {0, 0}, setting_art::kSwitchUnits, art.switchOn, art.switchOff);
 }
 
 // Three round toggles from the right edge leftwards: index 2 is rightmost.
@@ -152,14 +153,16 @@ SettingController* BuildSettingPanel(eng::GameObject& canvas, SoundPlayList* pla
 
   ToggleButton** tracks[] = {&settings->bgm1Toggle, &settings->bgm2Toggle, &settings->bgm3Toggle};
   ToggleButton** colors[] = {&settings->color1Toggle, &settings->color2Toggle, &settings->color3Toggle};
+  const PreferenceKeys::Key* trackKeys[] = {&PreferenceKeys::kUseBGM1, &PreferenceKeys::kUseBGM2,
+                                            &PreferenceKeys::kUseBGM3};
   const eng::Vec2 chip{setting_art::kChipUnits, setting_art::kChipUnits};
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
-    *tracks[i] = AddToggle(*rowObjects[0], "Toggle_UseBGM_" + n, ChipOffset(i), chip, art.chipOn, art.chipOff);
-    AddText(*FullChild((*tracks[i])->gameObject(), "Toggle_UseBGM_" + n + "Label"), n, 26, palette::kInk);
+    *tracks[i] = AddToggle(*rowObjects[0], "Toggle_" + std::string(trackKeys[i]->name), ChipOffset(i), chip, art.chipOn, art.chipOff);
+    AddText(*FullChild((*tracks[i])->gameObject(), (*tracks[i])->gameObject().name() + "Label"), n, 26, palette::kInk);
 
     // The swatch sits inside the toggle, so the toggle's group fades it too.
-    *colors[i] = AddToggle(*rowObjects[3], "Toggle_MapColorIndex_" + n, ChipOffset(i), chip, art.ringOn, art.ringOff);
+    *colors[i] = AddToggle(*rowObjects[3], "Toggle_" + std::string(PreferenceKeys::kMapColorIndex.name) + "_" + n, ChipOffset(i), chip, art.ringOn, art.ringOff);
     // A thin dark edge keeps a light fill colour visible on the white window.
     eng::GameObject* edge =
         PlacedChild((*colors[i])->gameObject(), "SwatchEdge_" + n, {0.5f, 0.5f}, {0, 0}, chip * 0.64f + eng::Vec2{4, 4});
@@ -168,12 +171,13 @@ SettingController* BuildSettingPanel(eng::GameObject& canvas, SoundPlayList* pla
         PlacedChild((*colors[i])->gameObject(), "Swatch_" + n, {0.5f, 0.5f}, {0, 0}, chip * 0.64f);
     kit::AddSprite(*swatch, "dot_on", kFillColors[i])->SetRaycastTarget(false);
   }
-  settings->soundToggle = AddSwitch(*rowObjects[1], "UseSound", art);
-  settings->mapColorToggle = AddSwitch(*rowObjects[2], "UseMapColor", art);
-  settings->autoCheckToggle = AddSwitch(*rowObjects[4], "AutoCheck", art);
-  settings->autoFillToggle = AddSwitch(*rowObjects[5], "AutoFill", art);
-  settings->zoomToggle = AddSwitch(*rowObjects[6], "UseZoom", art);
-  settings->oneHandModeToggle = AddSwitch(*rowObjects[7], "UseOneHandMode", art);
+  namespace Keys = PreferenceKeys;
+  settings->soundToggle = AddSwitch(*rowObjects[1], Keys::kUseSound, art);
+  settings->mapColorToggle = AddSwitch(*rowObjects[2], Keys::kUseMapColor, art);
+  settings->autoCheckToggle = AddSwitch(*rowObjects[4], Keys::kAutoCheck, art);
+  settings->autoFillToggle = AddSwitch(*rowObjects[5], Keys::kAutoFill, art);
+  settings->zoomToggle = AddSwitch(*rowObjects[6], Keys::kUseZoom, art);
+  settings->oneHandModeToggle = AddSwitch(*rowObjects[7], Keys::kUseOneHandMode, art);
 
   // Last, so it stays above the dimming and a second tap closes the panel.
   eng::Button* gear = kit::AddKitButton(*panel, "SettingButton", {1, 1}, {-24, -16}, {64, 64},

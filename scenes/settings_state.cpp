@@ -13,20 +13,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The preference as the game reads it: booleans as 1/0, as the preferences section shows them.
-int PreferenceValue(const std::string& key) {
-  if (key == "MapColorIndex") return StorageController::MapColorIndex();
-  const std::pair<const char*, bool (*)()> flags[] = {
-      {"UseBGM_1", StorageController::UseBGM_1},   {"UseBGM_2", StorageController::UseBGM_2},
-      {"UseBGM_3", StorageController::UseBGM_3},   {"UseSound", StorageController::UseSound},
-      {"UseMapColor", StorageController::UseMapColor}, {"AutoCheck", StorageController::UseAutoCheck},
-      {"AutoFill", StorageController::UseAutoFill}, {"UseZoom", StorageController::UseZoom},
-      {"UseOneHandMode", StorageController::UseOneHandMode}};
-  for (const auto& [name, read] : flags)
-    if (key == name) return read() ? 1 : 0;
-  return 0;
-}
-
 Json DescribePending() {
   Json pending = Json::object();
   auto* catalogue = eng::Engine::Current().FindObjectOfType<Gridlo::GridloMgr>();
@@ -50,9 +36,10 @@ Json DescribeSettings() {
   Json toggles = Json::array();
   for (const auto& [key, toggle] : settings->Toggles()) {
     if (!toggle) continue;
+    // The preference as the game reads it: booleans as 1/0, as the preferences section shows them.
     toggles.push_back({{"name", toggle->gameObject().name()},
-                       {"key", key},
-                       {"value", PreferenceValue(key)},
+                       {"key", key->name},
+                       {"value", StorageController::Read(*key)},
                        {"on", toggle->IsShownOn()},
                        {"interactable", toggle->IsInteractable()}});
   }

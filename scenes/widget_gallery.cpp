@@ -15,6 +15,7 @@
 #include "engine/widgets/raw_image.h"
 #include "engine/widgets/rect_mask.h"
 #include "engine/widgets/text.h"
+#include "game/support/sound_effects.h"
 #include "scenes/colors.h"
 #include "scenes/sound_bank.h"
 #include "scenes/ui_build.h"
@@ -108,7 +109,7 @@ void Build(eng::Scene& scene) {
   AddImage(*FullChild(*canvas, "Background"), palette::kPaper);
   auto* click = canvas->AddComponent<eng::AudioPlayer>();
   const auto effects = LoadClips("Sounds/Efx");
-  const auto picked = PickClips(effects, {"basic_button"});
+  const auto picked = PickClips(effects, {std::string(Efx::kButton.Name())});
   AddTexts(*canvas);
   AddButtons(*canvas, *click, picked.empty() ? nullptr : picked.front());
   AddScroller(*canvas);

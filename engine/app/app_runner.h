@@ -18,6 +18,9 @@ struct GameDescription {
   std::string organization = "game";  // names the per-user data folder
   std::string application = "game";
   std::string firstScene;
+  // A folder every copy of the game's resources holds: a resource folder without it (an
+  // empty one, a wrong path) is refused at once rather than played without content.
+  std::string resourceMarker;
   // Registers the game's scenes with the engine before the first one loads.
   std::function<void(Engine&)> registerScenes;
   // Adds the game's own state to a state dump.

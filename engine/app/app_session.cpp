@@ -16,6 +16,7 @@
 #include "engine/platform/app_control.h"
 #include "engine/app/app_folders.h"
 #include "engine/app/flush_on_pause.h"
+#include "engine/app/idle_wait.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device_language.h"
@@ -97,6 +98,9 @@ Status SetUpRun(const LaunchOptions& options, const GameDescription& game) {
   PreferenceStore::Shared() = PreferenceStore::Open(dataFolder.value());
   const auto resources = options.resourcesDir.empty() ? DefaultResources() : options.resourcesDir;
   if (!std::filesystem::is_directory(resources)) return Error{"no resource folder at " + resources.string()};
+  std::error_code ec;
+  if (!game.resourceMarker.empty() && !std::filesystem::is_directory(resources / game.resourceMarker, ec))
+    return Error{"no resource folder at " + resources.string() + " (it holds no " + game.resourceMarker + ")"};
   Resources::Shared() = Resources(resources);
   DeviceLanguage::SetOverride(options.language);
   if (options.seed) Random::Shared().Seed(*options.seed);
@@ -165,6 +169,7 @@ struct AppSession::Parts {
   FlushPreferencesOnPause flushOnPause;
   std::optional<ScriptRunner> runner;
   EventPump pump;
+  IdleWait idle;
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now();
   Clock::time_point frameStart = last;
@@ -223,11 +228,14 @@ bool AppSession::Step() {
   if (p.window) {
     const std::vector<InputEvent> arrived = p.pump.Poll(*p.window);
     for (const InputEvent& e : arrived) p.engine.Post(e);
-    if (p.pump.TakeRedrawRequest() || !arrived.empty()) p.draw.RequestRedraw();
+    // Input alone redraws nothing: the draw pass shows a frame only when the picture changed.
+    if (p.pump.TakeRedrawRequest()) p.draw.RequestRedraw();
     const PixelSize drawable = p.window->DrawableSize();
     p.engine.SetScreenSize({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
-    // A long stall (a dragged window) must not jump the game ahead.
-    step = std::clamp(std::chrono::duration<float>(p.frameStart - p.last).count(), 0.0f, 0.1f);
+    // A long stall (a dragged window) must not jump the game ahead; a planned sleep on a
+    // still page is time that passed.
+    step = std::clamp(std::chrono::duration<float>(p.frameStart - p.last).count(), 0.0f,
+                      static_cast<float>(p.idle.LongestStep()));
     p.last = p.frameStart;
   }
   if (p.runner && !p.runner->BeforeFrame(p.engine)) return false;
@@ -243,11 +251,13 @@ bool AppSession::Step() {
 
 void AppSession::WaitForNextFrame() {
   Parts& p = *parts_;
-  if (!p.window) return;  // headless runs as fast as it can
-  // Game time moves on at 60 frames a second; between frames the program sleeps until the
-  // next frame is due or an event arrives. A still page draws nothing (the draw pass shows
-  // only changed pictures), so it costs almost no processor.
-  const auto interval = std::chrono::duration_cast<Parts::Clock::duration>(std::chrono::duration<double>(kFixedStep));
+  if (!p.window) return;  // headless runs as fast as it can, at its fixed step
+  // While anything moves, frames come at 60 a second; on a still page the program sleeps
+  // until an event arrives or the next timed work is due (IdleWait), and draws nothing.
+  const FrameActivity frame{p.draw.drewLastFrame(), p.tweens.manager().PlayingCount() > 0,
+                            p.engine.IsLoadingScene(), p.engine.input().touchCount() > 0};
+  const double sleep = p.idle.After(frame, p.engine.NextTimedWork() - p.engine.Time());
+  const auto interval = std::chrono::duration_cast<Parts::Clock::duration>(std::chrono::duration<double>(sleep));
   const auto wait = p.frameStart + interval - Parts::Clock::now();
   p.pump.WaitForEvent(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count()));
 }
@@ -257,6 +267,7 @@ void AppSession::Post(const InputEvent& event) { parts_->engine.Post(event); }
 nlohmann::ordered_json AppSession::State() const {
   nlohmann::ordered_json state = DescribeEngineState(parts_->engine);
   if (game_.describeState) game_.describeState(state);
+  state["frames"] = {{"drawn", parts_->draw.framesDrawn()}};
   return state;
 }
 

@@ -47,6 +47,9 @@ class AudioDevice {
   virtual std::string Description() const = 0;
   // How many clips' sounds the device holds in memory of its own.
   virtual std::size_t HeldClipCount() const { return 0; }
+  // Whether the output is paused because nothing has played for a while (its mixer then
+  // costs the machine nothing); a source that plays wakes it.
+  virtual bool OutputPaused() const { return false; }
 };
 
 }  // namespace eng

@@ -33,6 +33,7 @@ class AudioSystem {
   bool IsSilent() const { return Backend() == AudioBackend::Simulated; }
   std::string DeviceDescription() const { return Device().Description(); }
   std::size_t HeldClipCount() const { return Device().HeldClipCount(); }
+  bool OutputPaused() const { return Device().OutputPaused(); }
 
  private:
   AudioDevice& Device() const;

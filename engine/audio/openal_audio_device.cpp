@@ -2,12 +2,16 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if __has_include(<AL/alext.h>)
+#include <AL/alext.h>
+#endif
 
 #include <atomic>
 #include <climits>
 #include <span>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -21,11 +25,52 @@ std::atomic<bool> gDeviceOpen{false};
 // the tracks a session has played do not pile up.
 constexpr double kKeptClipSeconds = 3.0;
 
+// The output is paused once every source has been quiet this long, so a still page wakes
+// no mixer; effects in quick succession do not stop and start it each time.
+constexpr float kQuietSecondsBeforePause = 2.0f;
+
+// Pausing the whole output is an OpenAL Soft extension; without it the output runs on.
+class OutputPause {
+ public:
+  explicit OutputPause(ALCdevice* device) : device_(device) {
+#ifdef ALC_SOFT_pause_device
+    if (alcIsExtensionPresent(device, "ALC_SOFT_pause_device") == ALC_TRUE) {
+      pause_ = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device, "alcDevicePauseSOFT"));
+      resume_ = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device, "alcDeviceResumeSOFT"));
+    }
+#endif
+  }
+
+  bool paused() const { return paused_; }
+  void Pause() {
+#ifdef ALC_SOFT_pause_device
+    if (paused_ || !pause_ || !resume_) return;
+    pause_(device_);
+    paused_ = true;
+#endif
+  }
+  void Resume() {
+#ifdef ALC_SOFT_pause_device
+    if (!paused_) return;
+    resume_(device_);
+    paused_ = false;
+#endif
+  }
+
+ private:
+  ALCdevice* device_;
+  bool paused_ = false;
+#ifdef ALC_SOFT_pause_device
+  LPALCDEVICEPAUSESOFT pause_ = nullptr;
+  LPALCDEVICERESUMESOFT resume_ = nullptr;
+#endif
+};
+
 // What every voice needs to outlive: the context and the clips' buffers. Voices hold
 // it, so sources are always deleted before the buffers and the context go.
 class OpenAlShared {
  public:
-  OpenAlShared(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
+  OpenAlShared(ALCdevice* device, ALCcontext* context) : device_(device), context_(context), pause_(device) {}
   OpenAlShared(const OpenAlShared&) = delete;
   OpenAlShared& operator=(const OpenAlShared&) = delete;
 
@@ -71,6 +116,26 @@ class OpenAlShared {
 
   std::size_t BufferCount() const { return buffers_.size(); }
 
+  void AddSource(ALuint source) { sources_.push_back(source); }
+  void RemoveSource(ALuint source) { std::erase(sources_, source); }
+
+  // Before a source starts to sound.
+  void WakeOutput() {
+    quietSeconds_ = 0.0f;
+    pause_.Resume();
+  }
+  // Once a frame: the output pauses after every source has been quiet for a while.
+  void PauseOutputWhenQuiet(float deltaSeconds) {
+    if (pause_.paused()) return;
+    if (AnySourcePlaying()) {
+      quietSeconds_ = 0.0f;
+      return;
+    }
+    quietSeconds_ += deltaSeconds;
+    if (quietSeconds_ >= kQuietSecondsBeforePause) pause_.Pause();
+  }
+  bool OutputPaused() const { return pause_.paused(); }
+
  private:
   struct Cached {
     std::weak_ptr<const AudioClip> clip;
@@ -109,9 +174,21 @@ class OpenAlShared {
     return buffer;
   }
 
+  bool AnySourcePlaying() const {
+    for (ALuint source : sources_) {
+      ALint state = AL_STOPPED;
+      alGetSourcei(source, AL_SOURCE_STATE, &state);
+      if (state == AL_PLAYING) return true;
+    }
+    return false;
+  }
+
   ALCdevice* device_;
   ALCcontext* context_;
   std::unordered_map<std::uint64_t, Cached> buffers_;
+  std::vector<ALuint> sources_;
+  OutputPause pause_;
+  float quietSeconds_ = 0.0f;
 };
 
 // A source of the device. Its clip's sound is uploaded when it first plays, not when it is
@@ -129,6 +206,7 @@ class OpenAlVoice final : public AudioVoice {
     // Sounds are not placed in space: every source sits on the listener.
     alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(source_, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    shared_->AddSource(source_);
   }
   OpenAlVoice(const OpenAlVoice&) = delete;
   OpenAlVoice& operator=(const OpenAlVoice&) = delete;
@@ -137,6 +215,7 @@ class OpenAlVoice final : public AudioVoice {
     if (source_ == 0) return;
     alSourceStop(source_);
     Detach();
+    shared_->RemoveSource(source_);
     alDeleteSources(1, &source_);
   }
 
@@ -150,7 +229,9 @@ class OpenAlVoice final : public AudioVoice {
     if (source_ == 0) return;
     alSourceStop(source_);
     if (!attached_ && clip_) Attach();
-    if (attached_) alSourcePlay(source_);
+    if (!attached_) return;
+    shared_->WakeOutput();
+    alSourcePlay(source_);
   }
   void Stop() override {
     if (source_ != 0) alSourceStop(source_);
@@ -159,7 +240,9 @@ class OpenAlVoice final : public AudioVoice {
     if (State() == AL_PLAYING) alSourcePause(source_);
   }
   void Resume() override {
-    if (State() == AL_PAUSED) alSourcePlay(source_);
+    if (State() != AL_PAUSED) return;
+    shared_->WakeOutput();
+    alSourcePlay(source_);
   }
   void SetLooping(bool looping) override {
     if (source_ != 0) alSourcei(source_, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
@@ -217,8 +300,12 @@ class OpenAlDevice final : public AudioDevice {
   std::unique_ptr<AudioVoice> CreateVoice() override {
     return std::make_unique<OpenAlVoice>(shared_);
   }
-  void Update(float) override { shared_->ReclaimUnusedBuffers(); }
+  void Update(float deltaSeconds) override {
+    shared_->ReclaimUnusedBuffers();
+    shared_->PauseOutputWhenQuiet(deltaSeconds);
+  }
   std::size_t HeldClipCount() const override { return shared_->BufferCount(); }
+  bool OutputPaused() const override { return shared_->OutputPaused(); }
   AudioBackend Backend() const override { return AudioBackend::OpenAl; }
   std::string Description() const override { return description_; }
 

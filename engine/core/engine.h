@@ -8,6 +8,7 @@
 // code reaches it through Engine::Current(). Tests make one per test.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -94,6 +95,10 @@ class Engine {
   TimedCallId Invoke(float delaySeconds, std::function<void()> call, LifetimeToken owner);
   TimedCalls& timedCalls() { return timedCalls_; }
   RoutineRunner& routines() { return routines_; }
+  // The game time the next timed call or time-waiting routine is due (infinity when none).
+  double NextTimedWork() const { return std::min(timedCalls_.EarliestDue(), routines_.EarliestResume()); }
+  // Whether a scene is being built in the background: that needs every frame.
+  bool IsLoadingScene() const { return !loads_.empty(); }
 
   // Input: events queued by the platform, handled at the start of the next frame.
   void Post(InputEvent event) { pending_.push_back(event); }

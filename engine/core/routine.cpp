@@ -1,6 +1,7 @@
 #include "engine/core/routine.h"
 
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -16,6 +17,11 @@ void Routine::promise_type::unhandled_exception() {
   } catch (...) {
     Log::Error("routine stopped by an exception");
   }
+}
+
+double Routine::ResumesAt() const {
+  if (Done() || handle_.promise().until) return std::numeric_limits<double>::infinity();
+  return handle_.promise().resumeAt;
 }
 
 bool Routine::Ready(double now, std::int64_t frame) const {

@@ -57,6 +57,9 @@ class Routine {
   bool Done() const { return !handle_ || handle_.done(); }
   // Whether its wait is over at this time and frame.
   bool Ready(double now, std::int64_t frame) const;
+  // The game time a wait for time alone ends (the next frame's wait ends at 0: at once);
+  // infinity for a wait on a condition, which only a frame can test, or a finished routine.
+  double ResumesAt() const;
   // Runs the next step.
   void Resume() {
     if (!Done()) handle_.resume();

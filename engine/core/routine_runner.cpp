@@ -1,6 +1,7 @@
 #include "engine/core/routine_runner.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/component.h"
 
@@ -62,6 +63,13 @@ bool RoutineRunner::IsRunning(RoutineId id) const {
 std::size_t RoutineRunner::Count() const {
   return static_cast<std::size_t>(
       std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; }));
+}
+
+double RoutineRunner::EarliestResume() const {
+  double earliest = std::numeric_limits<double>::infinity();
+  for (const auto& e : entries_)
+    if (!e->stopped) earliest = std::min(earliest, e->routine.ResumesAt());
+  return earliest;
 }
 
 void RoutineRunner::Compact() {

@@ -21,6 +21,9 @@ class RoutineRunner {
   void Tick(double now, std::int64_t frame);
   bool IsRunning(RoutineId id) const;
   std::size_t Count() const;
+  // The earliest game time a routine that waits for time alone resumes (at once for one
+  // that waits for the next frame); infinity when every routine waits on a condition.
+  double EarliestResume() const;
 
  private:
   struct Entry {

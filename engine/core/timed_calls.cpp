@@ -1,6 +1,7 @@
 #include "engine/core/timed_calls.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace eng {
 
@@ -18,6 +19,12 @@ void TimedCalls::Cancel(TimedCallId id) {
 
 bool TimedCalls::IsPending(TimedCallId id) const {
   return std::any_of(calls_.begin(), calls_.end(), [id](const Call& c) { return c.id == id; });
+}
+
+double TimedCalls::EarliestDue() const {
+  double earliest = std::numeric_limits<double>::infinity();
+  for (const Call& c : calls_) earliest = std::min(earliest, c.due);
+  return earliest;
 }
 
 void TimedCalls::Tick(double now) {

@@ -22,6 +22,8 @@ class TimedCalls {
   // Runs every call that is due, earliest first; calls made now wait for the next tick.
   void Tick(double now);
   std::size_t Count() const { return calls_.size(); }
+  // The game time the earliest call is due; infinity when none waits.
+  double EarliestDue() const;
 
  private:
   struct Call {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/gfx/font_file_check.h"
+
 
 namespace eng {
 namespace {
@@ -61,6 +63,9 @@ void FontRegistry::RelinkFallbacks() {
 Result<FontRegistry::CjkFaces> FontRegistry::OpenCjkFaces(const std::filesystem::path& path) {
   auto bytes = FontData::Map(path);
   if (!bytes) return bytes.error();
+  // A file that is no font collection at all is said so, not reported as missing a face.
+  if (const Result<int> collection = CheckFontCollection(bytes.value()->bytes()); !collection)
+    return Error{path.string() + ": " + collection.error().message};
   const auto faces = ListFontFaces(bytes.value()->bytes());
   const auto korean = FindFace(faces, kKoreanFaceFamily);
   const auto japanese = FindFace(faces, kJapaneseFaceFamily);

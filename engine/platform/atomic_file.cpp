@@ -91,7 +91,23 @@ Status AtomicFile::Write(const std::filesystem::path& path, std::string_view con
   return SyncFolder(folder);
 }
 
-Result<std::string> AtomicFile::Read(const std::filesystem::path& path) {
+namespace {
+
+std::string Size(std::uint64_t bytes) {
+  constexpr std::uint64_t kMegabyte = 1024 * 1024;
+  if (bytes < kMegabyte) return std::to_string(bytes) + " bytes";
+  const std::uint64_t tenths = bytes * 10 / kMegabyte;
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
+}
+
+Error TooLarge(const std::filesystem::path& path, std::uint64_t size, std::size_t maxBytes) {
+  return Error{"Cannot read " + path.string() + ": it is " + Size(size) +
+               ", far larger than such a file ever is (at most " + Size(maxBytes) + ")"};
+}
+
+}  // namespace
+
+Result<std::string> AtomicFile::Read(const std::filesystem::path& path, std::size_t maxBytes) {
   // Opening a FIFO for reading waits for a writer unless it is opened non-blocking.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return FileError("Cannot read", path, errno);
@@ -104,6 +120,10 @@ Result<std::string> AtomicFile::Read(const std::filesystem::path& path) {
   if (!S_ISREG(info.st_mode)) {
     ::close(fd);
     return Error{"Cannot read " + path.string() + ": it is " + KindOf(info.st_mode) + ", not a file"};
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+    ::close(fd);
+    return TooLarge(path, static_cast<std::uint64_t>(info.st_size), maxBytes);
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::string content;
@@ -118,6 +138,11 @@ Result<std::string> AtomicFile::Read(const std::filesystem::path& path) {
       return FileError("Cannot read", path, error);
     }
     if (got == 0) break;
+    // A file that grows while it is read is held to the same bound.
+    if (static_cast<std::size_t>(got) > maxBytes - content.size()) {
+      ::close(fd);
+      return TooLarge(path, content.size() + static_cast<std::size_t>(got), maxBytes);
+    }
     content.append(buffer, static_cast<std::size_t>(got));
   }
   ::close(fd);

@@ -2,6 +2,7 @@
 // data folder (preferences, saved progress).
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,9 +20,12 @@ class AtomicFile {
   // On failure the old file is untouched and no temporary file is left behind.
   static Status Write(const std::filesystem::path& path, std::string_view content);
 
+  static constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
+
   // The whole content of a regular file. Anything else (a folder, a FIFO, a device) is
-  // refused without reading, so a FIFO in place of a file cannot hang the caller.
-  static Result<std::string> Read(const std::filesystem::path& path);
+  // refused without reading, so a FIFO in place of a file cannot hang the caller; so is a
+  // file of more than `maxBytes`, far larger than any the caller ever writes.
+  static Result<std::string> Read(const std::filesystem::path& path, std::size_t maxBytes = kNoLimit);
 
   // Removes the temporaries that writes of `path` left behind when the process was killed
   // before its rename; gives how many were removed. Call it before the first write.

@@ -104,12 +104,14 @@ Result<std::string> Cipher::EncryptText(std::string_view key, std::string_view t
 Result<std::string> Cipher::DecryptText(std::string_view key, std::string_view base64) {
   Result<Bytes> decoded = Base64Decode(base64);
   if (!decoded.ok()) return decoded.error();
-  const Bytes& bytes = decoded.value();
-  if (bytes.size() < 2 * kBlockSize)
-    return Error{"enciphered data of " + std::to_string(bytes.size()) +
+  return DecryptSealed(key, decoded.value());
+}
+
+Result<std::string> Cipher::DecryptSealed(std::string_view key, std::span<const std::uint8_t> sealed) {
+  if (sealed.size() < 2 * kBlockSize)
+    return Error{"enciphered data of " + std::to_string(sealed.size()) +
                  " bytes is too short for a vector and one block"};
-  std::span<const std::uint8_t> all(bytes);
-  Result<Bytes> plain = DecryptCbc(AsBytes(key), all.first(kBlockSize), all.subspan(kBlockSize));
+  Result<Bytes> plain = DecryptCbc(AsBytes(key), sealed.first(kBlockSize), sealed.subspan(kBlockSize));
   if (!plain.ok()) return plain.error();
   std::string text(plain.value().begin(), plain.value().end());
   if (std::string_view(text).starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());

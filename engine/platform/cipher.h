@@ -36,6 +36,8 @@ class Cipher {
   // The reverse of `EncryptText`. A leading UTF-8 byte-order mark in the plaintext is
   // dropped.
   static Result<std::string> DecryptText(std::string_view key, std::string_view base64);
+  // The same for the bytes the Base64 text decoded to: the vector, then the ciphertext.
+  static Result<std::string> DecryptSealed(std::string_view key, std::span<const std::uint8_t> sealed);
 };
 
 }  // namespace eng

@@ -1,6 +1,5 @@
 #include "engine/platform/preference_store.h"
 
-#include <limits>
 #include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/json_int32.h"
 #include "engine/core/utf8.h"
 
 namespace eng {
@@ -17,26 +17,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Integers outside the 32-bit range (and unsigned ones that would wrap) do not count.
-std::optional<std::int32_t> AsInt32(const Json& item) {
-  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-  if (item.is_number_unsigned()) {
-    auto number = item.get<std::uint64_t>();
-    if (number > static_cast<std::uint64_t>(kMax)) return std::nullopt;
-    return static_cast<std::int32_t>(number);
-  }
-  if (item.is_number_integer()) {
-    auto number = item.get<std::int64_t>();
-    if (number < kMin || number > kMax) return std::nullopt;
-    return static_cast<std::int32_t>(number);
-  }
-  return std::nullopt;
-}
-
 struct ParsedPreferences {
   PreferenceStore::Values values;
-  std::vector<std::string> wrongTypeKeys;  // values read as absent
+  std::vector<std::pair<std::string, std::string>> wrongTypeKeys;  // key and value, read as absent
 };
 
 // One value of the wrong type costs only that value, not every other setting and flag.
@@ -53,10 +36,10 @@ Result<ParsedPreferences> ParsePreferences(const std::string& text) {
   for (const auto& [key, item] : document.items()) {
     if (item.is_string()) {
       parsed.values.emplace(key, item.get<std::string>());
-    } else if (std::optional<std::int32_t> number = AsInt32(item)) {
-      parsed.values.emplace(key, *number);
+    } else if (Result<std::int32_t> number = ReadJsonInt32(item)) {
+      parsed.values.emplace(key, number.value());
     } else {
-      parsed.wrongTypeKeys.push_back(key);
+      parsed.wrongTypeKeys.emplace_back(key, DescribeJsonValue(item));
     }
   }
   return parsed;
@@ -88,13 +71,13 @@ PreferenceStore PreferenceStore::Open(const std::filesystem::path& folder) {
   auto status = std::filesystem::symlink_status(store.filePath_, ec);
   if (status.type() == std::filesystem::file_type::not_found) return store;
 
-  Result<std::string> text = AtomicFile::Read(store.filePath_);
+  Result<std::string> text = AtomicFile::Read(store.filePath_, kMaxFileBytes);
   Result<ParsedPreferences> values =
       text.ok() ? ParsePreferences(text.value()) : Result<ParsedPreferences>(text.error());
   if (values.ok()) {
-    for (const std::string& key : values.value().wrongTypeKeys)
-      Log::Warning("Preference \"" + key + "\" in " + store.filePath_.string() +
-                   " is neither a 32-bit integer nor a text; it is read as absent");
+    for (const auto& [key, value] : values.value().wrongTypeKeys)
+      Log::Warning("Preference \"" + key + "\" in " + store.filePath_.string() + " is " + value +
+                   ", neither a 32-bit integer nor a text; it is read as absent");
     store.values_ = std::move(values.value().values);
     return store;
   }

@@ -21,12 +21,15 @@ class PreferenceStore {
   using Values = std::map<std::string, Value, std::less<>>;
 
   static constexpr std::string_view kFileName = "preferences.json";
+  // The game's preferences take a few kilobytes; a file far larger is not parsed (parsing
+  // hundreds of megabytes would stall the start for a minute) and counts as damaged.
+  static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
 
   // A store with no file behind it (tests, tools): flushing keeps the values in memory.
   PreferenceStore() = default;
 
-  // The store saved in `folder`. No file yet gives an empty store. A damaged or
-  // unreadable file gives one warning and an empty store; the file is renamed with a
+  // The store saved in `folder`. No file yet gives an empty store. A damaged, unreadable
+  // or far too large file gives one warning and an empty store; the file is renamed with a
   // ".damaged" suffix so that the next flush does not overwrite it. A value that is
   // neither a 32-bit integer nor a text is read as absent, with a warning naming its key;
   // the others are kept. Temporaries left by a write that was killed are removed.

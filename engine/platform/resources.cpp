@@ -169,7 +169,7 @@ Result<std::vector<std::filesystem::path>> Resources::ListFiles(std::string_view
 }
 
 // A folder or FIFO under a text's name is read, and so refused, rather than skipped.
-Result<std::vector<TextResource>> Resources::ListTexts(std::string_view folder) const {
+Result<std::vector<TextResource>> Resources::ListTexts(std::string_view folder, std::size_t maxBytes) const {
   Result<std::vector<std::filesystem::path>> listed = ListEntries(folder, false);
   if (!listed.ok()) return listed.error();
   std::vector<std::filesystem::path> files;
@@ -179,7 +179,7 @@ Result<std::vector<TextResource>> Resources::ListTexts(std::string_view folder) 
   std::vector<TextResource> texts;
   texts.reserve(files.size());
   for (const auto& file : files) {
-    Result<std::string> text = AtomicFile::Read(file);
+    Result<std::string> text = AtomicFile::Read(file, maxBytes);
     if (!text.ok()) return text.error();
     std::string content = std::move(text).value();
     StripByteOrderMark(content);

@@ -2,6 +2,7 @@
 // sounds, texts), by paths relative to that folder. A path never reaches outside it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -38,9 +39,10 @@ class Resources {
   Result<std::vector<std::filesystem::path>> ListFiles(std::string_view folder) const;
   // Every text file (.json, .txt, .xml, .csv) directly in the folder, in name order:
   // names compare number by number where they hold digits, so "2" comes before "10".
-  // An entry with a text's name that is not a regular file (a folder, a FIFO) fails the
-  // whole listing.
-  Result<std::vector<TextResource>> ListTexts(std::string_view folder) const;
+  // An entry with a text's name that is not a regular file (a folder, a FIFO), or a text of
+  // more than `maxBytes`, fails the whole listing.
+  Result<std::vector<TextResource>> ListTexts(std::string_view folder,
+                                              std::size_t maxBytes = static_cast<std::size_t>(-1)) const;
 
   const std::filesystem::path& Root() const { return root_; }
 

@@ -89,6 +89,14 @@ int TweenManager::ActiveCount() const {
   return count;
 }
 
+int TweenManager::PlayingCount() const {
+  int count = 0;
+  for (const auto* list : {&tweens_, &added_})
+    for (const auto& tween : *list)
+      if (!tween->IsNested() && tween->IsPlaying() && !tween->IsComplete()) ++count;
+  return count;
+}
+
 TweenManagerScope::TweenManagerScope(TweenManager& manager)
     : previous_(TweenManager::CurrentSlot()) {
   TweenManager::CurrentSlot() = &manager;

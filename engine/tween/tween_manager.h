@@ -32,6 +32,9 @@ class TweenManager {
   int KillTarget(const LifetimeToken& target);
   // Live top-level tweens (a sequence counts once, whatever it holds).
   int ActiveCount() const;
+  // Live top-level tweens that move on with time: neither paused nor at their end. A page
+  // with none may sleep between frames.
+  int PlayingCount() const;
 
   void Add(std::shared_ptr<TweenCore> tween);
 

@@ -1,10 +1,11 @@
 // The values pages and popups pass to each other: an array of anything, or none. By
-// convention a popup's result array starts with a result string.
+// convention a popup's result array starts with a result string (popup_results.h).
 #pragma once
 
 #include <any>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using Values = std::vector<std::any>;
@@ -18,4 +19,4 @@ inline std::string ResultString(const MaybeValues& values) {
   return {};
 }
 
-inline MaybeValues Result(std::string result) { return Values{std::any(std::move(result))}; }
+inline MaybeValues Result(std::string_view result) { return Values{std::any(std::string(result))}; }

@@ -3,6 +3,7 @@
 // two new lives.
 #include "engine/platform/random.h"
 #include "game/app/popup_mgr.h"
+#include "game/app/popup_results.h"
 #include "game/app/screen_mgr.h"
 #include "game/board/gridlo_checker.h"
 #include "game/board/gridlo_controller.h"
@@ -48,7 +49,7 @@ void GridloChecker::OnFail() {
   PopupMgr::Instance()->Show(
       PopupId::Fail, nullptr,
       [this](bool cancelled, const MaybeValues& outData) { OnFailPopupClosed(cancelled, outData); }, std::nullopt);
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("4puzzle_fail");
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kStageFail);
 }
 
 void GridloChecker::OnFailPopupClosed(bool cancelled, const MaybeValues& outData) {
@@ -56,14 +57,14 @@ void GridloChecker::OnFailPopupClosed(bool cancelled, const MaybeValues& outData
   GridloMgr* mgr = GridloMgr::Instance();
   GridloController& controller = *mgr->GetGridloController();
   const std::string result = ResultString(outData);
-  if (result == "replay") {
+  if (result == PopupResult::kReplay) {
     mgr->DeleteSaveData(mgr->ActiveStageInfo());
     Ubo::ScreenMgr::Instance()->RestartScreen(true, std::nullopt, true, 0.25f);
-  } else if (result == "puzzle_list") {
+  } else if (result == PopupResult::kPuzzleList) {
     mgr->DeleteSaveData(mgr->ActiveStageInfo());
     controller.isPlaying = false;
     Ubo::ScreenMgr::Instance()->ShowScreenById(Ubo::ScreenId::Main, true, Values{std::any(true)}, true, 0.5f);
-  } else if (result == "reward") {
+  } else if (result == PopupResult::kReward) {
     isFailed_ = false;
     controller.GetLifeController()->AddLife(2);
     controller.GetLogicGroupController()->CompleteCheck();

@@ -92,12 +92,10 @@ bool GridloController::StageHasCells() {
 // False when there is no usable record; a damaged one is dropped with a warning.
 bool GridloController::RestoreSavedProgress() {
   GridloMgr* mgr = GridloMgr::Instance();
-  SaveData* record = nullptr;
-  if (!mgr->GetSaveData(mgr->ActiveStageInfo(), record) || !record->strProgress || record->strProgress->empty())
-    return false;
-  std::string why;
-  if (!ParseProgress(*record->strProgress, mgr->Width(), mgr->Height(), why)) {
-    eng::Log::Warning("Saved progress of stage " + mgr->ActiveStageInfo()->uniqueKey + " " + why +
+  const SaveData* record = mgr->GetSaveData(mgr->ActiveStageInfo());
+  if (!record || !record->strProgress || record->strProgress->empty()) return false;
+  if (auto states = ParseProgress(*record->strProgress, mgr->Width(), mgr->Height()); !states) {
+    eng::Log::Warning("Saved progress of stage " + mgr->ActiveStageInfo()->uniqueKey + " " + states.error().message +
                       "; the stage starts fresh");
     mgr->DeleteSaveData(mgr->ActiveStageInfo());
     return false;
@@ -231,7 +229,7 @@ void GridloController::PadButtonUp(PadEvent* padEvent) {
 }
 
 void GridloController::OnOXButtonDown() {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("2button_click");
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kCellStep);
   if (state != State::Pad || !padController) return;
   padController->IsBeforeWrong = false;
   if (!StorageController::UseOneHandMode()) padController->CheckCell();
@@ -241,7 +239,7 @@ void GridloController::OnCenterButtonDown() {
   if (state != State::Pad || !padController || !StorageController::UseOneHandMode()) return;
   padController->IsBeforeWrong = false;
   padController->CheckCell();
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("2button_click");
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kCellStep);
 }
 
 }  // namespace Gridlo

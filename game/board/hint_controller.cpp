@@ -29,7 +29,7 @@ void HintController::OnHintButtonClick() {
     --remainingHint_;
     SetUI();
   }
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("basic_button");
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kButton);
 }
 
 }  // namespace Gridlo

@@ -38,7 +38,7 @@ bool LifeController::LoseLife() {
   lifes.pop_front();
   icon->SetParent(&gameObject());
   icon->SetActive(false);
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("wrong");
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kWrong);
   return lifes.empty();
 }
 

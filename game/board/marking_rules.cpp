@@ -47,21 +47,15 @@ std::string ProgressText(const std::vector<CellState>& states) {
   return text;
 }
 
-std::optional<std::vector<CellState>> ParseProgress(std::string_view progress, int width, int height,
-                                                    std::string& why) {
+eng::Result<std::vector<CellState>> ParseProgress(std::string_view progress, int width, int height) {
   const auto expected = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  if (width <= 0 || height <= 0 || progress.size() != expected) {
-    why = "holds " + std::to_string(progress.size()) + " cells where the board has " + std::to_string(expected);
-    return std::nullopt;
-  }
+  if (width <= 0 || height <= 0 || progress.size() != expected)
+    return eng::Error{"holds " + std::to_string(progress.size()) + " cells where the board has " + std::to_string(expected)};
   std::vector<CellState> states;
   states.reserve(expected);
   for (std::size_t i = 0; i < progress.size(); ++i) {
     const char c = progress[i];
-    if (c < '0' || c > '3') {
-      why = "has a character other than 0 to 3 at position " + std::to_string(i);
-      return std::nullopt;
-    }
+    if (c < '0' || c > '3') return eng::Error{"has a character other than 0 to 3 at position " + std::to_string(i)};
     states.push_back(static_cast<CellState>(c - '0'));
   }
   return states;

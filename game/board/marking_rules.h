@@ -2,11 +2,11 @@
 // cells a stroke walks, and the board's progress text.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "game/board/cell.h"
 #include "game/board/cell_index.h"
 #include "game/input/touch_dir.h"
@@ -28,9 +28,9 @@ std::vector<CellIndex> StrokeCells(TouchDir touchDir, CellIndex firstCellIndex, 
 // One digit per cell, bottom row first, each row left to right.
 std::string ProgressText(const std::vector<CellState>& statesBottomRowFirst);
 
-// The states of a saved progress text, or nothing (with the reason in `why`) when it does
-// not fit a board of width × height or holds a character other than 0 to 3.
-std::optional<std::vector<CellState>> ParseProgress(std::string_view progress, int width, int height,
-                                                    std::string& why);
+// The states of a saved progress text, or why not ("holds 24 cells where the board has
+// 25") when it does not fit a board of width × height or holds a character other than 0
+// to 3.
+eng::Result<std::vector<CellState>> ParseProgress(std::string_view progress, int width, int height);
 
 }  // namespace Gridlo

@@ -49,7 +49,7 @@ void UndoController::UndoButtonClick() {
   nextMotions.push_back(std::move(step));
   if (redoButton) redoButton->SetInteractable(true);
   if (undoButton && prevMotions.empty()) undoButton->SetInteractable(false);
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("basic_button");
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kButton);
 }
 
 void UndoController::RedoButtonClick() {
@@ -60,7 +60,7 @@ void UndoController::RedoButtonClick() {
   prevMotions.push_back(std::move(step));
   if (undoButton) undoButton->SetInteractable(true);
   if (redoButton && nextMotions.empty()) redoButton->SetInteractable(false);
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("basic_button");
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kButton);
 }
 
 // A cell can change twice in one step (coloured, then crossed by auto-fill), so undo walks

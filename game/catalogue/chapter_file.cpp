@@ -1,9 +1,9 @@
 #include "game/catalogue/chapter_file.h"
 
 #include <cstdint>
-#include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/json_int32.h"
 #include "game/support/game_facts.h"
 
 namespace Gridlo {
@@ -24,13 +24,9 @@ class MemberReader {
   void Int(const char* member, int& out) {
     const json* value = Find(member);
     if (!value) return;
-    // Above 2^63 a signed read would wrap, so unsigned values are looked at as such.
-    const bool fits = value->is_number_unsigned()
-                          ? value->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                          : value->is_number_integer() && *value >= std::numeric_limits<int>::min() &&
-                                *value <= std::numeric_limits<int>::max();
-    if (!fits) return Fault(member, "is not a whole number that fits in 32 bits");
-    out = value->get<int>();
+    const eng::Result<std::int32_t> number = eng::ReadJsonInt32(*value);
+    if (!number) return Fault(member, number.error().message);
+    out = number.value();
   }
 
   void Text(const char* member, std::string& out) {
@@ -47,7 +43,7 @@ class MemberReader {
     for (const json& text : *value)
       if (!text.is_string()) return Fault(member, "is not an array of strings");
     if (value->size() != out.size())
-      return Fault(member, ("has " + std::to_string(value->size()) + " texts; it needs 3 (English, Korean, Japanese)").c_str());
+      return Fault(member, "has " + std::to_string(value->size()) + " texts; it needs 3 (English, Korean, Japanese)");
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = (*value)[i].get<std::string>();
   }
 
@@ -80,7 +76,7 @@ class MemberReader {
     return found == object_.end() || found->is_null() ? nullptr : &*found;
   }
   std::string Join(const char* member) const { return path_.empty() ? member : path_ + "." + member; }
-  void Fault(const char* member, const char* problem) { faults_.push_back(where_ + ": " + Join(member) + " " + problem); }
+  void Fault(const char* member, const std::string& problem) { faults_.push_back(where_ + ": " + Join(member) + " " + problem); }
 
   const json& object_;
   std::string path_;
@@ -215,23 +211,27 @@ std::vector<StageInfo*> FlattenStages(std::vector<Chapter>& chapters) {
   return flat;
 }
 
+std::string CatalogueFaults::Summary() const {
+  if (faults.empty()) return "the catalogue is not sound";
+  std::string summary = faults.front();
+  if (faults.size() > 1) summary += " (and " + std::to_string(faults.size() - 1) + " more)";
+  return summary;
+}
+
 CatalogueResult LoadCatalogue(const std::vector<ChapterText>& files, std::optional<PictureSize> totalPicture) {
-  CatalogueResult result;
+  Catalogue catalogue;
+  CatalogueFaults faults;
   std::vector<std::string> names;
   for (const auto& file : files) {
     ChapterFileRead read = ReadChapterFile(file.text, file.name);
-    result.faults.insert(result.faults.end(), read.faults.begin(), read.faults.end());
-    result.catalogue.chapters.push_back(std::move(read.chapter));
+    faults.faults.insert(faults.faults.end(), read.faults.begin(), read.faults.end());
+    catalogue.chapters.push_back(std::move(read.chapter));
     names.push_back(file.name);
   }
-  result.catalogue.stageInfos = FlattenStages(result.catalogue.chapters);
-  if (result.faults.empty()) result.faults = CheckCatalogue(result.catalogue.chapters, names, totalPicture);
-  if (!result.faults.empty()) {
-    result.error = result.faults.front();
-    if (result.faults.size() > 1) result.error += " (and " + std::to_string(result.faults.size() - 1) + " more)";
-    result.catalogue = {};
-  }
-  return result;
+  catalogue.stageInfos = FlattenStages(catalogue.chapters);
+  if (faults.faults.empty()) faults.faults = CheckCatalogue(catalogue.chapters, names, totalPicture);
+  if (!faults.faults.empty()) return faults;
+  return catalogue;
 }
 
 }  // namespace Gridlo

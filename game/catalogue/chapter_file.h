@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "game/catalogue/json_class.h"
 
 namespace Gridlo {
@@ -59,13 +60,16 @@ std::vector<std::string> CheckCatalogue(const std::vector<JsonClass::Chapter>& c
                                         const std::vector<std::string>& fileNames,
                                         std::optional<PictureSize> totalPicture);
 
-struct CatalogueResult {
-  Catalogue catalogue;
-  std::string error;                // empty when the catalogue is sound; else the first fault
-  std::vector<std::string> faults;  // every fault
+// Why a catalogue could not be used: every fault, one line each (at least one).
+struct CatalogueFaults {
+  std::vector<std::string> faults;
+  // The first fault, and how many more there are: "... (and 2 more)".
+  std::string Summary() const;
 };
 
-// Reads every file, then checks the whole; on any fault the catalogue is empty.
+using CatalogueResult = eng::Result<Catalogue, CatalogueFaults>;
+
+// Reads every file, then checks the whole; any fault makes it an error.
 CatalogueResult LoadCatalogue(const std::vector<ChapterText>& files,
                               std::optional<PictureSize> totalPicture = std::nullopt);
 

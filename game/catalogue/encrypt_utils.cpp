@@ -1,6 +1,5 @@
 #include "game/catalogue/encrypt_utils.h"
 
-#include "engine/core/log.h"
 #include "engine/platform/base64.h"
 #include "engine/platform/cipher.h"
 
@@ -18,15 +17,12 @@ eng::Result<std::string> Encrypt(std::string_view text) {
 
 eng::Result<std::string> Decrypt(std::string_view cipherText) {
   auto decoded = eng::Base64Decode(cipherText);
-  if (!decoded) {
-    eng::Log::Info(decoded.error().message);
-    return std::string();
-  }
+  if (!decoded) return decoded.error();
   const auto& bytes = decoded.value();
   if (bytes.size() < 2) return std::string();
   if (bytes.size() < eng::Cipher::kBlockSize)
     return eng::Error{"the save file is too short to hold its initialization vector"};
-  return eng::Cipher::DecryptText(EncryptionKey(), cipherText);
+  return eng::Cipher::DecryptSealed(EncryptionKey(), bytes);
 }
 
 }  // namespace EncryptUtils

@@ -15,8 +15,9 @@ std::string_view EncryptionKey();
 // Never fails on valid UTF-8 text; an error only when the platform's cipher fails.
 eng::Result<std::string> Encrypt(std::string_view text);
 
-// Text that is not Base64 is logged at information level and deciphers to the empty text,
-// as does anything of fewer than 2 bytes. Damaged data is an error result.
+// Decodes the Base64 text once and deciphers it. Fewer than 2 bytes decipher to the empty
+// text (an empty table); text that is not Base64, or damaged data, is an error result: the
+// save file is then damaged.
 eng::Result<std::string> Decrypt(std::string_view cipherText);
 
 }  // namespace EncryptUtils

@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
-#include "engine/platform/base64.h"
 #include "engine/platform/resources.h"
 #include "game/catalogue/encrypt_utils.h"
 #include "game/catalogue/flag_bytes.h"
@@ -23,8 +22,10 @@ void GridloMgr::Initialize() {
     eng::Log::Error(contentError_);
     return;
   }
+  StorageController::CheckStored();
   LoadSaveDatasAtLocal();
   InitializedCompleteData();
+  DropRecordsOfCompletedStages();
 
   int index = StorageController::ActiveChapterIndex();
   if (index < 0 || index >= ChapterCount()) {
@@ -41,7 +42,7 @@ void GridloMgr::Initialize() {
 void GridloMgr::LoadChapterData() {
   catalogue_ = {};
   const std::string folder = ChapterPathInResourcesFolder();
-  auto listed = eng::Resources::Shared().ListTexts(folder);
+  auto listed = eng::Resources::Shared().ListTexts(folder, GameFacts::kMaxTextFileBytes);
   if (!listed) {
     contentError_ = "content error: " + listed.error().message;
     return;
@@ -55,20 +56,20 @@ void GridloMgr::LoadChapterData() {
     return;
   }
   auto loaded = LoadCatalogue(files, pictureSize);
-  if (!loaded.error.empty()) {
-    contentError_ = "content error: " + loaded.error;
+  if (!loaded) {
+    contentError_ = "content error: " + loaded.error().Summary();
     return;
   }
-  if (loaded.catalogue.chapters.empty() || loaded.catalogue.stageInfos.empty()) {
+  if (loaded.value().chapters.empty() || loaded.value().stageInfos.empty()) {
     contentError_ = "content error: no chapter with stages in " + folder;
     return;
   }
   if (pictureSize)
-    if (auto oversized = OversizedTotalPicture(loaded.catalogue, *pictureSize)) {
+    if (auto oversized = OversizedTotalPicture(loaded.value(), *pictureSize)) {
       contentError_ = "content error: " + std::string(kTotalPictureFile) + ": " + *oversized;
       return;
     }
-  catalogue_ = std::move(loaded.catalogue);
+  catalogue_ = std::move(loaded).value();
 }
 
 // Checked whole but not decoded: the board decodes the pixels when it needs them. None when
@@ -114,17 +115,29 @@ void GridloMgr::LoadSaveDatasAtLocal() {
   eng::AtomicFile::RemoveStaleTemporaries(file);
   std::error_code ec;
   if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) return;
-  auto text = eng::AtomicFile::Read(file);
+  auto text = eng::AtomicFile::Read(file, kMaxSaveFileBytes);
   if (!text) return KeepDamagedSaveFile(text.error().message);
-  if (!eng::Base64Decode(text.value())) return KeepDamagedSaveFile("it is not Base64 text");
   auto plain = EncryptUtils::Decrypt(text.value());
   if (!plain) return KeepDamagedSaveFile(plain.error().message);
-  try {
-    saveDatas_ = SaveTableFromJson(plain.value());
-  } catch (const std::exception& e) {
-    saveDatas_ = SaveDataTable{};
-    KeepDamagedSaveFile(e.what());
-  }
+  auto read = SaveTableFromJson(plain.value());
+  if (!read) return KeepDamagedSaveFile(read.error().message);
+  saveDatas_ = std::move(read.value().table);
+  // A wrong value costs its own record only; the file keeps the rest from now on.
+  for (const std::string& dropped : read.value().dropped)
+    eng::Log::Warning("Save file " + file.string() + ": " + dropped + "; that stage's saved board is dropped, the others are kept");
+  if (!read.value().dropped.empty()) SaveDataAtLocal();
+}
+
+// A stage is completed before its record is deleted; a kill between the two leaves a solved
+// stage with its old board, which must not come back when the stage is opened again.
+void GridloMgr::DropRecordsOfCompletedStages() {
+  if (!saveDatas_) return;
+  std::string keys;
+  for (const StageInfo* stage : catalogue_.stageInfos)
+    if (stage->completed && saveDatas_->erase(stage->uniqueKey) > 0) keys += (keys.empty() ? "" : ", ") + stage->uniqueKey;
+  if (keys.empty()) return;
+  eng::Log::Info("Saved boards of completed stages dropped: " + keys);
+  SaveDataAtLocal();
 }
 
 void GridloMgr::KeepDamagedSaveFile(const std::string& reason) {
@@ -163,13 +176,10 @@ void GridloMgr::NoteSaved(bool written) {
   progressNotSaved_ = !written;
 }
 
-bool GridloMgr::GetSaveData(const StageInfo* stageInfo, SaveData*& saveData) {
-  saveData = nullptr;
-  if (!stageInfo || !saveDatas_) return false;
+const SaveData* GridloMgr::GetSaveData(const StageInfo* stageInfo) const {
+  if (!stageInfo || !saveDatas_) return nullptr;
   auto it = saveDatas_->find(stageInfo->uniqueKey);
-  if (it == saveDatas_->end()) return false;
-  saveData = &it->second;
-  return true;
+  return it == saveDatas_->end() ? nullptr : &it->second;
 }
 
 void GridloMgr::SetSaveData(const StageInfo* stageInfo, const SaveData& saveData) {

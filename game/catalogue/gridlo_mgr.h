@@ -50,8 +50,8 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
 
   // --- catalogue ---
   void Initialize() override;
-  // Empty after a good start-up; otherwise why the chapter files could not be used. The
-  // start-up sequence stops on it.
+  // Empty after a good start-up; otherwise why the chapter files could not be used, every
+  // fault listed. The start-up sequence stops on it.
   const std::string& ContentError() const { return contentError_; }
 
   int ChapterCount() const { return static_cast<int>(catalogue_.chapters.size()); }
@@ -93,8 +93,9 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   void GetActiveStageColor(ColorGrid& output) const;
 
   // --- saved progress ---
-  // The stored record itself (callers only read it), or null.
-  bool GetSaveData(const JsonClass::StageInfo* stageInfo, SaveData*& saveData);
+  // The stored record itself (callers only read it; it shows later updates), or null when
+  // the stage has none.
+  const SaveData* GetSaveData(const JsonClass::StageInfo* stageInfo) const;
   void SetSaveData(const JsonClass::StageInfo* stageInfo, const SaveData& saveData);
   void DeleteSaveData(const JsonClass::StageInfo* stageInfo);
 
@@ -133,6 +134,7 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   bool SaveDataAtLocal();
   void NoteSaved(bool written);
   void KeepDamagedSaveFile(const std::string& reason);
+  void DropRecordsOfCompletedStages();
   void InitializedCompleteData();
   void SetCompleteStage(const std::vector<std::uint8_t>& data);
   std::filesystem::path SaveFilePath() const;

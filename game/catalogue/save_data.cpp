@@ -1,11 +1,60 @@
 #include "game/catalogue/save_data.h"
 
-#include <cstdint>
-#include <limits>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
+
+#include "engine/platform/json_int32.h"
 
 namespace Gridlo {
+namespace {
+
+using Json = nlohmann::json;
+
+// Reads one record's members into a SaveData; the first wrong value is kept as the fault.
+class RecordReader {
+ public:
+  explicit RecordReader(const Json& record) : record_(record) {}
+
+  void Bool(const char* member, bool& out) {
+    if (const Json* value = Find(member)) {
+      if (value->is_boolean()) out = value->get<bool>();
+      else Fault(member, "is " + eng::DescribeJsonValue(*value) + ", not true or false");
+    }
+  }
+  void Int(const char* member, int& out) {
+    if (const Json* value = Find(member)) {
+      const eng::Result<std::int32_t> number = eng::ReadJsonInt32(*value);
+      if (number) out = number.value();
+      else Fault(member, number.error().message);
+    }
+  }
+  void Text(const char* member, std::optional<std::string>& out) {
+    if (const Json* value = Find(member)) {
+      if (value->is_string()) out = value->get<std::string>();
+      else Fault(member, "is " + eng::DescribeJsonValue(*value) + ", not a text");
+    }
+  }
+  const std::optional<std::string>& fault() const { return fault_; }
+
+ private:
+  const Json* Find(const char* member) const {
+    const auto found = record_.find(member);
+    return found == record_.end() || found->is_null() ? nullptr : &*found;
+  }
+  void Fault(const char* member, const std::string& problem) {
+    if (!fault_) fault_ = std::string(member) + " " + problem;
+  }
+
+  const Json& record_;
+  std::optional<std::string> fault_;
+};
+
+// Stage keys are digits; anything else is shown quoted, so a hostile key stays one line.
+std::string StageName(const std::string& key) {
+  const bool digits = !key.empty() && key.size() <= 10 && key.find_first_not_of("0123456789") == std::string::npos;
+  return "stage " + (digits ? key : eng::DescribeJsonValue(Json(key)));
+}
+
+}  // namespace
 
 std::string SaveTableToJson(const SaveDataTable& table) {
   nlohmann::ordered_json root = nlohmann::ordered_json::object();
@@ -21,42 +70,34 @@ std::string SaveTableToJson(const SaveDataTable& table) {
   return root.dump();
 }
 
-SaveDataTable SaveTableFromJson(const std::string& text) {
-  SaveDataTable table;
-  if (text.find_first_not_of(" \t\r\n") == std::string::npos) return table;
-  const auto root = nlohmann::json::parse(text);
-  if (root.is_null()) return table;
-  if (!root.is_object()) throw std::runtime_error("the saved progress is not a JSON object");
-  for (const auto& item : root.items()) {
-    const std::string& key = item.key();  // named, not bound: lambdas below capture them
-    const nlohmann::json& value = item.value();
-    if (!value.is_object()) throw std::runtime_error("the saved progress of " + key + " is not an object");
-    SaveData record;
-    auto readBool = [&value](const char* name, bool& field) {
-      auto it = value.find(name);
-      if (it != value.end() && !it->is_null()) it->get_to(field);
-    };
-    // Whole numbers within range only: a fraction or a huge value is damage, not a cast.
-    auto readInt = [&value, &key](const char* name, int& field) {
-      auto it = value.find(name);
-      if (it == value.end() || it->is_null()) return;
-      if (!it->is_number_integer()) throw std::runtime_error(std::string(name) + " of " + key + " is not a whole number");
-      // Above 2^63 the signed read would wrap (18446744073709551615 reads as -1).
-      const bool huge = it->is_number_unsigned() && it->get<std::uint64_t>() > std::numeric_limits<int>::max();
-      const auto n = huge ? std::int64_t{0} : it->get<std::int64_t>();
-      if (huge || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-        throw std::runtime_error(std::string(name) + " of " + key + " is out of range");
-      field = static_cast<int>(n);
-    };
-    readBool("completed", record.completed);
-    auto progress = value.find("strProgress");
-    if (progress != value.end() && !progress->is_null()) record.strProgress = progress->get<std::string>();
-    readBool("autoCheck", record.autoCheck);
-    readInt("lifeCount", record.lifeCount);
-    readInt("hintCount", record.hintCount);
-    table.emplace(key, std::move(record));
+eng::Result<SaveTableRead> SaveTableFromJson(std::string_view text) {
+  SaveTableRead read;
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return read;
+  Json root;
+  try {
+    root = Json::parse(text);
+  } catch (const Json::exception& error) {
+    // Numbers too large for a double are out_of_range, not parse errors.
+    return eng::Error{std::string("the saved progress is not valid JSON (") + error.what() + ")"};
   }
-  return table;
+  if (root.is_null()) return read;
+  if (!root.is_object()) return eng::Error{"the saved progress is not a JSON object"};
+  for (const auto& [key, value] : root.items()) {
+    if (!value.is_object()) {
+      read.dropped.push_back(StageName(key) + ": the record is " + eng::DescribeJsonValue(value) + ", not an object");
+      continue;
+    }
+    SaveData record;
+    RecordReader reader(value);
+    reader.Bool("completed", record.completed);
+    reader.Text("strProgress", record.strProgress);
+    reader.Bool("autoCheck", record.autoCheck);
+    reader.Int("lifeCount", record.lifeCount);
+    reader.Int("hintCount", record.hintCount);
+    if (reader.fault()) read.dropped.push_back(StageName(key) + ": " + *reader.fault());
+    else read.table.emplace(key, std::move(record));
+  }
+  return read;
 }
 
 }  // namespace Gridlo

@@ -1,6 +1,7 @@
 #include "game/catalogue/storage_controller.h"
 
 #include <string>
+#include <variant>
 
 #include "engine/core/log.h"
 #include "engine/platform/preference_store.h"
@@ -9,28 +10,64 @@
 namespace StorageController {
 namespace {
 
+using PreferenceKeys::Key;
+using PreferenceKeys::Kind;
+namespace Keys = PreferenceKeys;
+
 eng::PreferenceStore& Store() { return eng::PreferenceStore::Shared(); }
+
+const eng::PreferenceStore::Value* Stored(const Key& key) {
+  const auto& values = Store().All();
+  const auto found = values.find(key.name);
+  return found == values.end() ? nullptr : &found->second;
+}
+
+std::string Describe(const eng::PreferenceStore::Value& value) {
+  if (const auto* number = std::get_if<std::int32_t>(&value)) return std::to_string(*number);
+  constexpr std::size_t kShown = 40;
+  const std::string& text = std::get<std::string>(value);
+  return "the text \"" + (text.size() > kShown ? text.substr(0, kShown) + "..." : text) + "\"";
+}
 
 // A stored value the game never writes (hand-edited, or from a broken build) reads as the
 // default, with one warning: the key is dropped so the next read is clean.
-int Unexpected(const char* key, int stored, int fallback) {
-  eng::Log::Warning(std::string("Preference ") + key + " holds " + std::to_string(stored) +
-                    ", which the game never stores; using " + std::to_string(fallback));
-  Store().Delete(key);
-  return fallback;
+void DropUnexpected(const Key& key, const eng::PreferenceStore::Value& value, const std::string& readsAs) {
+  eng::Log::Warning("Preference " + std::string(key.name) + " holds " + Describe(value) +
+                    ", which the game never stores; " + readsAs);
+  Store().Delete(key.name);
 }
 
-bool GetBool(const char* key, bool fallback) {
-  const int stored = Store().GetInt(key, fallback ? 1 : 0);
-  if (stored != 0 && stored != 1) return Unexpected(key, stored, fallback ? 1 : 0) == 1;
-  return stored == 1;
-}
-void SetBool(const char* key, bool on) { Store().SetInt(key, on ? 1 : 0); }
+bool GetBool(const Key& key) { return Read(key) == 1; }
+void SetBool(const Key& key, bool on) { Store().SetInt(key.name, on ? 1 : 0); }
 
 }  // namespace
 
+std::int32_t Read(const Key& key) {
+  const eng::PreferenceStore::Value* value = Stored(key);
+  if (!value) return key.fallback;
+  const auto* number = std::get_if<std::int32_t>(value);
+  if (number && key.Allows(*number)) return *number;
+  DropUnexpected(key, *value, "using " + std::to_string(key.fallback));
+  return key.fallback;
+}
+
+std::string ReadText(const Key& key) {
+  const eng::PreferenceStore::Value* value = Stored(key);
+  if (!value) return {};
+  if (const auto* text = std::get_if<std::string>(value)) return *text;
+  DropUnexpected(key, *value, "it is read as absent");
+  return {};
+}
+
+void CheckStored() {
+  for (const Key& key : Keys::kAll) {
+    if (key.kind == Kind::Text) (void)ReadText(key);
+    else (void)Read(key);
+  }
+}
+
 std::optional<Flags> CompleteData() {
-  const std::string text = Store().GetText("CompleteData");
+  const std::string text = ReadText(Keys::kCompleteData);
   if (text.empty()) return std::nullopt;
   auto flags = Utility::StringToByte(text);
   if (!flags) {
@@ -40,41 +77,36 @@ std::optional<Flags> CompleteData() {
   return std::move(flags).value();
 }
 
-void SetCompleteData(const Flags& flags) { Store().SetText("CompleteData", Utility::ByteToString(flags)); }
+void SetCompleteData(const Flags& flags) { Store().SetText(Keys::kCompleteData.name, Utility::ByteToString(flags)); }
 
 bool IsPlayedHowTo() {
   auto flags = CompleteData();
   return flags && !flags->empty() && (*flags)[0] == 1;
 }
 
-int ActiveChapterIndex() { return Store().GetInt("ActiveChapterIndex", 0); }
-void SetActiveChapterIndex(int index) { Store().SetInt("ActiveChapterIndex", index); }
+int ActiveChapterIndex() { return Read(Keys::kActiveChapterIndex); }
+void SetActiveChapterIndex(int index) { Store().SetInt(Keys::kActiveChapterIndex.name, index); }
 
-bool UseBGM_1() { return GetBool("UseBGM_1", true); }
-void SetUseBGM_1(bool on) { SetBool("UseBGM_1", on); }
-bool UseBGM_2() { return GetBool("UseBGM_2", true); }
-void SetUseBGM_2(bool on) { SetBool("UseBGM_2", on); }
-bool UseBGM_3() { return GetBool("UseBGM_3", true); }
-void SetUseBGM_3(bool on) { SetBool("UseBGM_3", on); }
-bool UseSound() { return GetBool("UseSound", true); }
-void SetUseSound(bool on) { SetBool("UseSound", on); }
-bool UseMapColor() { return GetBool("UseMapColor", true); }
-void SetUseMapColor(bool on) { SetBool("UseMapColor", on); }
-int MapColorIndex() {
-  // -1 is "the picture's own colours"; 1 to 3 choose one of the fixed colours.
-  const int stored = Store().GetInt("MapColorIndex", -1);
-  if (stored != -1 && (stored < 1 || stored > 3)) return Unexpected("MapColorIndex", stored, -1);
-  return stored;
-}
-void SetMapColorIndex(int index) { Store().SetInt("MapColorIndex", index); }
-bool UseAutoCheck() { return GetBool("AutoCheck", true); }
-void SetUseAutoCheck(bool on) { SetBool("AutoCheck", on); }
-bool UseAutoFill() { return GetBool("AutoFill", true); }
-void SetUseAutoFill(bool on) { SetBool("AutoFill", on); }
-bool UseZoom() { return GetBool("UseZoom", true); }
-void SetUseZoom(bool on) { SetBool("UseZoom", on); }
-bool UseOneHandMode() { return GetBool("UseOneHandMode", false); }
-void SetUseOneHandMode(bool on) { SetBool("UseOneHandMode", on); }
+bool UseBGM_1() { return GetBool(Keys::kUseBGM1); }
+void SetUseBGM_1(bool on) { SetBool(Keys::kUseBGM1, on); }
+bool UseBGM_2() { return GetBool(Keys::kUseBGM2); }
+void SetUseBGM_2(bool on) { SetBool(Keys::kUseBGM2, on); }
+bool UseBGM_3() { return GetBool(Keys::kUseBGM3); }
+void SetUseBGM_3(bool on) { SetBool(Keys::kUseBGM3, on); }
+bool UseSound() { return GetBool(Keys::kUseSound); }
+void SetUseSound(bool on) { SetBool(Keys::kUseSound, on); }
+bool UseMapColor() { return GetBool(Keys::kUseMapColor); }
+void SetUseMapColor(bool on) { SetBool(Keys::kUseMapColor, on); }
+int MapColorIndex() { return Read(Keys::kMapColorIndex); }
+void SetMapColorIndex(int index) { Store().SetInt(Keys::kMapColorIndex.name, index); }
+bool UseAutoCheck() { return GetBool(Keys::kAutoCheck); }
+void SetUseAutoCheck(bool on) { SetBool(Keys::kAutoCheck, on); }
+bool UseAutoFill() { return GetBool(Keys::kAutoFill); }
+void SetUseAutoFill(bool on) { SetBool(Keys::kAutoFill, on); }
+bool UseZoom() { return GetBool(Keys::kUseZoom); }
+void SetUseZoom(bool on) { SetBool(Keys::kUseZoom, on); }
+bool UseOneHandMode() { return GetBool(Keys::kUseOneHandMode); }
+void SetUseOneHandMode(bool on) { SetBool(Keys::kUseOneHandMode, on); }
 
 bool Flush() {
   const eng::Status written = Store().Flush();

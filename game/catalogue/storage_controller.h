@@ -1,15 +1,28 @@
-// Typed front of the preference store: one accessor per key, nothing cached. Booleans are
-// stored as the integers 1 and 0; a boolean holding anything else, or a colour index
-// other than -1 and 1 to 3, reads as its default with a warning.
+// Typed front of the preference store: one accessor per key of the table in
+// preference_keys.h, nothing cached. Booleans are stored as the integers 1 and 0; a value
+// the game never stores (a boolean other than 1 and 0, a colour index other than -1 and
+// 1 to 3, a number where text belongs or text where a number does) reads as its default
+// with a warning, and is dropped.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "game/catalogue/preference_keys.h"
 
 namespace StorageController {
 
 using Flags = std::vector<std::uint8_t>;
+
+// A Flag's (1 or 0) or a Number's value as the game reads it.
+std::int32_t Read(const PreferenceKeys::Key& key);
+// A Text key's value as the game reads it.
+std::string ReadText(const PreferenceKeys::Key& key);
+// Reads every key of the table once, so that values the game never stores are reported
+// (and dropped) at start-up rather than when a page first asks.
+void CheckStored();
 
 // The completion flags, one byte per stage key; none when absent or empty. Stored text
 // that is not Base64 reads as absent, with a warning.

@@ -26,7 +26,7 @@ float CellSize() {
 }  // namespace
 
 void PadController::PlayClick() {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("basic_button");
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kButton);
 }
 
 void PadController::SetUp() {

@@ -37,10 +37,13 @@ void AllowTaps(ToggleButton* toggle, bool value) {
 }  // namespace
 
 std::vector<SettingController::NamedToggle> SettingController::Toggles() const {
-  return {{"UseBGM_1", bgm1Toggle},      {"UseBGM_2", bgm2Toggle},      {"UseBGM_3", bgm3Toggle},
-          {"UseSound", soundToggle},      {"UseMapColor", mapColorToggle}, {"MapColorIndex", color1Toggle},
-          {"MapColorIndex", color2Toggle}, {"MapColorIndex", color3Toggle}, {"AutoCheck", autoCheckToggle},
-          {"AutoFill", autoFillToggle},   {"UseZoom", zoomToggle},       {"UseOneHandMode", oneHandModeToggle}};
+  namespace Keys = PreferenceKeys;
+  return {{&Keys::kUseBGM1, bgm1Toggle},         {&Keys::kUseBGM2, bgm2Toggle},
+          {&Keys::kUseBGM3, bgm3Toggle},         {&Keys::kUseSound, soundToggle},
+          {&Keys::kUseMapColor, mapColorToggle}, {&Keys::kMapColorIndex, color1Toggle},
+          {&Keys::kMapColorIndex, color2Toggle}, {&Keys::kMapColorIndex, color3Toggle},
+          {&Keys::kAutoCheck, autoCheckToggle},  {&Keys::kAutoFill, autoFillToggle},
+          {&Keys::kUseZoom, zoomToggle},         {&Keys::kUseOneHandMode, oneHandModeToggle}};
 }
 
 void SettingController::Initialize() {
@@ -81,7 +84,7 @@ void SettingController::PlayAnimation(bool open) {
   const bool already = hasAnimation ? open == playOpenAnimation : open == IsShowing;
   if (already) return;
   playOpenAnimation = open;
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(open ? "A2" : "A7");
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(open ? Efx::kOpen : Efx::kBack);
   if (!hasAnimation) {
     open ? OnPanelOpened() : OnPanelClosed();
   } else if (open) {
@@ -294,5 +297,5 @@ void SettingController::MarkPending(Setting setting) {
 
 // After the change, so turning sound off is silent and turning it on clicks.
 void SettingController::PlayClick() {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("basic_button");
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kButton);
 }

@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
+#include "game/catalogue/preference_keys.h"
 #include "game/input/setting_change_controller.h"
 #include "game/support/action.h"
 
@@ -78,7 +79,7 @@ class SettingController : public eng::Component {
   // The toggles with the preference key each writes, in panel order, for the state dump
   // and the scene's names. The three colour toggles share "MapColorIndex".
   struct NamedToggle {
-    std::string key;
+    const PreferenceKeys::Key* key;
     ToggleButton* toggle;
   };
   std::vector<NamedToggle> Toggles() const;

@@ -20,7 +20,7 @@ namespace {
 const CellIndex kNoCell{-1, -1};
 
 void PlayClick() {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("2button_click");
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kCellStep);
 }
 
 void HighlightClues(GridloController& board, CellIndex cell) {

@@ -29,19 +29,19 @@ eng::AudioPlayer* SoundMgr::GetAvailableEfxSource() const {
   return nullptr;
 }
 
-void SoundMgr::Play(const std::string& name, float pitch) {
+void SoundMgr::Play(Effect effect, float pitch) {
   if (!useEfxSound) return;
   eng::AudioPlayer* source = GetAvailableEfxSource();
   if (!source) return;  // every source is busy: the effect is dropped
   source->SetPitch(pitch);
-  source->SetClip(FindEfx(name));
+  source->SetClip(FindEfx(std::string(effect.Name())));
   source->Play();
 }
 
-void SoundMgr::PlayEfx(const std::string& _name) { Play(_name, 1.0f); }
+void SoundMgr::PlayEfx(Effect effect) { Play(effect, 1.0f); }
 
-void SoundMgr::PlayEfxUsingPitch(const std::string& _name) {
-  Play(_name, eng::Random::Shared().Range(lowPitchRange, highPitchRange));
+void SoundMgr::PlayEfxUsingPitch(Effect effect) {
+  Play(effect, eng::Random::Shared().Range(lowPitchRange, highPitchRange));
 }
 
 void SoundMgr::StopEfx() {
@@ -49,9 +49,9 @@ void SoundMgr::StopEfx() {
     if (source->IsPlaying()) source->Stop();
 }
 
-void SoundMgr::StopEfx(const std::string& name) {
+void SoundMgr::StopEfx(Effect effect) {
   for (eng::AudioPlayer* source : efxSources) {
-    if (source->IsPlaying() && source->Clip() && source->Clip()->Name() == name) {
+    if (source->IsPlaying() && source->Clip() && source->Clip()->Name() == effect.Name()) {
       source->Stop();
       return;
     }

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_player.h"
 #include "game/app/mono_singleton.h"
+#include "game/support/sound_effects.h"
 
 class SoundMgr : public MonoSingleton<SoundMgr> {
  public:
@@ -22,10 +23,10 @@ class SoundMgr : public MonoSingleton<SoundMgr> {
   float bgmVolume = 1.0f;
 
   void Initialize();
-  void PlayEfx(const std::string& _name);
-  void PlayEfxUsingPitch(const std::string& _name);
+  void PlayEfx(Effect effect);
+  void PlayEfxUsingPitch(Effect effect);
   void StopEfx();
-  void StopEfx(const std::string& name);
+  void StopEfx(Effect effect);
   void SetUseEfxSound(bool value);
   void ChangeEfxVolume(float volume);
 
@@ -45,7 +46,7 @@ class SoundMgr : public MonoSingleton<SoundMgr> {
  private:
   void LoadSound();
   eng::AudioPlayer* GetAvailableEfxSource() const;
-  void Play(const std::string& name, float pitch);
+  void Play(Effect effect, float pitch);
 
   std::map<std::string, eng::AudioClipPtr> bgmDictionary;
   std::map<std::string, eng::AudioClipPtr> efxDictionary;

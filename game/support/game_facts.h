@@ -5,9 +5,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "game/support/sound_effects.h"
 
 namespace GameFacts {
 
@@ -21,9 +24,12 @@ inline constexpr int kContentErrorExitCode = 3;
 inline constexpr std::string_view kChapterFolder = "JsonFiles/Chapter";
 inline constexpr std::string_view kLocalizationFolder = "JsonFiles/Localization";
 
-inline constexpr std::array<std::string_view, 11> kEffectNames = {
-    "basic_button", "2button_click", "wrong", "4puzzle_fail", "3puzzle_success", "5image_get",
-    "A2",           "A4",            "A5",    "A6",           "A7"};
+// The names of the effects the game plays (sound_effects.h), in the order of Efx::kAll.
+inline constexpr std::array<std::string_view, Efx::kAll.size()> kEffectNames = [] {
+  std::array<std::string_view, Efx::kAll.size()> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = Efx::kAll[i].Name();
+  return names;
+}();
 
 // Each text of a localization file, and each name in a chapter file, is picked by the
 // language index: English, Korean, Japanese.
@@ -73,6 +79,9 @@ struct CheckLine {
 };
 inline constexpr std::array<CheckLine, kHowToPages> kHowToCheckLines = {
     {{-1, 0}, {-1, 1}, {2, -1}, {0, 0}, {0, 1}, {4, 0}, {4, 1}, {1, 0}, {3, 0}, {-1, -1}}};
+
+// Chapter and localization files hold a few kilobytes; one far larger is refused unread.
+inline constexpr std::size_t kMaxTextFileBytes = 4 * 1024 * 1024;
 
 // The longest side of a stage the board can show (a cell is then 480 / 100 canvas units).
 inline constexpr int kMaxStageSide = 100;

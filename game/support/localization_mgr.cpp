@@ -66,6 +66,9 @@ void LocalizationMgr::Initialize() {
 std::optional<std::string> LocalizationMgr::GetLocalizedData(const std::string& key) const {
   auto it = localizedDatas.find(key);
   if (it == localizedDatas.end()) {
+    // After a content fault no text is loaded, and the fault already said why: a line per
+    // label asked for would bury it.
+    if (!contentError_.empty()) return std::nullopt;
     eng::Log::Error("[LocalizationMgr](GetLocalizedData)(" + key + ") 를 찾을 수 없습니다.");
     return std::nullopt;
   }

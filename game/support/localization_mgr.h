@@ -38,7 +38,7 @@ class LocalizationMgr : public Singleton<LocalizationMgr> {
   // why not.
   static eng::Result<std::vector<std::string>> ReadLocalizationFile(const std::string& text);
 
-  // The text for the key, or none (with an error line).
+  // The text for the key, or none (with an error line, unless the files had a fault).
   std::optional<std::string> GetLocalizedData(const std::string& key) const;
 
  private:

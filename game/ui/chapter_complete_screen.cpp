@@ -41,11 +41,11 @@ void ChapterCompleteScreen::OnRewind(const MaybeValues& /*objects*/) {
   }
   fadeSequence.Rewind();
   fadeSequence.Play();
-  SoundMgr::Instance()->PlayEfx("5image_get");
+  SoundMgr::Instance()->PlayEfx(Efx::kPictureGet);
 }
 
 void ChapterCompleteScreen::NextButton() {
-  SoundMgr::Instance()->PlayEfx("A6");
+  SoundMgr::Instance()->PlayEfx(Efx::kForward);
   if (!StorageController::IsPlayedHowTo()) {
     Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
     if (auto* list = dynamic_cast<GameListPopup*>(PopupMgr::Instance()->GetPopupById(PopupId::GameList)))

@@ -18,7 +18,7 @@ eng::Vec2 CompleteScreen::ImageSize(int width, int height) {
 void CompleteScreen::OnInitialized() { Utility::FontSetting(*nameText); }
 
 void CompleteScreen::OnRewind(const MaybeValues& /*objects*/) {
-  SoundMgr::Instance()->PlayEfx("3puzzle_success");
+  SoundMgr::Instance()->PlayEfx(Efx::kStageClear);
   Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
   const JsonClass::StageInfo* stage = catalogue->ActiveStageInfo();
   if (!stage) return;
@@ -28,7 +28,7 @@ void CompleteScreen::OnRewind(const MaybeValues& /*objects*/) {
 }
 
 void CompleteScreen::GoToListButton() {
-  SoundMgr::Instance()->PlayEfx("A6");
+  SoundMgr::Instance()->PlayEfx(Efx::kForward);
   ShowPage(ScreenId::Main, Values{std::any(true)});
 }
 

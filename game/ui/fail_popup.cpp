@@ -2,30 +2,31 @@
 
 #include "engine/core/lifetime.h"
 #include "game/app/popup_mgr.h"
+#include "game/app/popup_results.h"
 #include "game/sound/sound_mgr.h"
 #include "game/support/google_mobile_ads_mgr.h"
 
 void FailPopup::OnRePlay() {
   if (IsClosing()) return;
-  SoundMgr::Instance()->PlayEfx("basic_button");
-  Close(REPLAY);
+  SoundMgr::Instance()->PlayEfx(Efx::kButton);
+  Close(PopupResult::kReplay);
 }
 
 void FailPopup::OnPuzzleList() {
   if (IsClosing()) return;
-  SoundMgr::Instance()->PlayEfx("basic_button");
-  Close(PUZZLE_LIST);
+  SoundMgr::Instance()->PlayEfx(Efx::kButton);
+  Close(PopupResult::kPuzzleList);
 }
 
 void FailPopup::OnReward() {
   if (IsClosing()) return;
-  SoundMgr::Instance()->PlayEfx("basic_button");
+  SoundMgr::Instance()->PlayEfx(Efx::kButton);
   GoogleMobileAdsMgr::Instance()->ShowRewardedAd([this, alive = Lifetime()] {
-    if (eng::IsAlive(alive) && IsShowing()) Close(REWARD);
+    if (eng::IsAlive(alive) && IsShowing()) Close(PopupResult::kReward);
   });
 }
 
-void FailPopup::Close(const std::string& action) {
+void FailPopup::Close(std::string_view action) {
   if (IsClosing()) return;
   PopupMgr::Instance()->Hide(ID(), false, Result(action));
 }

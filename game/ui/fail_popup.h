@@ -2,16 +2,12 @@
 // rewarded advert to the end for lives. The back key leaves to the list.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "game/app/popup.h"
 
 class FailPopup : public Popup {
  public:
-  static constexpr const char* REPLAY = "replay";
-  static constexpr const char* PUZZLE_LIST = "puzzle_list";
-  static constexpr const char* REWARD = "reward";
-
   void OnRePlay();
   void OnPuzzleList();
   // Closes with "reward" only once an advert was watched to its end; with no advert
@@ -20,5 +16,5 @@ class FailPopup : public Popup {
   void Close() override { OnPuzzleList(); }
 
  private:
-  void Close(const std::string& action);
+  void Close(std::string_view action);
 };

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/tween/tweens.h"
 #include "game/app/popup_mgr.h"
+#include "game/app/popup_results.h"
 #include "game/app/screen_mgr.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/storage_controller.h"
@@ -49,9 +50,9 @@ int GameListPopup::PageCount() const { return pageScroller ? pageScroller->pageC
 
 void GameListPopup::Close() {
   if (isPlayingAnimation || IsClosing()) return;
-  SoundMgr::Instance()->PlayEfx("A7");
+  SoundMgr::Instance()->PlayEfx(Efx::kBack);
   currentPage = 0;
-  PopupMgr::Instance()->Hide(ID(), false, Result("close"));
+  PopupMgr::Instance()->Hide(ID(), false, Result(PopupResult::kClose));
 }
 
 PageIconGroup* GameListPopup::GetPageIconGroup(const std::string& key, int pageCount) {
@@ -111,13 +112,13 @@ eng::RectTransform* GameListPopup::CreateWindow(JsonClass::Chapter& chapter) {
 
 void GameListPopup::StageButtonClickHandle(StageButton* stageButton, BigStageButton* bigStageButton) {
   if (isPlayingAnimation || IsClosing() || !stageButton || !stageButton->GetStageInfo()) return;
-  SoundMgr::Instance()->PlayEfx("A6");
+  SoundMgr::Instance()->PlayEfx(Efx::kForward);
   playingStageButton = stageButton;
   playingBigStageButton = bigStageButton;
   beforeStageCompleted = stageButton->GetStageInfo()->completed;
   if (bigStageButton) beforeBigStageCompleted = bigStageButton->IsCompleted();
   Gridlo::GridloMgr::Instance()->SetActiveStageInfo(stageButton->GetStageInfo());
-  PopupMgr::Instance()->Hide(ID(), false, Result("play"));
+  PopupMgr::Instance()->Hide(ID(), false, Result(PopupResult::kPlay));
 }
 
 void GameListPopup::HowToSetUp() {

@@ -32,7 +32,7 @@ void HowToPopup::OpenPage() {
 
 void HowToPopup::NextButton() {
   if (!IsShowing()) return;
-  SoundMgr::Instance()->PlayEfx("A7");
+  SoundMgr::Instance()->PlayEfx(Efx::kBack);
   OpenNextPage();
 }
 

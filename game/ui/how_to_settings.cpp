@@ -2,14 +2,15 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/preference_store.h"
+#include "game/catalogue/preference_keys.h"
 #include "game/catalogue/storage_controller.h"
 
 namespace HowToSettings {
 namespace {
 
-constexpr const char* kAutoCheck = "HowToBeforeAutoCheck";
-constexpr const char* kAutoFill = "HowToBeforeAutoFill";
-constexpr const char* kMapColor = "HowToBeforeMapColor";
+constexpr std::string_view kAutoCheck = PreferenceKeys::kHowToBeforeAutoCheck.name;
+constexpr std::string_view kAutoFill = PreferenceKeys::kHowToBeforeAutoFill.name;
+constexpr std::string_view kMapColor = PreferenceKeys::kHowToBeforeMapColor.name;
 
 eng::PreferenceStore& Store() { return eng::PreferenceStore::Shared(); }
 

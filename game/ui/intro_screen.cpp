@@ -11,7 +11,7 @@ void IntroScreen::OnRewind(const MaybeValues& /*objects*/) {
 }
 
 void IntroScreen::PlayButton() {
-  SoundMgr::Instance()->PlayEfx("A6");
+  SoundMgr::Instance()->PlayEfx(Efx::kForward);
   ShowPage(ScreenId::ChapterComplete);
 }
 

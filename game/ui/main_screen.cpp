@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/widgets/raw_image.h"
 #include "game/app/popup_mgr.h"
+#include "game/app/popup_results.h"
 #include "game/app/screen_mgr.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/sound/sound_mgr.h"
@@ -65,12 +66,12 @@ void MainScreen::ClickToStartButton() {
 }
 
 void MainScreen::BackButton() {
-  SoundMgr::Instance()->PlayEfx("A2");
+  SoundMgr::Instance()->PlayEfx(Efx::kOpen);
   ShowPage(ScreenId::Exit);
 }
 
 void MainScreen::ListButton() {
-  SoundMgr::Instance()->PlayEfx("A2");
+  SoundMgr::Instance()->PlayEfx(Efx::kOpen);
   PopupMgr::Instance()->Show(
       PopupId::ClearList, nullptr,
       [this](bool cancelled, const MaybeValues& outData) { OnClearListPopupClosed(cancelled, outData); },
@@ -80,12 +81,12 @@ void MainScreen::ListButton() {
 void MainScreen::GameListPopupClosed(bool cancelled, const MaybeValues& outData) {
   if (clickToStartButton) clickToStartButton->SetActive(true);
   if (cancelled) return;
-  if (ResultString(outData) == "play") ShowPage(ScreenId::Play);
+  if (ResultString(outData) == PopupResult::kPlay) ShowPage(ScreenId::Play);
 }
 
 void MainScreen::OnClearListPopupClosed(bool cancelled, const MaybeValues& outData) {
   if (cancelled) return;
-  if (ResultString(outData) == "move") ScreenMgr::Instance()->RestartScreen(true, std::nullopt, true, 0.25f);
+  if (ResultString(outData) == PopupResult::kMove) ScreenMgr::Instance()->RestartScreen(true, std::nullopt, true, 0.25f);
 }
 
 }  // namespace Ubo

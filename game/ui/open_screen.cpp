@@ -7,7 +7,7 @@
 namespace Ubo {
 
 void OpenScreen::PlayButton() {
-  SoundMgr::Instance()->PlayEfx("A6");
+  SoundMgr::Instance()->PlayEfx(Efx::kForward);
   ShowPage(StorageController::IsPlayedHowTo() ? ScreenId::Main : ScreenId::Intro);
 }
 

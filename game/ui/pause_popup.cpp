@@ -1,14 +1,15 @@
 #include "game/ui/pause_popup.h"
 
 #include "game/app/popup_mgr.h"
+#include "game/app/popup_results.h"
 #include "game/sound/sound_mgr.h"
 
-void PausePopup::OnResetPlay() { Close(RESET_PLAY); }
-void PausePopup::OnPuzzleList() { Close(PUZZLE_LIST); }
-void PausePopup::OnReturnToPlay() { Close(RETURN_TO_PLAY); }
+void PausePopup::OnResetPlay() { Close(PopupResult::kResetPlay); }
+void PausePopup::OnPuzzleList() { Close(PopupResult::kPuzzleList); }
+void PausePopup::OnReturnToPlay() { Close(PopupResult::kReturnToPlay); }
 
-void PausePopup::Close(const std::string& action) {
+void PausePopup::Close(std::string_view action) {
   if (IsClosing()) return;  // one answer per showing, however fast the taps
-  SoundMgr::Instance()->PlayEfx("basic_button");
+  SoundMgr::Instance()->PlayEfx(Efx::kButton);
   PopupMgr::Instance()->Hide(ID(), false, Result(action));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/app/popup_mgr.h"
+#include "game/app/popup_results.h"
 #include "game/app/screen_mgr.h"
 #include "game/board/gridlo_checker.h"
 #include "game/board/gridlo_controller.h"
@@ -30,7 +31,7 @@ void PlayScreen::PauseButton() {
   if (gridloController && gridloController->GetGridloChecker()->IsFailed()) return;
   if (HowToPopup* howTo = Tutorial(); howTo && howTo->IsShowing()) return;
   if (!IsSettled(*this)) return;
-  SoundMgr::Instance()->PlayEfx("A4");
+  SoundMgr::Instance()->PlayEfx(Efx::kPause);
   PopupMgr::Instance()->Show(
       PopupId::Pause, nullptr,
       [this](bool cancelled, const MaybeValues& outData) { OnPausePopupClosed(cancelled, outData); }, std::nullopt);
@@ -41,17 +42,17 @@ void PlayScreen::OnPausePopupClosed(bool cancelled, const MaybeValues& outData) 
   const std::string result = ResultString(outData);
   eng::Log::Info("[PlayScreen] pause popup: " + (result.empty() ? std::string("(no result)") : result));
   Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
-  if (result == PausePopup::RESET_PLAY) {
+  if (result == PopupResult::kResetPlay) {
     catalogue->DeleteSaveData(catalogue->ActiveStageInfo());
     ScreenMgr::Instance()->RestartScreen(true, std::nullopt, true, 0.25f);
-  } else if (result == PausePopup::PUZZLE_LIST) {
+  } else if (result == PopupResult::kPuzzleList) {
     if (gridloController) {
       gridloController->Save();
       // Settings changed from now on must not reach the board left behind.
       gridloController->isPlaying = false;
     }
     ShowPage(ScreenId::Main, Values{std::any(true)});
-  } else if (result != PausePopup::RETURN_TO_PLAY) {
+  } else if (result != PopupResult::kReturnToPlay) {
     eng::Log::Warning("[PlayScreen] pause popup result ignored: \"" + result + "\"");
   }
 }

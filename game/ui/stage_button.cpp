@@ -41,8 +41,7 @@ int StageButton::SizeFontSize(float width) {
 
 void StageButton::UpdateSaveMark() {
   if (!stageInfo || stageInfo->completed) return;
-  SaveData* saved = nullptr;
-  const bool hasProgress = Gridlo::GridloMgr::Instance()->GetSaveData(stageInfo, saved);
+  const bool hasProgress = Gridlo::GridloMgr::Instance()->GetSaveData(stageInfo) != nullptr;
   SetAlpha(*sizeText, hasProgress ? 0.0f : 1.0f);
   saveMark->SetActive(hasProgress);
 }

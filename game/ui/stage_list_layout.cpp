@@ -49,18 +49,16 @@ PageLayout Arrange(int normalCount, const std::vector<BigStageShape>& bigStages,
     if (column == perRow - 1 || i == normalCount - 1) y -= SIZE + TEXT_PADDING;
   }
 
-  const float half = (pageWidth - PADDIG) * 0.5f;
   const float right = (pageWidth + PADDIG) * 0.5f;
   bool pairOpen = false;
   float pairTop = 0.0f;
   float pairBottom = 0.0f;  // under the first of the open pair
   for (const BigStageShape& shape : bigStages) {
     float x = 0.0f;
-    float width = pageWidth;
+    const float width = BigStageWidth(shape.xCount, pageWidth);
     if (shape.xCount > 3) {
       pairOpen = false;  // an open pair's first is already above y
     } else {
-      width = half;
       if (!pairOpen) {
         pairTop = y;
       } else {

@@ -14,6 +14,13 @@ inline constexpr float SIZE = 100.0f;         // a normal button's side
 inline constexpr float TEXT_PADDING = 40.0f;  // room for the name under a button
 inline constexpr float PADDIG = 30.0f;        // between two big stages of a row
 inline constexpr float PANEL_PADDING = 1.0f;  // between the panels of a big stage
+inline constexpr float PAGE_WIDTH = 460.0f;
+inline constexpr float PAGE_HEIGHT = 540.0f;
+
+// A stage's name sits centred under its button, one line at this size in a box this wide.
+inline constexpr int NAME_FONT_SIZE = 20;
+inline constexpr float NAME_BOX_WIDTH = 124.0f;
+inline constexpr float BIG_NAME_BOX_WIDTH = 300.0f;
 
 struct Placement {
   int page = 0;
@@ -33,6 +40,14 @@ struct BigStageShape {
 int ButtonsPerRow(float pageWidth);
 // The spacing that makes a full row end at the page's right edge; 0 with one per row.
 float RowGap(float pageWidth, int perRow);
+// A big stage's width: the page's for more than three panel columns, else half of what
+// the padding between a pair leaves.
+inline float BigStageWidth(int xCount, float pageWidth) {
+  return xCount > 3 ? pageWidth : (pageWidth - PADDIG) * 0.5f;
+}
+// The widest a name may be drawn: within its box, and no wider than its button, so that a
+// name of the first or last column stays on the page and never reaches a neighbour's.
+inline float NameRoom(float buttonWidth, float boxWidth) { return buttonWidth < boxWidth ? buttonWidth : boxWidth; }
 // The height of a big stage `width` wide.
 float BigStageHeight(const BigStageShape& shape, float width);
 

@@ -54,7 +54,7 @@ ContentFixture::ContentFixture() {
   for (const std::string& name : RequiredEffectNames())
     Write("sounds/efx/" + name + ".txt", "instrument i wave=sine\ni: C5:0.25\n");
   for (const std::string& name : RequiredMusicNames())
-    Write("sounds/bgm/" + name + ".txt", "tempo 120\nloop 20\ninstrument i wave=sine\ni: (C4:1 E4 G4 C5)*5\n");
+    Write("sounds/bgm/" + name + ".txt", "tempo 120\nloop 20\nloudness -12\ninstrument i wave=sine\ni: (C4:1 E4 G4 C5)*5\n");
 }
 
 ContentFixture::~ContentFixture() {

@@ -109,7 +109,21 @@ const Fault kFaults[] = {
         Fault{"texts/localization.json", R"({"intro": ["a\nb", "ko", "ja"]})", "same number of lines"},
         Fault{"sounds/bgm/chapter_3.txt", "tempo 120\nloop 20\ninstrument i\ni: C4:19\n", "voice lasts 19 beats, the loop is 20"},
         Fault{"sounds/bgm/chapter_3.txt", "tempo 120\nloop 8\ninstrument i\ni: C4:8\n", "10 to 30 seconds"},
-        Fault{"sounds/efx/A4.txt", "instrument i\ni: H4:1\n", "\"H4\" is not a pitch"}};
+        Fault{"sounds/efx/A4.txt", "instrument i\ni: H4:1\n", "\"H4\" is not a pitch"},
+        Fault{"sounds/efx/wrong.txt", "loudness -5\ninstrument i wave=square\ni: C4:1\n", "louder than"},
+        Fault{"sounds/bgm/chapter_3.txt", "tempo 120\nloop 20\nlevel 0.05\ninstrument i wave=sine\ni: C4:20\n",
+              "music is mastered to -14 to -10 dBFS"},
+        // Names measured in the game's font against the stage list's room.
+        Fault{"chapters/chapter_01.json",
+              Chapter1(R"("normalStages": [{"name": ["P", "P", "ぺろぺろキャンディ"], "picture": "hard1.txt"}, {"name": ["Q", "Q", "Q"], "picture": "hard2.txt"}])"),
+              "normal stage 0: Japanese name \"ぺろぺろキャンディ\" is"},
+        Fault{"chapters/chapter_00.json",
+              R"({"index": 0, "name": ["One", "하나", "いち"], "info": ["a", "b", "c"], "theme": "plain",
+    "normalStages": [{"name": ["Plus", "플러스", "プラス"], "picture": "plus.txt"},
+                     {"name": ["Bar", "바", "バー"], "picture": "bar.txt"},
+                     {"name": ["Gate", "문", "もん"], "picture": "gate.txt"}],
+    "bigStages": [{"name": ["A Block Much Too Long To Name", "블록", "ブロック"], "picture": "block.txt", "panels": [2, 2]}]})",
+              "big stage 0: English name \"A Block Much Too Long To Name\" is"}};
 
 INSTANTIATE_TEST_SUITE_P(Content, ResourceBuilderFault, ::testing::ValuesIn(kFaults));
 

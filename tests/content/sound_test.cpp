@@ -6,7 +6,9 @@
 
 #include "tools/content_builder/content_error.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/loudness.h"
 #include "engine/audio/wav.h"
+#include "tools/content_builder/mastering.h"
 #include "tools/content_builder/note_recipe.h"
 #include "tools/content_builder/ogg_writer.h"
 #include "tools/content_builder/synthesizer.h"
@@ -70,6 +72,46 @@ TEST(Synthesizer, LoopHasItsExactLengthPeakAndJoinsWithoutAClick) {
   EXPECT_NEAR(peak, 0.3f, 1e-4f);
   EXPECT_GT(std::abs(s[0]), 0.001f);  // the note's tail is heard at the start
   EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
+}
+
+// A loud, spiky loop: the gain brings it to its loudness, the limiter keeps its peaks
+// under the ceiling, and the join stays as smooth as the rest of the loop.
+TEST(Mastering, ALoopReachesItsLoudnessUnderTheCeilingAndStillJoins) {
+  const NoteRecipe r = ParseNoteRecipe(
+      "tempo 120\nloop 8\nloudness -9\necho 0.5 0.4 0.3\ninstrument i wave=saw attack=0.01 release=1.5\n"
+      "i: r:6 A4+C5+E5:2\n",
+      "test");
+  const std::vector<float> s = RenderRecipe(r, 8000);
+  ASSERT_EQ(s.size(), 4u * 8000u);
+  EXPECT_NEAR(eng::RmsDb(s), -9.0, kLoudnessToleranceDb);
+  EXPECT_LT(eng::PeakDb(s), kCeilingDb);
+  float largestStep = 0.0f;
+  for (std::size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+  EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
+}
+
+TEST(Mastering, TheLimiterPassesQuietSamplesAndBendsLoudOnesUnderTheCeiling) {
+  const float ceiling = 0.8f;
+  EXPECT_EQ(SoftLimit(0.3f, ceiling), 0.3f);
+  EXPECT_EQ(SoftLimit(-0.3f, ceiling), -0.3f);
+  float before = 0.0f;
+  for (const float x : {0.5f, 0.7f, 1.0f, 2.0f}) {
+    const float y = SoftLimit(x, ceiling);
+    EXPECT_GT(y, before) << x;  // louder in, louder out
+    EXPECT_LT(y, ceiling) << x;
+    EXPECT_EQ(SoftLimit(-x, ceiling), -y) << x;
+    before = y;
+  }
+  EXPECT_LE(SoftLimit(1000.0f, ceiling), ceiling);
+}
+
+TEST(Mastering, ASoundTooShortToBeThatLoudIsAFault) {
+  // One click in a second of silence cannot reach -6 dBFS without passing the ceiling.
+  std::vector<float> click(22050, 0.0f);
+  click[100] = 0.5f;
+  EXPECT_THROW(MasterToLoudness(click, -6.0, "click"), ContentError);
+  std::vector<float> silence(100, 0.0f);
+  EXPECT_THROW(MasterToLoudness(silence, -20.0, "silence"), ContentError);
 }
 
 TEST(Synthesizer, OneShotStartsAndEndsInSilenceAndWritesPcm) {

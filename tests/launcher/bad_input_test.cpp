@@ -76,6 +76,16 @@ TEST(BadInputTest, AFifoInPlaceOfAFileNeverHangsTheGame) {
   }
 }
 
+// An empty folder given as --resources stops the run at once with the cause, rather than
+// after a page of warnings about every missing sound and sprite.
+TEST(BadInputTest, AResourceFolderHoldingNothingIsSaidSoAtOnce) {
+  TempFolder work;
+  std::filesystem::create_directories(work / "empty");
+  const GameRun run = RunGridlo(work, kToOpeningPage, {"--resources", (work / "empty").string()}, 30);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.errors, "gridlo: no resource folder at " + (work / "empty").string() + " (it holds no JsonFiles/Chapter)\n");
+}
+
 // Before, a cut total picture showed every board empty and completed each stage opened.
 TEST(BadInputTest, ADamagedTotalPictureStopsTheStartWithItsReason) {
   TempFolder work;

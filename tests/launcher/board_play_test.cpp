@@ -63,6 +63,10 @@ Solved FirstSmallStage() {
   }
   for (auto& text : listed.value()) files.push_back({text.name, text.text});
   Gridlo::CatalogueResult loaded = Gridlo::LoadCatalogue(files);
+  if (!loaded) {
+    ADD_FAILURE() << loaded.error().Summary();
+    return {};
+  }
   const auto bytes = resources.ReadBytes("TotalPicture.png");
   const eng::Result<eng::Image> decoded = eng::DecodeImage(bytes.value());
   if (!decoded) {
@@ -70,7 +74,7 @@ Solved FirstSmallStage() {
     return {};
   }
   const eng::Image* picture = &decoded.value();
-  for (const JsonClass::StageInfo* stage : loaded.catalogue.stageInfos) {
+  for (const JsonClass::StageInfo* stage : loaded.value().stageInfos) {
     if (stage->uniqueKey == "0" || stage->width != 5 || stage->height != 5) continue;
     Solved solved{stage->uniqueKey, 5, 5, {}};
     for (int y = 0; y < 5; ++y) {

@@ -26,8 +26,8 @@ std::string FirstChapterDone() {
   auto listed = resources.ListTexts("JsonFiles/Chapter");
   for (auto& text : listed.value()) files.push_back({text.name, text.text});
   const Gridlo::CatalogueResult loaded = Gridlo::LoadCatalogue(files);
-  std::vector<std::uint8_t> flags(loaded.catalogue.stageInfos.size(), 0);
-  const JsonClass::Chapter& first = loaded.catalogue.chapters.at(0);
+  std::vector<std::uint8_t> flags(loaded.value().stageInfos.size(), 0);
+  const JsonClass::Chapter& first = loaded.value().chapters.at(0);
   for (const auto& stage : first.normalStages) flags.at(std::stoul(stage.uniqueKey)) = 1;
   for (const auto& big : first.bigStages)
     for (const auto& panel : big.stageInfos) flags.at(std::stoul(panel.uniqueKey)) = 1;

@@ -1,6 +1,11 @@
 #include "tests/tools/resource_fixture.h"
 
+#include <cmath>
 #include <cstdint>
+#include <numbers>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/wav.h"
 
 #include "game/support/game_facts.h"
 #include "tests/tools/files.h"
@@ -24,13 +29,29 @@ const std::vector<std::string> kStages[] = {
 const std::vector<std::string> kPanels[] = {
     {"###", "...", "#.#"}, {"##.", "#..", "#.."}, {"#.#", "#..", "##."}, {"##.", "###", ".#."}};
 
+// A tenth of a second of 440 Hz at a quarter of full scale (about -15 dBFS RMS), `louder`
+// decibels up.
+std::string ToneWave(double louder) {
+  constexpr int kRate = 8000;
+  const double amplitude = 0.25 * std::pow(10.0, louder / 20.0);
+  std::vector<std::int16_t> samples;
+  for (int i = 0; i < kRate / 10; ++i) {
+    samples.push_back(static_cast<std::int16_t>(
+        std::lround(32767.0 * amplitude * std::sin(2.0 * std::numbers::pi * 440.0 * i / kRate))));
+  }
+  const auto wav = eng::EncodeWav(*eng::AudioClip::FromSamples("tone", 1, kRate, std::move(samples)).value());
+  return std::string(wav.begin(), wav.end());
+}
+
 nlohmann::json Names(const std::string& english) {
   return nlohmann::json::array({english, english + " (ko)", english + " (ja)"});
 }
 
 nlohmann::json StageJson(int key, int x, int y, int width, int height) {
   return {{"uniqueKey", std::to_string(key)},
-          {"name", Names("stage " + std::to_string(key))},
+          // Short in every language, to fit the stage list.
+          {"name", nlohmann::json::array({"stage " + std::to_string(key), "ko " + std::to_string(key),
+                                          "ja " + std::to_string(key)})},
           {"x", x},
           {"y", y},
           {"width", width},
@@ -117,8 +138,9 @@ void ResourceFixture::Write(const std::filesystem::path& dir) const {
   }
   for (const char* effect : {"basic_button", "2button_click", "wrong", "4puzzle_fail",
                              "3puzzle_success", "5image_get", "A2", "A4", "A5", "A6", "A7"}) {
+    const auto louder = louder_.find(effect);
     WriteText(dir / "Sounds" / "Efx" / (std::string(effect) + ".wav"),
-              std::string("RIFF\x24\0\0\0WAVEfmt ", 16));
+              ToneWave(louder == louder_.end() ? 0.0 : louder->second));
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -29,9 +30,13 @@ class ResourceFixture {
   // at (x, y); other pixels of that area become empty.
   void Draw(int x, int y, const std::vector<std::string>& rows);
 
+  // Effects are short tones of one loudness; this one plays `decibels` louder.
+  void MakeEffectLouder(const std::string& effect, double decibels) { louder_[effect] = decibels; }
+
   void Write(const std::filesystem::path& dir) const;
 
  private:
+  std::map<std::string, double> louder_;
   std::vector<nlohmann::json> chapters_;
   std::vector<bool> cells_;  // game coordinates, bottom row first
 };

@@ -219,6 +219,8 @@ NoteRecipe ParseNoteRecipe(const std::string& text, const std::string& origin) {
         recipe.loopBeats = ParseInRange(value, 1, 1024, "loop");
       } else if (head == "level" && words >> value) {
         recipe.level = ParseInRange(value, 0.01, 1, "level");
+      } else if (head == "loudness" && words >> value) {
+        recipe.loudnessDb = ParseInRange(value, -40, -3, "loudness");
       } else if (head == "echo") {
         std::string d, f, m;
         if (!(words >> d >> f >> m)) throw LineError{"echo needs delay, feedback and mix"};

@@ -3,6 +3,7 @@
 //   tempo 96                 beats per minute
 //   loop 32                  loop length in beats (music); leave out for a one-shot effect
 //   level 0.3                peak of the finished sound, 0 to 1
+//   loudness -12             or: the RMS it is mastered to, in dBFS (see mastering.h)
 //   echo 0.75 0.3 0.25       delay in beats, feedback, wet mix (optional)
 //   instrument bell wave=sine attack=0.005 decay=0.5 sustain=0.2 release=0.3
 //   bell: E5:1 G5 C6:2 (r:0.5 E5:0.5)*2 C4+E4+G4:4
@@ -13,6 +14,7 @@
 // length it keeps the previous one. "( ... )*N" repeats a group.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,7 @@ struct NoteRecipe {
   double tempo = 120.0;
   double loopBeats = 0.0;  // 0 for a one-shot sound
   double level = 0.5;
+  std::optional<double> loudnessDb;  // when given, mastered to it instead of to `level`
   Echo echo;
   std::vector<Instrument> instruments;
   std::vector<Voice> voices;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/audio/wav.h"
+#include "engine/gfx/font_registry.h"
 #include "game/support/game_facts.h"
 #include "tools/content_builder/catalogue_writer.h"
 #include "tools/content_builder/chapter_art.h"
@@ -17,6 +18,8 @@
 #include "tools/content_builder/localization_texts.h"
 #include "tools/content_builder/note_recipe.h"
 #include "tools/content_builder/ogg_writer.h"
+#include "tools/content_builder/sound_levels.h"
+#include "tools/content_builder/stage_name_check.h"
 #include "tools/content_builder/synthesizer.h"
 #include "tools/content_builder/text_file.h"
 
@@ -56,18 +59,28 @@ NamedRecipes LoadSoundRecipes(const std::string& recipeDir, const std::vector<st
 enum class SoundFormat { Wav, Ogg };
 constexpr float kMusicQuality = 0.3f;
 
-int WriteSounds(const NamedRecipes& recipes, const std::string& outDir, SoundFormat format) {
-  ResetFolder(outDir);
+RenderedSounds RenderSounds(const NamedRecipes& recipes, const std::string& recipeDir) {
+  RenderedSounds sounds;
   for (const auto& [name, recipe] : recipes) {
+    const std::string path = Join(recipeDir, name + ".txt");
+    sounds.emplace_back(path, RenderRecipe(recipe, kSampleRate, path));
+  }
+  return sounds;
+}
+
+int WriteSounds(const RenderedSounds& sounds, const std::string& outDir, SoundFormat format) {
+  ResetFolder(outDir);
+  for (const auto& [recipePath, samples] : sounds) {
+    const std::string name = fs::path(recipePath).stem().string();
     if (format == SoundFormat::Ogg)
-      WriteOggVorbis(RenderRecipe(recipe), kSampleRate, kMusicQuality, Join(outDir, name + ".ogg"));
+      WriteOggVorbis(samples, kSampleRate, kMusicQuality, Join(outDir, name + ".ogg"));
     else {
       const std::string path = Join(outDir, name + ".wav");
-      const std::vector<std::uint8_t> wav = eng::EncodeWav(*ToClip(RenderRecipe(recipe), kSampleRate, path));
+      const std::vector<std::uint8_t> wav = eng::EncodeWav(*ToClip(samples, kSampleRate, path));
       WriteTextFile(path, std::string(wav.begin(), wav.end()));
     }
   }
-  return static_cast<int>(recipes.size());
+  return static_cast<int>(sounds.size());
 }
 
 // Covers for every chapter, and the collage of its solutions at gallery and wallpaper size.
@@ -111,10 +124,18 @@ BuildSummary BuildResources(const BuildOptions& options) {
   const auto chapters =
       LoadChapters(Join(in, "chapters"), Join(in, "pictures"), themes, options.contentRules ? &rules : nullptr);
   const LocalizedTexts texts = LoadLocalizedTexts(Join(in, "texts/localization.json"));
-  const NamedRecipes effects = LoadSoundRecipes(Join(in, "sounds/efx"), RequiredEffectNames(), false);
-  const NamedRecipes music = LoadSoundRecipes(Join(in, "sounds/bgm"), RequiredMusicNames(), true);
+  const RenderedSounds effects =
+      RenderSounds(LoadSoundRecipes(Join(in, "sounds/efx"), RequiredEffectNames(), false), Join(in, "sounds/efx"));
+  CheckEffectLevels(effects);
+  const RenderedSounds music =
+      RenderSounds(LoadSoundRecipes(Join(in, "sounds/bgm"), RequiredMusicNames(), true), Join(in, "sounds/bgm"));
+  CheckMusicLevels(music);
   if (!options.fontFile.empty() && !fs::exists(options.fontFile))
     throw ContentError(options.fontFile, "font file not found");
+  // Names are measured in the font the game will draw them with: the one shipped, else the
+  // system's, which the game falls back on.
+  if (options.contentRules)
+    CheckStageNamesFit(chapters, options.fontFile.empty() ? std::string(eng::kSystemCjkFontPath) : options.fontFile);
   const kit::IconFont icons = kit::IconFont::Load();
   for (const auto& [name, theme] : themes)
     if (!icons.Has(theme.icon)) throw ContentError(Join(in, "themes.json"), "theme \"" + name + "\": no icon named \"" + theme.icon + "\"");

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "tools/content_builder/content_error.h"
+#include "tools/content_builder/mastering.h"
 
 namespace content {
 namespace {
@@ -119,7 +120,7 @@ void ApplyEcho(std::vector<float>& samples, const Echo& echo, double secondsPerB
 
 }  // namespace
 
-std::vector<float> RenderRecipe(const NoteRecipe& recipe, int sampleRate) {
+std::vector<float> RenderRecipe(const NoteRecipe& recipe, int sampleRate, const std::string& origin) {
   const double spb = recipe.SecondsPerBeat();
   const bool ring = recipe.IsLoop();
   const std::size_t loopSamples =
@@ -135,11 +136,15 @@ std::vector<float> RenderRecipe(const NoteRecipe& recipe, int sampleRate) {
   std::vector<float>& samples = mixer.Samples();
   ApplyEcho(samples, recipe.echo, spb, sampleRate, ring);
 
-  float peak = 0.0f;
-  for (float s : samples) peak = std::max(peak, std::abs(s));
-  if (peak > 0.0f) {
-    const float scale = static_cast<float>(recipe.level) / peak;
-    for (float& s : samples) s *= scale;
+  if (recipe.loudnessDb) {
+    MasterToLoudness(samples, *recipe.loudnessDb, origin);
+  } else {
+    float peak = 0.0f;
+    for (float s : samples) peak = std::max(peak, std::abs(s));
+    if (peak > 0.0f) {
+      const float scale = static_cast<float>(recipe.level) / peak;
+      for (float& s : samples) s *= scale;
+    }
   }
   if (!ring) {
     // A one-shot starts and ends at silence.

@@ -14,8 +14,10 @@ namespace content {
 
 inline constexpr int kSampleRate = 22050;
 
-// Mono samples in -1..1 whose peak equals the recipe's level.
-std::vector<float> RenderRecipe(const NoteRecipe& recipe, int sampleRate = kSampleRate);
+// Mono samples in -1..1 mastered to the recipe's loudness, else with its level as their
+// peak; a fault names `origin`.
+std::vector<float> RenderRecipe(const NoteRecipe& recipe, int sampleRate = kSampleRate,
+                                const std::string& origin = "sound recipe");
 
 // The samples as a mono 16-bit clip named `name` (clamped to -1..1, rounded), ready for
 // the engine's encoders; throws ContentError naming `name` if no clip can be made.

@@ -8,6 +8,8 @@
 #include "tools/puzzle_tool/catalogue.h"
 #include "tools/puzzle_tool/catalogue_rules.h"
 #include "tools/puzzle_tool/resource_file_rules.h"
+#include "tools/puzzle_tool/sound_level_rules.h"
+#include "tools/puzzle_tool/stage_name_rules.h"
 
 namespace puzzle_tool {
 namespace {
@@ -64,9 +66,11 @@ CheckReport CheckResources(const std::filesystem::path& resourceDir) {
     total = std::move(picture).value();
   }
   CheckCatalogueRules(catalogue, total, faults);
+  CheckStageNames(resourceDir, catalogue, faults);
   CheckLocalization(resourceDir, faults);
   CheckChapterPictures(resourceDir, static_cast<int>(catalogue.chapters.size()), faults);
   CheckEffects(resourceDir, faults);
+  CheckSoundLevels(resourceDir, faults);
 
   for (std::size_t c = 0; c < catalogue.chapters.size(); ++c) {
     ChapterTable table;

@@ -21,7 +21,7 @@ void ClickEffect::SetUp() {
 
 void ClickEffect::PlayAnimation() {
   if (isPlaying || !target) return;
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx("A5");
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kClickEffect);
   // A finger still down, else where the last tap or click was.
   eng::Vec2 position;
   if (!Utility::GetTouchingPosition(position)) {

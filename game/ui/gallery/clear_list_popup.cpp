@@ -3,14 +3,15 @@
 #include "engine/core/game_object.h"
 #include "engine/widgets/paged_scroller.h"
 #include "game/app/popup_mgr.h"
+#include "game/app/popup_results.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/sound/sound_mgr.h"
 #include "game/ui/page_icon_group.h"
 
 namespace {
 
-void PlayEfx(const std::string& name) {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(name);
+void PlayEfx(Effect effect) {
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(effect);
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ void ClearListPopup::OnInitialized() {
   }
   if (clearListPopupSecondPage) {
     clearListPopupSecondPage->Initialize();
-    clearListPopupSecondPage->onMoved = [this] { PopupMgr::Instance()->Hide(ID(), false, Values{std::string("move")}); };
+    clearListPopupSecondPage->onMoved = [this] { PopupMgr::Instance()->Hide(ID(), false, Result(PopupResult::kMove)); };
   }
 }
 
@@ -56,7 +57,7 @@ void ClearListPopup::OnDisable() {
 }
 
 void ClearListPopup::OnListItemClick(JsonClass::Chapter* chapter, std::shared_ptr<eng::Texture> texture) {
-  PlayEfx("A2");
+  PlayEfx(Efx::kOpen);
   if (firstPage) firstPage->SetActive(false);
   if (!clearListPopupSecondPage) return;
   clearListPopupSecondPage->gameObject().SetActive(true);
@@ -64,13 +65,13 @@ void ClearListPopup::OnListItemClick(JsonClass::Chapter* chapter, std::shared_pt
 }
 
 void ClearListPopup::OnBackButtonClicked() {
-  PlayEfx("A7");
+  PlayEfx(Efx::kBack);
   if (firstPage) firstPage->SetActive(true);
   if (clearListPopupSecondPage) clearListPopupSecondPage->gameObject().SetActive(false);
 }
 
 void ClearListPopup::Close() {
-  PlayEfx("A7");
+  PlayEfx(Efx::kBack);
   Popup::Close();
 }
 

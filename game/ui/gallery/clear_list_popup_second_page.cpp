@@ -19,8 +19,8 @@
 
 namespace {
 
-void PlayEfx(const std::string& name) {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(name);
+void PlayEfx(Effect effect) {
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(effect);
 }
 
 // The game's text for a key; the English words when the text is missing.
@@ -66,7 +66,7 @@ void ClearListPopupSecondPage::FitPicture() {
 
 void ClearListPopupSecondPage::MoveButton() {
   if (!chapter) return;
-  PlayEfx("A6");
+  PlayEfx(Efx::kForward);
   Gridlo::GridloMgr::Instance()->SetActiveChapter(chapter);
   StorageController::SetActiveChapterIndex(chapter->index);
   if (onMoved) onMoved();
@@ -82,7 +82,7 @@ void ClearListPopupSecondPage::DownButton() {
     eng::Log::Warning("The picture " + path + " cannot be saved: " + reason);
     eng::Toast::Show(Say("gallery_save_failed", "The picture could not be saved") + ": " + reason);
     downloadProcessing = false;
-    PlayEfx("basic_button");
+    PlayEfx(Efx::kButton);
     return;
   }
   const eng::LifetimeToken alive = Lifetime();
@@ -94,7 +94,7 @@ void ClearListPopupSecondPage::DownButton() {
     eng::Toast::Show(Say("gallery_permission", "Please set the Enable Storage Permissions in Settings."));
     downloadProcessing = false;
   }
-  PlayEfx("basic_button");
+  PlayEfx(Efx::kButton);
 }
 
 void ClearListPopupSecondPage::FinishSave(const std::string& error) {

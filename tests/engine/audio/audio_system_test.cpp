@@ -115,6 +115,35 @@ TEST(AudioSystem, OpenAlDeviceOpensOrReportsFailureCleanly) {
   EXPECT_TRUE(log.Messages(LogLevel::Warning).empty());
 }
 
+// A quiet output pauses, so a still page wakes no mixer; the next sound wakes it and plays
+// to its end, and a paused source keeps it asleep.
+TEST(AudioSystem, OpenAlOutputPausesWhenQuietAndWakesForTheNextSound) {
+  AudioSystem audio({.backend = AudioBackend::OpenAl});
+  if (audio.IsSilent()) GTEST_SKIP() << "no OpenAL output here";
+  auto source = audio.CreateSource();
+  source->SetClip(test::SilentClip("blip", 0.05));
+  source->Play();
+  audio.Update(5.0f);
+  EXPECT_FALSE(audio.OutputPaused()) << "paused while a sound plays";
+  ASSERT_TRUE(WaitUntil(audio, [&] { return !source->IsPlaying(); }));
+  audio.Update(1.0f);
+  EXPECT_FALSE(audio.OutputPaused()) << "paused before the output was quiet for a while";
+  audio.Update(1.5f);
+  if (!audio.OutputPaused()) GTEST_SKIP() << "this OpenAL cannot pause its output";
+
+  source->Play();
+  EXPECT_FALSE(audio.OutputPaused());
+  EXPECT_TRUE(WaitUntil(audio, [&] { return !source->IsPlaying(); })) << "a woken output never played the sound";
+
+  source->Play();
+  source->Pause();
+  audio.Update(3.0f);
+  EXPECT_TRUE(audio.OutputPaused()) << "a paused source kept the output running";
+  source->Resume();
+  EXPECT_FALSE(audio.OutputPaused());
+  EXPECT_TRUE(source->IsPlaying());
+}
+
 // A clip's sound goes to the device when it first plays; music is let go once no source
 // holds it, effects stay for the next time.
 TEST(AudioSystem, OpenAlHoldsMusicOnlyWhilePlayedAndKeepsEffects) {

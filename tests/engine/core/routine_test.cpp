@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct Stepper : Component {
     co_await WaitSeconds{0.1f};
     steps.push_back("after wait");
   }
+  Routine WaitForFlag() {
+    co_await WaitUntil{[this] { return flag; }};
+    steps.push_back("flag");
+  }
+  bool flag = false;
   Routine Forever() {
     while (true) {
       steps.push_back("tick");
@@ -57,6 +63,23 @@ TEST_F(RoutineTest, StopsWhenItsOwnerIsDisabledOrDestroyed) {
   engine.DestroyImmediate(&stepper->gameObject());
   RunFrames(engine, 2);
   EXPECT_EQ(engine.routines().Count(), 0u);
+}
+
+// What the window's loop sleeps until on a still page: the next time a timed call or a
+// routine waiting for time is due; a routine waiting for the next frame is due at once, one
+// waiting on a condition only when a frame tests it.
+TEST_F(RoutineTest, NextTimedWorkIsTheEarliestTimeAnythingWaitsFor) {
+  EXPECT_EQ(engine.NextTimedWork(), std::numeric_limits<double>::infinity());
+  stepper->StartRoutine(stepper->WaitForFlag());
+  EXPECT_EQ(engine.NextTimedWork(), std::numeric_limits<double>::infinity());
+  engine.Invoke(0.5f, [] {});
+  EXPECT_DOUBLE_EQ(engine.NextTimedWork(), 0.5);
+  stepper->StartRoutine(stepper->Walk());  // waits for the next frame
+  EXPECT_DOUBLE_EQ(engine.NextTimedWork(), 0.0);
+  engine.Frame(kFixedStep);  // now waits 0.1 s
+  EXPECT_NEAR(engine.NextTimedWork(), static_cast<double>(kFixedStep) + 0.1, 1e-6);
+  RunFrames(engine, 7);
+  EXPECT_DOUBLE_EQ(engine.NextTimedWork(), 0.5);
 }
 
 TEST(TimedCallsTest, RunInDueOrderAndDropWhenTheOwnerIsGone) {

@@ -9,6 +9,7 @@
 #include "engine/gfx/read_file.h"
 #include "engine/gfx/text_layout.h"
 #include "tests/engine/gfx/gfx_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace eng {
 namespace {
@@ -167,6 +168,29 @@ TEST(FontRegistry, MissingCollectionOrSecondLoadIsRefused) {
   EXPECT_NE(latin.error().message.find("Noto Sans CJK"), std::string::npos)
       << latin.error().message;
   EXPECT_EQ(fonts.Default(), nullptr);
+}
+
+// A file that is no readable collection says what it is, not that a face is missing.
+TEST(FontRegistry, AFileThatIsNoCollectionIsSaidSo) {
+  auto system = ReadFileBytes(std::string(kSystemCjkFontPath));
+  ASSERT_TRUE(system) << system.error().message;
+  testing::TempFolder folder;
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* expected;
+  } cases[] = {
+      {"text.ttc", "This is a note, not a font collection.", "not a TrueType or OpenType font"},
+      {"cut.ttc", std::string(system.value().begin(), system.value().begin() + 24), "is too short to list them"},
+  };
+  for (const auto& c : cases) {
+    folder.Write(c.name, c.bytes);
+    FontRegistry fonts;
+    const Status registered = fonts.RegisterCjkCollection(folder / c.name);
+    ASSERT_FALSE(registered) << c.name;
+    EXPECT_NE(registered.error().message.find(c.expected), std::string::npos) << registered.error().message;
+    EXPECT_EQ(registered.error().message.find("lacks the face"), std::string::npos) << registered.error().message;
+  }
 }
 
 TEST(Font, BadFontDataIsRefusedWithAReason) {

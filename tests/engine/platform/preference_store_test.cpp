@@ -118,6 +118,10 @@ TEST_F(PreferenceStoreTest, AValueOfTheWrongTypeIsAbsentAndTheOthersAreKept) {
   EXPECT_EQ(store.GetInt("MapColorIndex"), 2);
   const std::vector<std::string> warnings = log.Messages(LogLevel::Warning);
   ASSERT_EQ(warnings.size(), 5u);
+  EXPECT_NE(warnings[0].find("\"UseBGM_1\" in " + (folder_ / "preferences.json").string() +
+                            " is 3000000000, neither a 32-bit integer nor a text"),
+            std::string::npos)
+      << warnings[0];
   for (const char* key : {"UseSound", "UseZoom", "UseBGM_1", "UseBGM_2", "UseBGM_3"}) {
     EXPECT_FALSE(store.Has(key)) << key;
     EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) {
@@ -125,6 +129,21 @@ TEST_F(PreferenceStoreTest, AValueOfTheWrongTypeIsAbsentAndTheOthersAreKept) {
     })) << key;
   }
   EXPECT_EQ(folder_.Names(), (std::set<std::string>{"preferences.json"}));
+}
+
+// Parsing hundreds of megabytes would hold the start for a minute; no preferences file is
+// ever near the limit, so one beyond it is set aside unread.
+TEST_F(PreferenceStoreTest, AFileFarLargerThanAnyPreferencesIsSetAsideUnread) {
+  folder_.Write("preferences.json", "");
+  std::filesystem::resize_file(folder_ / "preferences.json", 150u << 20);  // sparse: nothing is written
+  LogCapture log;
+  PreferenceStore store = PreferenceStore::Open(folder_.path());
+  EXPECT_TRUE(store.All().empty());
+  const std::vector<std::string> warnings = log.Messages(LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("it is 150.0 MB, far larger than such a file ever is (at most 4.0 MB)"), std::string::npos)
+      << warnings[0];
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "preferences.json.damaged"));
 }
 
 TEST_F(PreferenceStoreTest, AFifoInPlaceOfTheFileIsSetAsideWithoutWaiting) {

@@ -361,5 +361,20 @@ TEST(TweenManagerTest, WithoutACurrentManagerTweensAreDroppedWithAnError) {
   EXPECT_EQ(TweenManager::Current(), &outer);
 }
 
+// What lets a still page sleep: paused tweens and ones kept at their end do not move on.
+TEST_F(TweenTest, PlayingCountLeavesOutPausedAndFinishedTweens) {
+  Tween looping = ValueTo(10.0f, 1.0f).SetLoops(kInfiniteLoops, LoopType::Yoyo).SetAutoKill(false);
+  Tween kept = ValueTo(10.0f, 0.5f).SetAutoKill(false);
+  Run(0.1f);
+  EXPECT_EQ(manager.PlayingCount(), 2);
+  looping.Pause();
+  EXPECT_EQ(manager.PlayingCount(), 1);
+  Run(1.0f);  // the kept tween reaches its end and stays alive
+  EXPECT_EQ(manager.ActiveCount(), 2);
+  EXPECT_EQ(manager.PlayingCount(), 0);
+  looping.Play();
+  EXPECT_EQ(manager.PlayingCount(), 1);
+}
+
 }  // namespace
 }  // namespace eng

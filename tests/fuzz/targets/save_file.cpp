@@ -1,5 +1,4 @@
 // The save file: its Base64 cipher text, and the progress table's JSON once deciphered.
-#include <exception>
 #include <string>
 
 #include "game/catalogue/encrypt_utils.h"
@@ -10,15 +9,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::QuietLog();
   const std::string text(fuzz::AsText(data, size));
   (void)EncryptUtils::Decrypt(text);
-  try {
-    const Gridlo::SaveDataTable table = Gridlo::SaveTableFromJson(text);
-    // What reads back must write and read back the same.
-    const std::string written = Gridlo::SaveTableToJson(table);
-    if (Gridlo::SaveTableToJson(Gridlo::SaveTableFromJson(written)) != written) fuzz::Fail("save table round trip");
-    auto cipher = EncryptUtils::Encrypt(written);
-    if (!cipher || EncryptUtils::Decrypt(cipher.value()).value_or("") != written) fuzz::Fail("save cipher round trip");
-  } catch (const std::exception&) {
-    // A damaged table is reported by the caller.
-  }
+  const auto read = Gridlo::SaveTableFromJson(text);
+  if (!read) return 0;  // a damaged file, reported by the caller
+  // What reads back must write and read back the same, with nothing dropped.
+  const std::string written = Gridlo::SaveTableToJson(read.value().table);
+  const auto again = Gridlo::SaveTableFromJson(written);
+  if (!again || !again.value().dropped.empty() || Gridlo::SaveTableToJson(again.value().table) != written)
+    fuzz::Fail("save table round trip");
+  auto cipher = EncryptUtils::Encrypt(written);
+  if (!cipher || EncryptUtils::Decrypt(cipher.value()).value_or("") != written) fuzz::Fail("save cipher round trip");
   return 0;
 }

@@ -66,8 +66,7 @@ TEST_F(BoardFailTest, ReplayStartsAFreshBoardAndDropsTheRecord) {
   EXPECT_EQ(Progress(), std::string(25, '0'));
   EXPECT_EQ(board->GetLifeController()->GetLifeCount(), 3);
   EXPECT_EQ(board->GetHintController()->RemainingHint(), 3);
-  SaveData* record = nullptr;
-  EXPECT_FALSE(mgr->GetSaveData(mgr->ActiveStageInfo(), record));
+  EXPECT_EQ(mgr->GetSaveData(mgr->ActiveStageInfo()), nullptr);
 }
 
 TEST_F(BoardFailTest, TheListAnswerLeavesTheStage) {

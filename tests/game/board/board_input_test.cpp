@@ -92,8 +92,8 @@ TEST_F(BoardInputTest, APauseDuringAStrokeDropsItAndSavesTheBoardBefore) {
   board->OnApplicationPause(true);
   EXPECT_EQ(board->GetState(), InputState::None);
   EXPECT_FALSE(board->GetTouchController()->IsTouching());
-  SaveData* record = nullptr;
-  ASSERT_TRUE(mgr->GetSaveData(mgr->ActiveStageInfo(), record));
+  const SaveData* record = mgr->GetSaveData(mgr->ActiveStageInfo());
+  ASSERT_NE(record, nullptr);
   EXPECT_EQ(*record->strProgress, "1" + std::string(24, '0'));
   EXPECT_EQ(Progress(), "1" + std::string(24, '0'));
 }

@@ -11,8 +11,7 @@ class BoardProgressTest : public BoardFixture {
  protected:
   const SaveData* Record(const std::string& key) {
     for (JsonClass::StageInfo* stage : mgr->StageInfos()) {
-      SaveData* record = nullptr;
-      if (stage->uniqueKey == key && mgr->GetSaveData(stage, record)) return record;
+      if (stage->uniqueKey == key) return mgr->GetSaveData(stage);
     }
     return nullptr;
   }

@@ -61,8 +61,7 @@ TEST(MarkingRules, ProgressTextRoundTrips) {
   // A 3 x 2 board: bottom row coloured, crossed, empty; top row empty, empty, wrong.
   const std::vector<S> states{S::Color, S::Cross, S::None, S::None, S::None, S::Wrong};
   EXPECT_EQ(ProgressText(states), "120003");
-  std::string why;
-  EXPECT_EQ(ParseProgress("120003", 3, 2, why), states);
+  EXPECT_EQ(ParseProgress("120003", 3, 2).value(), states);
 }
 
 TEST(MarkingRules, DamagedProgressIsRefusedWithAReason) {
@@ -77,9 +76,9 @@ TEST(MarkingRules, DamagedProgressIsRefusedWithAReason) {
       {"", "holds 0 cells"},
   };
   for (const auto& c : cases) {
-    std::string why;
-    EXPECT_FALSE(ParseProgress(c.text, 3, 2, why).has_value()) << c.text;
-    EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+    const auto parsed = ParseProgress(c.text, 3, 2);
+    ASSERT_FALSE(parsed.ok()) << c.text;
+    EXPECT_NE(parsed.error().message.find(c.reason), std::string::npos) << parsed.error().message;
   }
 }
 

@@ -53,8 +53,9 @@ class CrashSafetyTest : public testing::CatalogueFixture {
     if (!text) return -1;
     auto plain = EncryptUtils::Decrypt(text.value());
     if (!plain) return -1;
-    const SaveDataTable table = SaveTableFromJson(plain.value());
-    const SaveData& record = table.at("1");
+    const auto read = SaveTableFromJson(plain.value());
+    if (!read || !read.value().dropped.empty()) return -1;
+    const SaveData& record = read.value().table.at("1");
     const int n = static_cast<int>(std::stol(record.strProgress.value(), nullptr, 4));
     if (record.hintCount != n % 5 || record.lifeCount != 3) return -1;
     return n;
@@ -108,6 +109,39 @@ TEST_F(CrashSafetyTest, KilledAtRandomMomentsTheFilesHoldAStateThatWasWritten) {
     engine.DestroyImmediate(&mgr.gameObject());
     for (const std::string& name : data.Names()) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
   }
+}
+
+// Completing a stage stores its flag, then deletes its record: two files, so a kill can
+// fall between them. The child is killed exactly there (the cloud upload runs between the
+// two); the next start must show the stage solved and its old board gone.
+TEST_F(CrashSafetyTest, KilledBetweenTheCompletionFlagAndTheRecordsRemovalTheBoardIsGone) {
+  WriteTwoChapters();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    eng::Log::SetEcho(false);
+    eng::PreferenceStore::Shared() = eng::PreferenceStore::Open(data.path());
+    GridloMgr& mgr = StartManager();
+    mgr.SetSaveData(mgr.StageInfos()[2], SaveData{false, ProgressOf(7), true, 3, 1});
+    mgr.SetSaveData(mgr.StageInfos()[1], SaveData{false, ProgressOf(9), true, 3, 1});
+    mgr.cloudSaver = [](const std::vector<std::uint8_t>&) { raise(SIGKILL); };
+    mgr.SetCompleteData(mgr.StageInfos()[1]);
+    _exit(5);  // never reached: the kill came first
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with " << WEXITSTATUS(status);
+
+  eng::PreferenceStore::Shared() = eng::PreferenceStore::Open(data.path());
+  GridloMgr& mgr = StartManager();
+  EXPECT_TRUE(mgr.StageInfos()[1]->completed);
+  EXPECT_EQ(mgr.GetSaveData(mgr.StageInfos()[1]), nullptr);
+  ASSERT_NE(mgr.GetSaveData(mgr.StageInfos()[2]), nullptr);
+  EXPECT_EQ(mgr.GetSaveData(mgr.StageInfos()[2])->strProgress, ProgressOf(7));
+  // The file was rewritten: a start that is killed at once finds the record gone too.
+  auto plain = EncryptUtils::Decrypt(eng::AtomicFile::Read(data / "SaveData.json").value());
+  ASSERT_TRUE(plain.ok());
+  EXPECT_EQ(SaveTableFromJson(plain.value()).value().table.count("1"), 0u);
 }
 
 // The cloud copy is written by the games service's worker; killed there, the copy reads

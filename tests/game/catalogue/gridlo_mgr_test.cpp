@@ -120,8 +120,7 @@ TEST_F(GridloMgrTest, CompletingAStageSetsItsFlagSendsThemAndDropsItsProgress) {
   EXPECT_EQ(StorageController::CompleteData(), (Flags{0, 0, 0, 0, 1, 0, 0, 0, 0}));
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], *StorageController::CompleteData());
-  SaveData* record = nullptr;
-  EXPECT_FALSE(mgr.GetSaveData(stage, record));
+  EXPECT_EQ(mgr.GetSaveData(stage), nullptr);
 
   // A key that is not a number changes no flag but still counts and still drops progress.
   StageInfo odd{"x1", {}, 0, 0, 5, 5};
@@ -149,8 +148,7 @@ TEST_F(GridloMgrTest, ProgressThatCannotBeWrittenIsToldOnceAndTheRecordKept) {
   mgr.SetSaveData(stage, SaveData{false, "1121", true, 2, 1});
   mgr.SetCompleteData(stage);
   EXPECT_EQ(told, 1);
-  SaveData* record = nullptr;
-  EXPECT_TRUE(mgr.GetSaveData(stage, record)) << "the record went before the flag was stored";
+  EXPECT_NE(mgr.GetSaveData(stage), nullptr) << "the record went before the flag was stored";
 
   std::filesystem::rename(gone, data.path());
   mgr.SetSaveData(mgr.StageInfos()[2], SaveData{false, "0001", true, 2, 1});

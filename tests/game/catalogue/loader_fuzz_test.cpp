@@ -34,21 +34,21 @@ TEST(LoaderFuzzTest, DamagedChapterFilesGiveAnErrorOrACatalogue) {
       R"({"uniqueKey":"0","name":["s","s","s"],"x":0,"y":0,"width":5,"height":5}],)"
       R"("bigStages":[{"name":["B","B","B"],"xCount":1,"yCount":1,"stageInfos":[)"
       R"({"uniqueKey":"1","name":["p","p","p"],"x":5,"y":0,"width":5,"height":5}]}]})";
-  ASSERT_TRUE(LoadCatalogue({{"0", good}}).error.empty());
+  ASSERT_TRUE(LoadCatalogue({{"0", good}}).ok());
   int errors = 0;
   for (const auto& text : Damaged(good, 7, 3000)) {
     const auto loaded = LoadCatalogue({{"0", text}});
-    if (!loaded.error.empty()) {
+    if (!loaded) {
       ++errors;
-      EXPECT_TRUE(loaded.catalogue.chapters.empty());
+      EXPECT_FALSE(loaded.error().faults.empty());
       continue;
     }
     std::size_t stages = 0;
-    for (const auto& c : loaded.catalogue.chapters) {
+    for (const auto& c : loaded.value().chapters) {
       stages += c.normalStages.size();
       for (const auto& b : c.bigStages) stages += b.stageInfos.size();
     }
-    EXPECT_EQ(loaded.catalogue.stageInfos.size(), stages);
+    EXPECT_EQ(loaded.value().stageInfos.size(), stages);
   }
   EXPECT_GT(errors, 0);
 }
@@ -58,21 +58,20 @@ TEST(LoaderFuzzTest, DamagedSaveFilesDecipherOrFailCleanly) {
   const std::string table = R"({"3":{"completed":false,"strProgress":"0120","autoCheck":true,"lifeCount":2,"hintCount":1}})";
   const std::string good = EncryptUtils::Encrypt(table).value();
   ASSERT_EQ(EncryptUtils::Decrypt(good).value(), table);
+  // What is kept reads back whole: written again, it is read again with nothing dropped.
+  auto expectKeptRecordsSound = [](std::string_view text) {
+    const auto read = SaveTableFromJson(text);
+    if (!read) return;
+    const auto again = SaveTableFromJson(SaveTableToJson(read.value().table));
+    ASSERT_TRUE(again.ok());
+    EXPECT_TRUE(again.value().dropped.empty());
+    EXPECT_EQ(again.value().table.size(), read.value().table.size());
+  };
   for (const auto& text : Damaged(good, 11, 2000)) {
     auto plain = EncryptUtils::Decrypt(text);
-    if (!plain) continue;
-    try {
-      (void)SaveTableFromJson(plain.value());
-    } catch (const std::exception&) {
-      // A readable message is what the manager logs; anything else would escape.
-    }
+    if (plain) expectKeptRecordsSound(plain.value());
   }
-  for (const auto& text : Damaged(table, 13, 2000)) {
-    try {
-      (void)SaveTableFromJson(text);
-    } catch (const std::exception&) {
-    }
-  }
+  for (const auto& text : Damaged(table, 13, 2000)) expectKeptRecordsSound(text);
   eng::Log::SetEcho(true);
 }
 
@@ -85,12 +84,28 @@ namespace {
 TEST(LoaderFuzzTest, NumbersMustBeWholeAndInRange) {
   for (const char* width : {"5.5", "1e30", "9999999999", "\"5\""}) {
     const std::string text = std::string(R"({"index":0,"normalStages":[{"uniqueKey":"0","width":)") + width + "}]}";
-    EXPECT_FALSE(LoadCatalogue({{"0", text}}).error.empty()) << width;
+    EXPECT_FALSE(LoadCatalogue({{"0", text}}).ok()) << width;
   }
-  EXPECT_THROW(SaveTableFromJson(R"({"1":{"lifeCount":3.5}})"), std::exception);
-  EXPECT_THROW(SaveTableFromJson(R"({"1":{"hintCount":99999999999}})"), std::exception);
-  EXPECT_THROW(SaveTableFromJson(R"({"1":{"lifeCount":18446744073709551615}})"), std::exception);
-  EXPECT_EQ(SaveTableFromJson(R"({"1":{"hintCount":-2}})").at("1").hintCount, -2);
+  const struct {
+    const char* record;
+    const char* fault;
+  } cases[] = {
+      {R"({"lifeCount":3.5})", "stage 1: lifeCount is 3.5, not a whole number that fits in 32 bits"},
+      {R"({"lifeCount":1e30})", "stage 1: lifeCount is 1e+30, not a whole number that fits in 32 bits"},
+      {R"({"hintCount":99999999999})", "stage 1: hintCount is 99999999999, not a whole number that fits in 32 bits"},
+      {R"({"lifeCount":18446744073709551615})",
+       "stage 1: lifeCount is 18446744073709551615, not a whole number that fits in 32 bits"},
+      {R"({"autoCheck":"yes"})", "stage 1: autoCheck is the text \"yes\", not true or false"},
+      {R"({"strProgress":12})", "stage 1: strProgress is 12, not a text"},
+      {R"([1,2])", "stage 1: the record is an array, not an object"},
+  };
+  for (const auto& c : cases) {
+    const auto read = SaveTableFromJson(std::string(R"({"1":)") + c.record + "}");
+    ASSERT_TRUE(read.ok()) << c.record;
+    EXPECT_TRUE(read.value().table.empty()) << c.record;
+    EXPECT_EQ(read.value().dropped, std::vector<std::string>{c.fault});
+  }
+  EXPECT_EQ(SaveTableFromJson(R"({"1":{"hintCount":-2}})").value().table.at("1").hintCount, -2);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(SaveTableJsonTest, MembersInFieldOrderWithoutWhitespace) {
             R"("4":{"completed":false,"strProgress":null,"autoCheck":false,"lifeCount":0,"hintCount":0}})");
   EXPECT_EQ(SaveTableToJson({}), "{}");
   // Member order is free when reading, and missing members keep their defaults.
-  auto read = SaveTableFromJson(R"({"9": {"hintCount": 4, "strProgress": "12"}})");
+  auto read = SaveTableFromJson(R"({"9": {"hintCount": 4, "strProgress": "12"}})").value().table;
   EXPECT_EQ(read.at("9").hintCount, 4);
   EXPECT_EQ(read.at("9").strProgress, "12");
   EXPECT_EQ(read.at("9").lifeCount, 0);
@@ -53,8 +53,8 @@ TEST_F(SaveFileTest, ProgressSurvivesARestartAndEachWriteUsesAFreshVector) {
 
   engine.DestroyImmediate(&mgr.gameObject());
   GridloMgr& again = StartManager();
-  SaveData* record = nullptr;
-  ASSERT_TRUE(again.GetSaveData(again.StageInfos()[2], record));
+  const SaveData* record = again.GetSaveData(again.StageInfos()[2]);
+  ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->strProgress, "0012");
   EXPECT_TRUE(record->autoCheck);
   EXPECT_EQ(record->lifeCount, 3);
@@ -70,16 +70,15 @@ TEST_F(SaveFileTest, UpdatesInPlaceAndWritesOnlyWhenTheTableChanges) {
   EXPECT_FALSE(SaveFileExists()) << "nothing to delete, nothing written";
 
   mgr.SetSaveData(stage, SaveData{false, "1", true, 3, 3});
-  SaveData* held = nullptr;
-  ASSERT_TRUE(mgr.GetSaveData(stage, held));
+  const SaveData* held = mgr.GetSaveData(stage);
+  ASSERT_NE(held, nullptr);
   mgr.SetSaveData(stage, SaveData{true, "2", false, 1, 0});
   EXPECT_EQ(held->strProgress, "2") << "the record handed out earlier shows the update";
   EXPECT_FALSE(held->completed) << "completed is not copied";
   EXPECT_EQ(held->lifeCount, 1);
 
   mgr.DeleteSaveData(stage);
-  EXPECT_FALSE(mgr.GetSaveData(stage, held));
-  EXPECT_EQ(held, nullptr);
+  EXPECT_EQ(mgr.GetSaveData(stage), nullptr);
   EXPECT_EQ(EncryptUtils::Decrypt(SaveFile()).value(), "{}");
 }
 
@@ -104,8 +103,8 @@ TEST_F(SaveFileTest, AFileMadeWithTheOpensslCommandLineReadsBack) {
   data.Write("SaveData.json", eng::Base64Encode(bytes));
 
   GridloMgr& mgr = StartManager();
-  SaveData* record = nullptr;
-  ASSERT_TRUE(mgr.GetSaveData(mgr.StageInfos()[5], record));
+  const SaveData* record = mgr.GetSaveData(mgr.StageInfos()[5]);
+  ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->strProgress, "0102");
   EXPECT_EQ(record->hintCount, 3);
 }
@@ -115,7 +114,6 @@ TEST_F(SaveFileTest, ADamagedFileIsKeptAsideWithAWarningNamingIt) {
   auto bytes = eng::Base64Decode(valid).value();
   auto badLastBlock = bytes;
   badLastBlock.back() ^= 0x5a;
-  const auto hugeLives = EncryptUtils::Encrypt(R"({"1":{"strProgress":"1","lifeCount":18446744073709551615}})").value();
   struct Case {
     const char* what;
     std::string content;
@@ -127,7 +125,7 @@ TEST_F(SaveFileTest, ADamagedFileIsKeptAsideWithAWarningNamingIt) {
       {"damaged last block", eng::Base64Encode(badLastBlock), true},
       {"length not a multiple of 16", eng::Base64Encode(std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 3)), true},
       {"not Base64", "not*Base64*text!", true},
-      {"lives beyond 64 bits signed", hugeLives, true},
+      {"not JSON", EncryptUtils::Encrypt(R"({"1":{"strProgress":"1")").value(), true},
       {"one byte", eng::Base64Encode(std::vector<std::uint8_t>{1}), false},
   };
   for (const auto& c : cases) {
@@ -136,8 +134,7 @@ TEST_F(SaveFileTest, ADamagedFileIsKeptAsideWithAWarningNamingIt) {
     data.Write("SaveData.json", c.content);
     log.Clear();
     GridloMgr& mgr = StartManager();
-    SaveData* record = nullptr;
-    EXPECT_FALSE(mgr.GetSaveData(mgr.StageInfos()[1], record));
+    EXPECT_EQ(mgr.GetSaveData(mgr.StageInfos()[1]), nullptr);
     const auto warnings = log.Messages(LogLevel::Warning);
     ASSERT_EQ(warnings.size(), c.damaged ? 1u : 0u);
     if (c.damaged) {
@@ -154,6 +151,59 @@ TEST_F(SaveFileTest, ADamagedFileIsKeptAsideWithAWarningNamingIt) {
     engine.DestroyImmediate(&mgr.gameObject());
     std::filesystem::remove(data / "SaveData.json");
   }
+}
+
+// One wrong value costs its own record: the warning names the stage and the member, and
+// the file is rewritten with the records that read back whole.
+TEST_F(SaveFileTest, AWrongValueDropsOnlyItsRecordAndSaysWhichAndWhy) {
+  data.Write("SaveData.json",
+             EncryptUtils::Encrypt(R"({"1":{"strProgress":"0120","autoCheck":"yes"},)"
+                                   R"("2":{"strProgress":"0012","lifeCount":3,"hintCount":1},)"
+                                   R"("5":{"strProgress":"2","lifeCount":1e30}})")
+                 .value());
+  GridloMgr& mgr = StartManager();
+  EXPECT_EQ(mgr.GetSaveData(mgr.StageInfos()[1]), nullptr);
+  EXPECT_EQ(mgr.GetSaveData(mgr.StageInfos()[5]), nullptr);
+  const SaveData* kept = mgr.GetSaveData(mgr.StageInfos()[2]);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->strProgress, "0012");
+  const std::string file = (data / "SaveData.json").string();
+  EXPECT_EQ(log.Messages(LogLevel::Warning),
+            (std::vector<std::string>{
+                "Save file " + file + ": stage 1: autoCheck is the text \"yes\", not true or false; "
+                "that stage's saved board is dropped, the others are kept",
+                "Save file " + file + ": stage 5: lifeCount is 1e+30, not a whole number that fits in 32 bits; "
+                "that stage's saved board is dropped, the others are kept"}));
+  EXPECT_EQ(EncryptUtils::Decrypt(SaveFile()).value(),
+            R"({"2":{"completed":false,"strProgress":"0012","autoCheck":false,"lifeCount":3,"hintCount":1}})");
+}
+
+// A kill between storing a completion and deleting the stage's record leaves both; the
+// next start drops the record, so reopening the solved stage never shows its old board.
+TEST_F(SaveFileTest, RecordsOfCompletedStagesAreDroppedAtStartUp) {
+  data.Write("SaveData.json", EncryptUtils::Encrypt(R"({"2":{"strProgress":"0012"},"4":{"strProgress":"1"}})").value());
+  eng::PreferenceStore::Shared().SetText("CompleteData", Utility::ByteToString({0, 0, 0, 0, 1, 0, 0, 0, 0}));
+  GridloMgr& mgr = StartManager();
+  EXPECT_TRUE(mgr.StageInfos()[4]->completed);
+  EXPECT_EQ(mgr.GetSaveData(mgr.StageInfos()[4]), nullptr);
+  EXPECT_NE(mgr.GetSaveData(mgr.StageInfos()[2]), nullptr) << "an unsolved stage keeps its board";
+  EXPECT_EQ(EncryptUtils::Decrypt(SaveFile()).value(),
+            R"({"2":{"completed":false,"strProgress":"0012","autoCheck":false,"lifeCount":0,"hintCount":0}})");
+  EXPECT_TRUE(log.Messages(LogLevel::Warning).empty());
+}
+
+// A file far larger than any save file is not deciphered or parsed: that would hold the
+// start up for a minute. It is kept aside like any damaged file.
+TEST_F(SaveFileTest, AFileFarLargerThanAnySaveFileIsRefusedUnread) {
+  data.Write("SaveData.json", "");
+  std::filesystem::resize_file(data / "SaveData.json", 200u << 20);  // sparse: nothing is written
+  GridloMgr& mgr = StartManager();
+  EXPECT_EQ(mgr.GetSaveData(mgr.StageInfos()[1]), nullptr);
+  const auto warnings = log.Messages(LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("it is 200.0 MB, far larger than such a file ever is (at most 8.0 MB)"), std::string::npos)
+      << warnings[0];
+  EXPECT_TRUE(std::filesystem::exists(data / "SaveData.json.damaged"));
 }
 
 TEST_F(SaveFileTest, TemporariesOfAKilledWriteAreRemovedAtStartUp) {

@@ -78,4 +78,28 @@ TEST(StorageControllerTest, OutOfRangeValuesReadAsTheDefaultWithAWarning) {
   eng::PreferenceStore::Shared() = eng::PreferenceStore();
 }
 
+// A number where text belongs, or text where a number does, is said so, never passed over:
+// "CompleteData": 5 would otherwise start every stage over without a word.
+TEST(StorageControllerTest, AValueOfTheWrongKindIsReportedAndDropped) {
+  eng::PreferenceStore::Shared() = eng::PreferenceStore();
+  auto& store = eng::PreferenceStore::Shared();
+  store.SetInt("CompleteData", 5);
+  store.SetText("UseZoom", "yes");
+  store.SetText("ActiveChapterIndex", std::string(100, 'x'));
+  eng::LogCapture log;
+  StorageController::CheckStored();
+  EXPECT_EQ(log.Messages(eng::LogLevel::Warning),
+            (std::vector<std::string>{
+                "Preference CompleteData holds 5, which the game never stores; it is read as absent",
+                "Preference ActiveChapterIndex holds the text \"" + std::string(40, 'x') +
+                    "...\", which the game never stores; using 0",
+                "Preference UseZoom holds the text \"yes\", which the game never stores; using 1"}));
+  EXPECT_FALSE(store.Has("CompleteData"));
+  EXPECT_FALSE(store.Has("UseZoom"));
+  EXPECT_EQ(StorageController::CompleteData(), std::nullopt);
+  EXPECT_TRUE(StorageController::UseZoom());
+  EXPECT_EQ(log.Messages(eng::LogLevel::Warning).size(), 3u) << "once only";
+  eng::PreferenceStore::Shared() = eng::PreferenceStore();
+}
+
 }  // namespace

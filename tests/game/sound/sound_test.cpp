@@ -42,7 +42,7 @@ class SoundTest : public ::testing::Test {
 
 TEST_F(SoundTest, TheEleventhEffectIsDroppedSilently) {
   SoundMgr& mgr = MakeSoundMgr();
-  for (int i = 0; i < 11; ++i) mgr.PlayEfx("basic_button");
+  for (int i = 0; i < 11; ++i) mgr.PlayEfx(Efx::kButton);
   EXPECT_EQ(Playing(mgr), 10);
   EXPECT_TRUE(log.Entries().empty());
   eng::RunSeconds(engine, 1.1f);
@@ -51,28 +51,28 @@ TEST_F(SoundTest, TheEleventhEffectIsDroppedSilently) {
 
 TEST_F(SoundTest, SoundSwitchStopsEffectsAndAMissingNameWarns) {
   SoundMgr& mgr = MakeSoundMgr();
-  mgr.PlayEfx("wrong");
+  mgr.PlayEfx(Efx::kWrong);
   mgr.SetUseEfxSound(false);
   EXPECT_EQ(Playing(mgr), 0);
-  mgr.PlayEfx("wrong");
+  mgr.PlayEfx(Efx::kWrong);
   EXPECT_EQ(Playing(mgr), 0);
   mgr.SetUseEfxSound(true);
   EXPECT_EQ(Playing(mgr), 0) << "switching back on restarts nothing";
 
-  mgr.PlayEfx("missing");
+  mgr.PlayEfx(Efx::kBack);  // an effect whose clip the scene did not load
   EXPECT_EQ(log.Messages(eng::LogLevel::Warning),
-            std::vector<std::string>{"FindEfx missing 을 찾을수 없습니다."});
+            std::vector<std::string>{"FindEfx A7 을 찾을수 없습니다."});
   EXPECT_EQ(Playing(mgr), 0);
 }
 
 TEST_F(SoundTest, StopEfxByNameStopsOnlyTheFirstSourcePlayingIt) {
   SoundMgr& mgr = MakeSoundMgr();
-  mgr.PlayEfx("wrong");
-  mgr.PlayEfxUsingPitch("wrong");
+  mgr.PlayEfx(Efx::kWrong);
+  mgr.PlayEfxUsingPitch(Efx::kWrong);
   const float pitch = mgr.EfxSources()[1]->Pitch();
   EXPECT_GE(pitch, 0.98f);
   EXPECT_LE(pitch, 1.02f);
-  mgr.StopEfx("wrong");
+  mgr.StopEfx(Efx::kWrong);
   EXPECT_FALSE(mgr.EfxSources()[0]->IsPlaying());
   EXPECT_TRUE(mgr.EfxSources()[1]->IsPlaying());
 }

@@ -73,6 +73,11 @@ TEST_F(LocalizationTest, AFileWithFewerThanThreeTextsIsAContentError) {
   files.Write("JsonFiles/Localization/review.json", R"({"texts":["Rate us","별점"]})");
   LocalizationMgr::Instance()->Initialize();
   EXPECT_NE(LocalizationMgr::Instance()->ContentError().find("review"), std::string::npos);
+  // The pages built after it ask for their labels; the fault stays the last word.
+  log.Clear();
+  EXPECT_EQ(LocalizationMgr::Instance()->GetLocalizedData("intro"), std::nullopt);
+  EXPECT_EQ(LocalizationMgr::Instance()->GetLocalizedData("howto1"), std::nullopt);
+  EXPECT_TRUE(log.Entries().empty());
 }
 
 }  // namespace
