@@ -15,6 +15,7 @@
 #include "engine/app/launch_options.h"
 #include "engine/audio/engine_audio.h"
 #include "engine/core/engine.h"
+#include "engine/gfx/sprite.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/resources.h"
 #include "engine/tween/engine_tweens.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/rect.h"
 #include "engine/core/rect_transform.h"
 #include "game/board/gridlo_checker.h"
 #include "game/board/gridlo_controller.h"

@@ -1,7 +1,7 @@
 // The game's palette.
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
 
 namespace scenes::palette {
 

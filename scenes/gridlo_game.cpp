@@ -85,7 +85,7 @@ eng::GameDescription MakeGridloGame() {
     eng::AdvanceEachFrame(engine, adverts);
     GoogleMobileAdsMgr::Instance()->SetAdvertService(adverts);
     SetHouseAdvertSchedule(adverts);
-    SetStartStage(options.stage);
+    SetStartStage(options.stage, options.unknownStageEndsTheRun);
   };
   game.registerScenes = [](eng::Engine& engine) {
     engine.RegisterScene(kSplashSceneName, BuildSplashScene);

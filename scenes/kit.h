@@ -7,8 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/color.h"
 #include "engine/core/game_object.h"
-#include "engine/core/math.h"
+#include "engine/core/vec.h"
 #include "engine/gfx/sprite.h"
 
 class PageIconGroup;

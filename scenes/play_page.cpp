@@ -43,6 +43,11 @@ std::string& StartStage() {
   return key;
 }
 
+bool& UnknownStartStageEndsTheRun() {
+  static bool ends = true;
+  return ends;
+}
+
 // The board block is laid out in board units and scaled to leave a margin on the page.
 constexpr float kBlockScale = 0.84f;
 constexpr eng::Color kButtonPlate = eng::Color::FromBytes(70, 78, 110);
@@ -128,13 +133,18 @@ void BuildUndoPanel(eng::GameObject& page, Gridlo::GridloController& board) {
 
 }  // namespace
 
-void SetStartStage(std::string key) { StartStage() = std::move(key); }
+void SetStartStage(std::string key, bool unknownKeyEndsTheRun) {
+  StartStage() = std::move(key);
+  UnknownStartStageEndsTheRun() = unknownKeyEndsTheRun;
+}
 
 void BuildPlayPage(Ubo::GameScreen& screen, Gridlo::GridloMgr& catalogue) {
   eng::GameObject& page = screen.gameObject();
   if (eng::GameObject* title = page.FindChild("PageTitle")) title->SetActive(false);
   if (!catalogue.totalTexture) catalogue.totalTexture = LoadTotalPicture();
-  catalogue.gameObject().AddComponent<Gridlo::StageLauncher>()->stageKey = StartStage();
+  auto* launcher = catalogue.gameObject().AddComponent<Gridlo::StageLauncher>();
+  launcher->stageKey = StartStage();
+  launcher->unknownKeyEndsTheRun = UnknownStartStageEndsTheRun();
 
   eng::GameObject* poolHolder = PlacedChild(page, "PoolHolder", {0, 0}, {0, 0}, {0, 0});
 

@@ -13,7 +13,8 @@ namespace scenes {
 // picture.
 void BuildPlayPage(Ubo::GameScreen& page, Gridlo::GridloMgr& catalogue);
 
-// The stage `--stage` asked for (empty: none); set when the game is configured.
-void SetStartStage(std::string key);
+// The stage `--stage` asked for (empty: none) and whether a key no stage has ends the run;
+// set when the game is configured.
+void SetStartStage(std::string key, bool unknownKeyEndsTheRun);
 
 }  // namespace scenes

@@ -1,8 +1,8 @@
 // What the play page's builder files hand each other.
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/game_object.h"
-#include "engine/core/math.h"
 
 namespace Gridlo {
 class GridloChecker;

@@ -2,7 +2,8 @@
 // a round chip for the music tracks and a selection ring for the fill colours.
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
+#include "engine/core/vec.h"
 #include "engine/gfx/image.h"
 
 namespace scenes::setting_art {

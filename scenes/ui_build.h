@@ -4,9 +4,10 @@
 
 #include <string>
 
+#include "engine/core/color.h"
 #include "engine/core/game_object.h"
-#include "engine/core/math.h"
-#include "engine/gfx/text_layout.h"
+#include "engine/core/vec.h"
+#include "engine/gfx/text_alignment.h"
 
 namespace eng {
 class Button;

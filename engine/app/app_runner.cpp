@@ -1,6 +1,8 @@
 #include "engine/app/app_runner.h"
 
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
 #include "engine/app/app_session.h"
 #include "engine/app/run_loop.h"
@@ -18,6 +20,10 @@ int RunApp(const LaunchOptions& options, const GameDescription& game) {
 
 int RunFromCommandLine(int argc, const char* const* argv, const GameDescription& game) {
   const char* program = argc > 0 ? argv[0] : "gridlo";
+  if (!LaunchOptionFaultsEndTheRun()) {
+    std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return RunApp(ParseLaunchOptionsLeniently(arguments), game);
+  }
   auto options = ParseLaunchOptions(argc, argv);
   if (!options) {
     std::fprintf(stderr, "%s: %s\n%s", program, options.error().message.c_str(), kLaunchUsage.data());

@@ -31,6 +31,7 @@
 #include "engine/tween/engine_tweens.h"
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/toast.h"
 #include "engine/widgets/widget_draw.h"
 
 namespace eng {
@@ -147,6 +148,18 @@ Result<Screen> OpenScreen(const LaunchOptions& options, const GameDescription& g
 
 }  // namespace
 
+// Options left out of a page's address: each in the log, and the player told at once on
+// the page, which otherwise starts as usual.
+static void TellIgnoredOptions(const std::vector<std::string>& ignored) {
+  if (ignored.empty()) return;
+  std::string shown = "Ignored in the page address:";
+  for (const std::string& why : ignored) {
+    Log::Warning("Page address: ignored: " + why);
+    shown += "\n" + why;
+  }
+  Toast::Show(shown, ToastDuration::Long);
+}
+
 // Everything a run owns, in the order it is made; it goes in the reverse order.
 struct AppSession::Parts {
   Parts(const LaunchOptions& options, std::unique_ptr<Window> w, std::unique_ptr<Renderer> r)
@@ -211,6 +224,7 @@ AppSession::Started AppSession::Start(const LaunchOptions& options, const GameDe
 
   p.engine.LoadScene(game.firstScene);
   QuitOnTerminationSignals();
+  TellIgnoredOptions(options.ignored);
   return Started{std::move(session), {}, 0};
 }
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/core/input.h"
-#include "engine/core/math.h"
 #include "engine/core/result.h"
+#include "engine/core/vec.h"
 
 namespace eng::script {
 

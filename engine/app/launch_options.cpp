@@ -100,8 +100,12 @@ Result<PixelSize> ParseWindowSize(std::string_view text) {
   return PixelSize{*width, *height};
 }
 
-Result<LaunchOptions> ParseLaunchOptions(std::span<const std::string_view> arguments) {
-  LaunchOptions options;
+namespace {
+
+// Every argument applied in turn; one that cannot be used is reported to `fault`, which says
+// whether to go on (leaving it out) or stop.
+void ParseArguments(std::span<const std::string_view> arguments, LaunchOptions& options,
+                    const std::function<bool(Error)>& fault) {
   std::set<std::string, std::less<>> seen;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     std::string_view argument = arguments[i];
@@ -113,16 +117,22 @@ Result<LaunchOptions> ParseLaunchOptions(std::span<const std::string_view> argum
     }
 
     if (option == "--headless" || option == "--help") {
-      if (inlineValue) return Error{std::string(option) + " takes no value"};
+      if (inlineValue) {
+        if (!fault(Error{std::string(option) + " takes no value"})) return;
+        continue;
+      }
       (option == "--headless" ? options.headless : options.showHelp) = true;
       continue;
     }
     if (!TakesValue(option)) {
-      if (argument.starts_with("-")) return Error{"Unknown option \"" + std::string(argument) + "\""};
-      return Error{"Unexpected argument \"" + std::string(argument) + "\""};
+      const bool goOn = fault(argument.starts_with("-") ? Error{"Unknown option \"" + std::string(argument) + "\""}
+                                                        : Error{"Unexpected argument \"" + std::string(argument) + "\""});
+      if (!goOn) return;
+      // Left out with its value, which is no argument of its own.
+      if (argument.starts_with("--") && !inlineValue && i + 1 < arguments.size() && !arguments[i + 1].starts_with("--"))
+        ++i;
+      continue;
     }
-    if (seen.contains(option)) return Error{std::string(option) + " is given more than once"};
-    seen.emplace(option);
 
     std::string_view value;
     if (inlineValue) {
@@ -131,10 +141,39 @@ Result<LaunchOptions> ParseLaunchOptions(std::span<const std::string_view> argum
       // "--data-dir --headless" is a forgotten value, not a folder named "--headless".
       value = arguments[++i];
     } else {
-      return Error{std::string(option) + " needs a value"};
+      if (!fault(Error{std::string(option) + " needs a value"})) return;
+      continue;
     }
-    if (Status applied = ApplyValue(options, option, value); !applied.ok()) return applied.error();
+    if (seen.contains(option)) {
+      if (!fault(Error{std::string(option) + " is given more than once"})) return;
+      continue;
+    }
+    seen.emplace(option);
+    if (Status applied = ApplyValue(options, option, value); !applied.ok())
+      if (!fault(applied.error())) return;
   }
+}
+
+}  // namespace
+
+Result<LaunchOptions> ParseLaunchOptions(std::span<const std::string_view> arguments) {
+  LaunchOptions options;
+  std::optional<Error> first;
+  ParseArguments(arguments, options, [&first](Error error) {
+    first = std::move(error);
+    return false;
+  });
+  if (first) return *first;
+  return options;
+}
+
+LaunchOptions ParseLaunchOptionsLeniently(std::span<const std::string_view> arguments) {
+  LaunchOptions options;
+  ParseArguments(arguments, options, [&options](Error error) {
+    options.ignored.push_back(std::move(error.message));
+    return true;
+  });
+  options.unknownStageEndsTheRun = false;
   return options;
 }
 

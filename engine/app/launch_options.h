@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "engine/core/result.h"
@@ -31,6 +32,10 @@ struct LaunchOptions {
   std::string stage;                   // a stage key to open after start-up; empty: none
   bool showHelp = false;               // --help: print `kLaunchUsage` and stop
   AdvertPlan adverts;                  // --ads, --ad-seconds, --ad-load-seconds (game time)
+  // Options left out, each with why (only when parsed leniently), and whether a stage key no
+  // stage has ends the run (a command line) or is passed over with a message (a page address).
+  std::vector<std::string> ignored;
+  bool unknownStageEndsTheRun = true;
 };
 
 inline constexpr std::string_view kLaunchUsage =
@@ -43,6 +48,9 @@ inline constexpr std::string_view kLaunchUsage =
 // argument or after '=' (--seed=7). A bad argument gives one message naming it.
 Result<LaunchOptions> ParseLaunchOptions(std::span<const std::string_view> arguments);
 Result<LaunchOptions> ParseLaunchOptions(int argc, const char* const* argv);
+// For options from a browser page's address: an argument that cannot be used (an unknown
+// option, a bad value, one given twice) is left out and its reason kept in `ignored`.
+LaunchOptions ParseLaunchOptionsLeniently(std::span<const std::string_view> arguments);
 
 // "WxH" with both sides from 1 to 16384.
 Result<PixelSize> ParseWindowSize(std::string_view text);

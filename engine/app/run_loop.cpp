@@ -7,4 +7,6 @@ int RunLoop(std::unique_ptr<AppSession> session) {
   return session->Finish();
 }
 
+bool LaunchOptionFaultsEndTheRun() { return true; }
+
 }  // namespace eng

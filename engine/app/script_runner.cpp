@@ -1,6 +1,7 @@
 #include "engine/app/script_runner.h"
 
 #include "engine/app/scripted_gestures.h"
+#include "engine/core/rect.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/core/math.h"
+#include "engine/core/vec.h"
 
 namespace eng {
 

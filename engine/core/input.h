@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "engine/core/keys.h"
-#include "engine/core/math.h"
+#include "engine/core/vec.h"
 
 namespace eng {
 

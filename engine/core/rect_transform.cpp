@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/rect.h"
 #include "engine/core/scene_changes.h"
 
 namespace eng {
@@ -38,7 +39,9 @@ void RectTransform::Refresh() const {
   const std::uint64_t epoch = screenEpoch_.load(std::memory_order_relaxed);
   if (!stale_ && epoch_ == epoch) return;
   const RectTransform* p = parent();
-  rect_ = ComputeRect();
+  const Rect r = ComputeRect();
+  rectMin_ = r.min();
+  rectSize_ = r.size();
   const Affine2 local = ComputeLocalToParent();
   const Vec2 scale{localScale_.x, localScale_.y};
   localToWorld_ = p ? p->LocalToWorld() * local : local;
@@ -68,7 +71,7 @@ void RectTransform::SetSize(Vec2 s) {
 
 Rect RectTransform::rect() const {
   Refresh();
-  return rect_;
+  return {rectMin_.x, rectMin_.y, rectSize_.x, rectSize_.y};
 }
 
 Rect RectTransform::ComputeRect() const {

@@ -16,11 +16,12 @@
 #include <cstdint>
 
 #include "engine/core/affine.h"
-#include "engine/core/math.h"
+#include "engine/core/vec.h"
 
 namespace eng {
 
 class GameObject;
+struct Rect;
 
 class RectTransform {
  public:
@@ -118,7 +119,8 @@ class RectTransform {
 
   mutable bool stale_ = true;
   mutable std::uint64_t epoch_ = 0;  // the screen epoch the kept values were worked out in
-  mutable Rect rect_;
+  mutable Vec2 rectMin_;  // rect(), kept as its corner and size
+  mutable Vec2 rectSize_;
   mutable Affine2 localToWorld_;
   mutable Vec2 lossyScale_;
 };

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/rect.h"
 #include "engine/core/result.h"
 #include "engine/gfx/font_data.h"
 #include "engine/gfx/glyph_atlas.h"

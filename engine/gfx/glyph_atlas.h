@@ -15,7 +15,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/rect.h"
 #include "engine/gfx/shelf_packer.h"
 #include "engine/gfx/texture.h"
 

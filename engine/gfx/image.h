@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
 #include "engine/core/result.h"
 
 namespace eng {

@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
+#include "engine/core/rect.h"
 #include "engine/core/result.h"
+#include "engine/core/vec.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/shelf_packer.h"
 #include "engine/gfx/texture.h"

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
+#include "engine/core/rect.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture.h"  // FilterMode

@@ -5,7 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/rect.h"
+#include "engine/core/vec.h"
 #include "engine/gfx/texture.h"
 
 namespace eng {

@@ -6,16 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/rect.h"
+#include "engine/core/vec.h"
 #include "engine/gfx/font.h"
+#include "engine/gfx/text_alignment.h"
 
 namespace eng {
-
-enum class TextAlignment {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
-};
 
 struct TextSettings {
   int pixelSize = 14;

@@ -11,8 +11,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/lifetime.h"
-#include "engine/core/math.h"
+#include "engine/core/vec.h"
 #include "engine/gfx/image.h"
 
 namespace eng {

@@ -99,46 +99,48 @@ void SequenceCore::ClearStarted() {
     if (step.tween) step.tween->ClearStarted();
 }
 
-void SequenceCore::Apply(double /*from*/, double to, bool forward, bool runCallbacks) {
+bool SequenceCore::Apply(double to, bool forward, bool runCallbacks) {
   // The sequence's own ease bends its whole timeline; each step keeps its own ease inside.
   const double d = LoopDuration();
   const double time = d > 0.0 ? d * std::clamp(EaseValue(ease(), to / d), 0.0, 1.0) : 0.0;
-  ShowTime(time, forward, runCallbacks);
+  return ShowTime(time, forward, runCallbacks);
 }
 
 void SequenceCore::Wrap(bool toEnd) { ShowTime(toEnd ? LoopDuration() : 0.0, toEnd, false); }
 
-void SequenceCore::ShowTime(double time, bool forward, bool runCallbacks) {
-  const std::uint64_t generation = RootGeneration();
+bool SequenceCore::ShowTime(double time, bool forward, bool runCallbacks) {
+  // Steps already at `time` are left as they are, so after a stop for callbacks the same
+  // call goes on with the first step not there yet.
   const std::size_t n = steps_.size();
   for (std::size_t k = 0; k < n; ++k) {
-    ShowStep(steps_[forward ? k : n - 1 - k], time, forward, runCallbacks);
-    if (Aborted(generation)) return;
+    if (!ShowStep(steps_[forward ? k : n - 1 - k], time, forward, runCallbacks) || Due())
+      return false;
   }
+  return true;
 }
 
-void SequenceCore::ShowStep(Step& step, double time, bool forward, bool runCallbacks) {
+bool SequenceCore::ShowStep(Step& step, double time, bool forward, bool runCallbacks) {
   const double local = time - step.start;
   if (step.tween) {
     TweenCore& child = *step.tween;
     const double length = child.FullDuration();
     if (length > 0.0) {
       const double position = std::clamp(local, 0.0, length);
-      if (position != child.Elapsed(true)) child.MoveAsChild(position, forward, runCallbacks);
-      return;
+      if (position == child.Elapsed(true) && !child.Unsettled()) return true;
+      return child.MoveAsChild(position, forward, runCallbacks);
     }
   }
   // A step of no length is passed at its time moving forward and left at it moving back,
   // so a pass in either direction crosses it exactly once.
   const bool passed = forward ? local >= 0.0 : local > 0.0;
-  if (passed == step.passed) return;
-  step.passed = passed;
+  if (passed == step.passed) return true;
   if (step.tween) {
-    step.tween->MoveAsChild(0.0, passed, runCallbacks);
-  } else if (runCallbacks && !IsDead()) {
-    const auto callback = step.callback;
-    (*callback)();
+    if (!step.tween->MoveAsChild(0.0, passed, runCallbacks)) return false;
+  } else if (runCallbacks) {
+    Queue(step.callback);
   }
+  step.passed = passed;
+  return true;
 }
 
 }  // namespace eng

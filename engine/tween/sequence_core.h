@@ -29,7 +29,7 @@ class SequenceCore final : public TweenCore {
   bool KillTargeting(const LifetimeToken& target) override;
 
  protected:
-  void Apply(double from, double to, bool forward, bool runCallbacks) override;
+  bool Apply(double to, bool forward, bool runCallbacks) override;
   void Wrap(bool toEnd) override;
   void ClearStarted() override;
 
@@ -46,8 +46,9 @@ class SequenceCore final : public TweenCore {
   void AddStep(Step step);
   // Brings every step to the sequence time `time`, in time order moving forward and in
   // reverse order moving backward, so the earliest step has the last word going back.
-  void ShowTime(double time, bool forward, bool runCallbacks);
-  void ShowStep(Step& step, double time, bool forward, bool runCallbacks);
+  // False when it stopped after a step whose callbacks fell due.
+  bool ShowTime(double time, bool forward, bool runCallbacks);
+  bool ShowStep(Step& step, double time, bool forward, bool runCallbacks);
 
   std::vector<Step> steps_;  // by start time; equal times keep the order they were added in
   double lastInsertTime_ = 0.0;

@@ -2,7 +2,8 @@
 // target, so a tween whose object is destroyed stops without touching it.
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
+#include "engine/core/vec.h"
 #include "engine/tween/tween.h"
 
 namespace eng {

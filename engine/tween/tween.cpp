@@ -22,7 +22,7 @@ void TweenRef::Complete() const {
   if (auto core = Lock()) core->Complete();
 }
 void TweenRef::Goto(float seconds, bool andPlay) const {
-  if (auto core = Lock()) core->Goto(seconds, andPlay);
+  if (auto core = Lock()) core->Goto(static_cast<double>(seconds), andPlay);
 }
 void TweenRef::Kill(bool complete) const {
   if (auto core = Lock()) core->Kill(complete);
@@ -65,7 +65,7 @@ void TweenRef::ConfigureEase(Ease ease) const {
   if (auto core = Lock()) core->SetEase(ease);
 }
 void TweenRef::ConfigureDelay(float seconds) const {
-  if (auto core = Lock()) core->SetDelay(seconds);
+  if (auto core = Lock()) core->SetDelay(static_cast<double>(seconds));
 }
 void TweenRef::ConfigureLoops(int loops, LoopType type) const {
   if (auto core = Lock()) core->SetLoops(loops, type);
@@ -119,7 +119,7 @@ Sequence Sequence::Join(const TweenRef& tween) const {
 
 Sequence Sequence::Insert(float time, const TweenRef& tween) const {
   if (auto s = LockSequence())
-    if (auto step = StepOf(tween.Lock())) s->Insert(time, step);
+    if (auto step = StepOf(tween.Lock())) s->Insert(static_cast<double>(time), step);
   return *this;
 }
 
@@ -129,17 +129,17 @@ Sequence Sequence::AppendCallback(TweenCallback callback) const {
 }
 
 Sequence Sequence::InsertCallback(float time, TweenCallback callback) const {
-  if (auto s = LockSequence()) s->InsertCallback(time, std::move(callback));
+  if (auto s = LockSequence()) s->InsertCallback(static_cast<double>(time), std::move(callback));
   return *this;
 }
 
 Sequence Sequence::AppendInterval(float seconds) const {
-  if (auto s = LockSequence()) s->AppendInterval(seconds);
+  if (auto s = LockSequence()) s->AppendInterval(static_cast<double>(seconds));
   return *this;
 }
 
 Sequence Sequence::PrependInterval(float seconds) const {
-  if (auto s = LockSequence()) s->PrependInterval(seconds);
+  if (auto s = LockSequence()) s->PrependInterval(static_cast<double>(seconds));
   return *this;
 }
 

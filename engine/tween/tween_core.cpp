@@ -89,10 +89,12 @@ void TweenCore::Rewind(RewindOptions options) {
   backwards_ = false;
   delayElapsed_ = options.includeDelay ? 0.0 : delay_;
   const bool wasAtStart = AtStart();
-  MoveTo(0.0, false, options.runCallbacks);
-  if (Aborted(generation)) return;
+  if (!Travel(0.0, false, options.runCallbacks, generation)) return;
   ClearStarted();
-  if (options.runCallbacks && !wasAtStart) Fire(TweenEvent::Rewind);
+  if (options.runCallbacks && !wasAtStart) {
+    Fire(TweenEvent::Rewind);
+    RunDue(generation);
+  }
 }
 
 void TweenCore::Restart(bool includeDelay) {
@@ -109,20 +111,18 @@ void TweenCore::Complete() {
   if (!startFired_) {
     startFired_ = true;
     Fire(TweenEvent::Start);
-    if (Aborted(generation)) return;
+    if (!RunDue(generation)) return;
   }
-  MoveTo(FullDuration(), true, true);
-  if (Aborted(generation)) return;
+  if (!Travel(FullDuration(), true, true, generation)) return;
   FinishForward(generation);
 }
 
 void TweenCore::Goto(double position, bool andPlay) {
   if (!Controllable()) return;
-  ++generation_;
+  const std::uint64_t generation = ++generation_;
   delayElapsed_ = delay_;
   if (!std::isfinite(position) || position < 0.0) position = 0.0;
-  MoveTo(position, position > Elapsed(true), false);
-  if (IsDead()) return;
+  if (!Travel(position, position > Elapsed(true), false, generation)) return;
   playing_ = false;
   if (andPlay) Play();
 }
@@ -152,23 +152,24 @@ void TweenCore::Advance(double deltaSeconds) {
   if (!startFired_) {
     startFired_ = true;
     Fire(TweenEvent::Start);
-    if (Aborted(generation) || !playing_) return;
+    if (!RunDue(generation) || !playing_) return;
   }
   if (playPending_) {
     playPending_ = false;
     Fire(TweenEvent::Play);
-    if (Aborted(generation) || !playing_) return;
+    if (!RunDue(generation) || !playing_) return;
   }
   const bool forward = !backwards_;
-  MoveTo(Elapsed(true) + (forward ? deltaSeconds : -deltaSeconds), forward, true);
-  if (Aborted(generation)) return;
+  if (!Travel(Elapsed(true) + (forward ? deltaSeconds : -deltaSeconds), forward, true, generation))
+    return;
   Fire(TweenEvent::Update);
-  if (Aborted(generation) || backwards_ == forward) return;  // a callback turned it round
+  if (!RunDue(generation) || backwards_ == forward) return;  // a callback turned it round
   if (forward && AtEnd()) {
     FinishForward(generation);
   } else if (!forward && AtStart()) {
     playing_ = false;
     Fire(TweenEvent::Rewind);
+    RunDue(generation);
   }
 }
 
@@ -176,101 +177,115 @@ void TweenCore::FinishForward(std::uint64_t generation) {
   playing_ = false;
   Fire(TweenEvent::Complete);
   // The completion callback may have restarted or reversed it; then it lives on.
-  if (!Aborted(generation) && autoKill_ && AtEnd() && !playing_) MarkKilled();
+  if (RunDue(generation) && autoKill_ && AtEnd() && !playing_) MarkKilled();
+}
+
+bool TweenCore::Travel(double position, bool forward, bool runCallbacks, std::uint64_t generation) {
+  for (;;) {
+    const bool arrived = MoveTo(position, forward, runCallbacks);
+    if (!RunDue(generation)) return false;
+    if (arrived) return true;
+  }
+}
+
+bool TweenCore::RunDue(std::uint64_t generation) {
+  // Taken out first: a callback that moves this tween again collects into a fresh list.
+  const std::vector<DueCallback> due = std::exchange(due_, {});
+  std::size_t next = 0;
+  // The one place that asks whether a callback took over: killed it, or repositioned it
+  // (every such control counts a new generation).
+  while (!IsDead() && generation_ == generation) {
+    if (next == due.size()) return true;
+    const DueCallback& entry = due[next++];
+    if (!entry.owner->IsDead()) (*entry.callback)();
+  }
+  return false;
 }
 
 // ---- moving along the timeline
 
-void TweenCore::MoveTo(double position, bool forward, bool runCallbacks) {
-  if (IsDead()) return;
+bool TweenCore::MoveTo(double position, bool forward, bool runCallbacks) {
+  if (IsDead()) return true;
   locked_ = true;
   const double d = loopDuration_;
-  if (d <= 0.0) {
-    MoveZeroLength(forward, runCallbacks);
-    return;
-  }
+  if (d <= 0.0) return MoveZeroLength(forward, runCallbacks);
   position = std::clamp(position, 0.0, FullDuration());
   const double current = Elapsed(true);
-  if (position == current) return;
-  forward = position > current;
-  const std::uint64_t generation = RootGeneration();
+  if (position == current && !applyPending_) return true;
+  // Going on after a stop keeps the direction of the move that stopped.
+  if (position != current) forward = position > current;
   const LoopPoint target = SplitPosition(position, d, loops_, forward);
   if (!runCallbacks && target.loop != loop_) JumpToLoop(target.loop, forward);
 
   while (loop_ != target.loop) {
-    if (forward && local_ < d) {
-      if (!SegmentTo(d, runCallbacks, generation)) return;
-      if (runCallbacks) {
-        Fire(TweenEvent::StepComplete);
-        if (Aborted(generation)) return;
-      }
-    } else if (!forward && local_ > 0.0) {
-      if (!SegmentTo(0.0, runCallbacks, generation)) return;
-      if (runCallbacks) {
-        Fire(TweenEvent::StepComplete);
-        if (Aborted(generation)) return;
-      }
+    const double loopEnd = forward ? d : 0.0;
+    if (local_ != loopEnd || applyPending_) {
+      if (!SegmentTo(loopEnd, forward, runCallbacks)) return false;
+      if (runCallbacks) Fire(TweenEvent::StepComplete);
+      if (Due()) return false;
     }
     loop_ += forward ? 1 : -1;
     local_ = forward ? 0.0 : d;
-    if (loopType_ == LoopType::Restart) {
-      Wrap(!forward);
-      if (Aborted(generation)) return;
-    }
+    if (loopType_ == LoopType::Restart) Wrap(!forward);
   }
-  if (target.local == local_) return;
-  if (!SegmentTo(target.local, runCallbacks, generation)) return;
+  if (target.local == local_ && !applyPending_) return true;
+  if (!SegmentTo(target.local, forward, runCallbacks)) return false;
   const bool atBoundary = forward ? local_ >= d : local_ <= 0.0;
   if (runCallbacks && atBoundary) Fire(TweenEvent::StepComplete);
+  return true;
 }
 
-void TweenCore::MoveZeroLength(bool forward, bool runCallbacks) {
-  if (zeroPassed_ == forward) return;
+bool TweenCore::MoveZeroLength(bool forward, bool runCallbacks) {
+  if (zeroPassed_ == forward && !applyPending_) return true;
   zeroPassed_ = forward;
-  const std::uint64_t generation = RootGeneration();
-  Apply(0.0, 0.0, forward, runCallbacks);
-  if (!Aborted(generation) && runCallbacks) Fire(TweenEvent::StepComplete);
+  applyPending_ = !Apply(0.0, forward, runCallbacks);
+  if (applyPending_) return false;
+  if (runCallbacks) Fire(TweenEvent::StepComplete);
+  return true;
 }
 
 void TweenCore::JumpToLoop(std::int64_t loop, bool forward) {
   loop_ = loop;
   local_ = forward ? 0.0 : loopDuration_;
+  applyPending_ = false;
   const bool mirrored = IsMirroredLoop(loopType_, loop_);
   // A loop's start shows its end when it plays mirrored, and the other way round.
   Wrap(forward ? mirrored : !mirrored);
 }
 
-bool TweenCore::SegmentTo(double to, bool runCallbacks, std::uint64_t generation) {
+bool TweenCore::SegmentTo(double to, bool forward, bool runCallbacks) {
   // The position moves first, so that a callback met on the way which rewinds or jumps
-  // starts from where the tween now stands.
-  const double from = local_;
-  local_ = to;
+  // starts from where the tween now stands; a stretch that stopped is shown again at the
+  // same position, where what was shown already stays as it is.
+  if (applyPending_ && local_ == to) {
+    forward = pendingForward_;
+  } else {
+    local_ = to;
+  }
   const double d = loopDuration_;
-  if (IsMirroredLoop(loopType_, loop_))
-    Apply(d - from, d - to, to < from, runCallbacks);
-  else
-    Apply(from, to, to > from, runCallbacks);
-  return !Aborted(generation);
+  const bool mirrored = IsMirroredLoop(loopType_, loop_);
+  pendingForward_ = forward;
+  applyPending_ = !Apply(mirrored ? d - to : to, mirrored ? !forward : forward, runCallbacks);
+  return !applyPending_;
 }
 
-void TweenCore::MoveAsChild(double position, bool forward, bool runCallbacks) {
-  if (IsDead()) return;
-  const std::uint64_t generation = RootGeneration();
-  const bool wasAtStart = AtStart();
-  const bool wasAtEnd = AtEnd();
+bool TweenCore::MoveAsChild(double position, bool forward, bool runCallbacks) {
+  if (IsDead()) return true;
   if (runCallbacks && forward && !startFired_) {
     startFired_ = true;
     Fire(TweenEvent::Start);
-    if (Aborted(generation)) return;
+    if (Due()) return false;  // it runs before this tween reads its start value
   }
-  MoveTo(position, forward, runCallbacks);
-  if (!runCallbacks || Aborted(generation)) return;
+  const bool wasAtStart = AtStart();
+  const bool wasAtEnd = AtEnd();
+  if (!MoveTo(position, forward, runCallbacks)) return false;
+  if (!runCallbacks) return true;
   Fire(TweenEvent::Update);
-  if (Aborted(generation)) return;
   if (forward && AtEnd() && !wasAtEnd)
     Fire(TweenEvent::Complete);
   else if (!forward && AtStart() && !wasAtStart)
     Fire(TweenEvent::Rewind);
+  return true;
 }
 
 double TweenCore::JoinSequence(TweenCore& parent) {
@@ -293,12 +308,15 @@ void TweenCore::ForgetParent() {
 
 // ---- state
 
+// A move that stopped part way is at neither end until it has shown all of its position.
 bool TweenCore::AtStart() const {
+  if (applyPending_) return false;
   if (loopDuration_ <= 0.0) return !zeroPassed_;
   return loop_ == 0 && local_ <= 0.0;
 }
 
 bool TweenCore::AtEnd() const {
+  if (applyPending_) return false;
   if (loopDuration_ <= 0.0) return zeroPassed_;
   return loops_ != kInfiniteLoops && loop_ == loops_ - 1 && local_ >= loopDuration_;
 }
@@ -317,16 +335,17 @@ const TweenCore& TweenCore::Root() const {
   return *t;
 }
 
-std::uint64_t TweenCore::RootGeneration() const { return Root().generation_; }
-
-bool TweenCore::Aborted(std::uint64_t generation) const {
-  return IsDead() || RootGeneration() != generation;
+TweenCore& TweenCore::Root() {
+  TweenCore* t = this;
+  while (t->parent_) t = t->parent_;
+  return *t;
 }
 
-void TweenCore::Fire(TweenEvent event) {
-  // A copy, so that a callback may replace or drop itself while it runs.
-  const auto callback = callbacks_[static_cast<std::size_t>(event)];
-  if (callback && !IsDead()) (*callback)();
+void TweenCore::Fire(TweenEvent event) { Queue(callbacks_[static_cast<std::size_t>(event)]); }
+
+void TweenCore::Queue(const std::shared_ptr<const TweenCallback>& callback) {
+  // Shared, so that a callback may replace or drop itself while it runs.
+  if (callback && !IsDead()) Root().due_.push_back({this, callback});
 }
 
 double TweenCore::FullDuration() const {

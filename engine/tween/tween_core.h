@@ -4,11 +4,18 @@
 // A tween is a position on its own timeline (loops of one duration, end to end). Every
 // change of position, whether by playing, playing backwards, rewinding or jumping, goes
 // through MoveTo, which walks loop by loop and lets the subclass show each stretch.
+//
+// Callbacks never run in the middle of a move. A move collects the callbacks it meets in
+// the top-level tween's list and stops at the first moment that has any, with the state
+// at that moment complete; the control that started the move then fires them in order
+// and, unless one of them killed the tween or repositioned it, moves on from there. So a
+// callback always sees a consistent tween, and may kill, restart, rewind or complete it.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/lifetime.h"
 #include "engine/tween/ease.h"
@@ -69,9 +76,10 @@ class TweenCore {
  protected:
   friend class SequenceCore;
 
-  // Shows this loop's state as its time goes from `from` to `to` (within one loop and
-  // already mirrored for yoyo loops; `forward` is the direction of that time).
-  virtual void Apply(double from, double to, bool forward, bool runCallbacks) = 0;
+  // Shows this loop's state at the time `to` (within one loop and already mirrored for
+  // yoyo loops), reached moving in the direction `forward`. False when it stopped at a
+  // callback that fell due before everything was shown; the same call again goes on.
+  virtual bool Apply(double to, bool forward, bool runCallbacks) = 0;
   // A sequence entering a new restart loop puts its contents back to the loop's start
   // (or, playing backwards, to its end) without callbacks.
   virtual void Wrap(bool /*toEnd*/) {}
@@ -82,34 +90,50 @@ class TweenCore {
   double FullDuration() const;
   Ease ease() const { return ease_; }
   bool IsLocked() const { return locked_; }
-  // Whether a control or a kill since `generation` means that the move under way must stop.
-  bool Aborted(std::uint64_t generation) const;
-  std::uint64_t RootGeneration() const;
+  // Queues the callback of `event` (or `callback`) on the top-level tween's list.
   void Fire(TweenEvent event);
+  void Queue(const std::shared_ptr<const TweenCallback>& callback);
+  // Whether the move under way has met callbacks and must stop to let them run.
+  bool Due() const { return !Root().due_.empty(); }
+  // A move that stopped part way through showing its position (see Apply).
+  bool Unsettled() const { return applyPending_; }
 
   // What a sequence does with the tweens it holds.
   bool CanJoinSequence() const { return !IsDead() && !IsNested() && !locked_; }
   // Becomes part of `parent`; returns the delay, which the sequence turns into position.
   double JoinSequence(TweenCore& parent);
   void ForgetParent();
-  void MoveAsChild(double position, bool forward, bool runCallbacks);
+  // False when it stopped at callbacks that fell due; the same call again goes on.
+  bool MoveAsChild(double position, bool forward, bool runCallbacks);
 
  private:
+  struct DueCallback {
+    const TweenCore* owner;  // fired only if it is still alive then
+    std::shared_ptr<const TweenCallback> callback;
+  };
+
   // Moves the position on the whole timeline to `position` (`forward` only matters for a
-  // tween of no length, whose two ends are the same moment).
-  void MoveTo(double position, bool forward, bool runCallbacks);
-  void MoveZeroLength(bool forward, bool runCallbacks);
+  // tween of no length, whose two ends are the same moment). False when it stopped at
+  // callbacks that fell due on the way; the same call again goes on from there.
+  bool MoveTo(double position, bool forward, bool runCallbacks);
+  bool MoveZeroLength(bool forward, bool runCallbacks);
+  // For a top-level tween: MoveTo, stopping to fire the callbacks met on the way. False
+  // when one of them took over (a kill, or a control that moved the tween elsewhere).
+  bool Travel(double position, bool forward, bool runCallbacks, std::uint64_t generation);
+  // Fires the queued callbacks in order; false when one of them took over.
+  bool RunDue(std::uint64_t generation);
   // Jumps straight to the loop `loop` (entered at its start moving forward, at its end
   // moving backward); for moves without callbacks, where the loops between show nothing.
   void JumpToLoop(std::int64_t loop, bool forward);
-  // Moves within the current loop to `to`; false when a callback on the way took over.
-  bool SegmentTo(double to, bool runCallbacks, std::uint64_t generation);
+  // Moves within the current loop to `to` (or finishes showing a stretch that stopped).
+  bool SegmentTo(double to, bool forward, bool runCallbacks);
   bool AtStart() const;
   bool AtEnd() const;
   bool Controllable() const { return !IsDead() && !IsNested(); }
   void FinishForward(std::uint64_t generation);
   void MarkKilled();
   const TweenCore& Root() const;
+  TweenCore& Root();
 
   Ease ease_ = kDefaultEase;
   double delay_ = 0.0;
@@ -131,8 +155,11 @@ class TweenCore {
   bool startFired_ = false;
   bool locked_ = false;  // has moved or joined a sequence
   bool killed_ = false;
+  bool applyPending_ = false;  // Apply stopped at callbacks before showing everything
+  bool pendingForward_ = true;  // the direction of that Apply
   std::uint64_t generation_ = 0;  // counts the controls that reposition a top-level tween
   TweenCore* parent_ = nullptr;  // the sequence holding this tween
+  std::vector<DueCallback> due_;  // a top-level tween's callbacks met by the move under way
 };
 
 }  // namespace eng

@@ -26,7 +26,7 @@ Tween Make(std::function<T()> getter, std::function<void(T)> setter, T end, floa
   TweenManager* manager = ManagerOrComplain();
   if (!manager) return {};
   auto core = std::make_shared<ValueTweenCore<T>>(std::move(getter), std::move(setter), end,
-                                                  CheckedSeconds(duration, "duration"));
+                                                  CheckedSeconds(static_cast<double>(duration), "duration"));
   manager->Add(core);
   return Tween(std::weak_ptr<TweenCore>(core));
 }

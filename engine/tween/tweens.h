@@ -5,7 +5,8 @@
 
 #include <functional>
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
+#include "engine/core/vec.h"
 #include "engine/tween/tween.h"
 
 namespace eng::Tweens {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/core/math.h"
+#include "engine/core/vec.h"
 #include "engine/tween/tween_core.h"
 
 namespace eng {
@@ -19,17 +19,18 @@ class ValueTweenCore final : public TweenCore {
   }
 
  protected:
-  void Apply(double /*from*/, double to, bool forward, bool /*runCallbacks*/) override {
-    if (IsDead()) return;
+  bool Apply(double to, bool forward, bool /*runCallbacks*/) override {
+    if (IsDead()) return true;
     if (!captured_) {
       // Read once, when the tween first moves; rewinds and loops come back to it.
       start_ = getter_();
       captured_ = true;
-      if (IsDead()) return;
+      if (IsDead()) return true;
     }
     const double d = LoopDuration();
     const double progress = d > 0.0 ? to / d : (forward ? 1.0 : 0.0);
     setter_(Lerp(start_, end_, static_cast<float>(EaseValue(ease(), progress))));
+    return true;
   }
 
  private:

@@ -40,6 +40,8 @@ int RunLoop(std::unique_ptr<AppSession> session) {
   return 0;
 }
 
+bool LaunchOptionFaultsEndTheRun() { return false; }
+
 }  // namespace eng
 
 extern "C" {

@@ -3,6 +3,7 @@
 // when switched off or when any canvas group above it is not interactable.
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/widgets/event_handlers.h"
 #include "engine/widgets/event_list.h"

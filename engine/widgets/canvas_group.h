@@ -6,7 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/scene_changes.h"
-#include "engine/core/math.h"
+#include "engine/core/vec.h"
 
 namespace eng {
 

@@ -1,5 +1,6 @@
 #include "engine/widgets/graphic.h"
 
+#include "engine/core/rect.h"
 #include "engine/core/rect_transform.h"
 
 namespace eng {

@@ -4,11 +4,13 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/component.h"
-#include "engine/core/math.h"
-#include "engine/widgets/ui_quad.h"
+#include "engine/core/vec.h"
 
 namespace eng {
+
+struct UiQuad;
 
 // What a widget may need to know to make its quads.
 struct QuadContext {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/gfx/sprite.h"
+#include "engine/widgets/ui_quad.h"
 
 namespace eng {
 

@@ -4,12 +4,15 @@
 
 #include <vector>
 
-#include "engine/core/math.h"
-#include "engine/widgets/ui_quad.h"
+#include "engine/core/color.h"
+#include "engine/core/vec.h"
 
 namespace eng {
 
+class Texture;
+struct Rect;
 struct Sprite;
+struct UiQuad;
 
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 

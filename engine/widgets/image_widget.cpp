@@ -3,9 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/rect.h"
 #include "engine/core/rect_transform.h"
+#include "engine/core/scene_changes.h"
+#include "engine/gfx/sprite.h"
+#include "engine/widgets/ui_quad.h"
 
 namespace eng {
+
+ImageWidget::ImageWidget() = default;
+ImageWidget::~ImageWidget() = default;
+
+void ImageWidget::SetSprite(Sprite sprite) {
+  if (sprite_)
+    *sprite_ = std::move(sprite);
+  else
+    sprite_ = std::make_unique<Sprite>(std::move(sprite));
+  SceneChanges::Note();  // its preferred size may differ
+}
+
+void ImageWidget::ClearSprite() {
+  sprite_.reset();
+  SceneChanges::Note();
+}
 
 void ImageWidget::SetNativeSize() {
   if (auto size = PreferredSize()) transform().SetSize(*size);

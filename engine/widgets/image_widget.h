@@ -3,28 +3,27 @@
 // of its colour. Named apart from the picture class `Image` of the drawing layer.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/core/scene_changes.h"
-#include "engine/gfx/sprite.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/image_geometry.h"
 
 namespace eng {
 
+struct Sprite;
+
 class ImageWidget : public Graphic {
  public:
   enum class Type { Simple, Sliced, Filled };
 
-  const Sprite* sprite() const { return sprite_ ? &*sprite_ : nullptr; }
-  void SetSprite(Sprite sprite) {
-    sprite_ = std::move(sprite);
-    SceneChanges::Note();  // its preferred size may differ
-  }
-  void ClearSprite() {
-    sprite_.reset();
-    SceneChanges::Note();
-  }
+  ImageWidget();
+  ~ImageWidget() override;
+
+  const Sprite* sprite() const { return sprite_.get(); }
+  void SetSprite(Sprite sprite);
+  void ClearSprite();
 
   Type type() const { return type_; }
   void SetType(Type type) { type_ = type; }
@@ -54,7 +53,8 @@ class ImageWidget : public Graphic {
   std::optional<Vec2> PreferredSize() const override;
 
  private:
-  std::optional<Sprite> sprite_;
+  // Held apart so that the files with an image widget need not compile the sprite's types.
+  std::unique_ptr<Sprite> sprite_;
   Type type_ = Type::Simple;
   bool preserveAspect_ = false;
   bool fillCenter_ = true;

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/vec.h"
 
 namespace eng {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "engine/core/input.h"
-#include "engine/core/math.h"
+#include "engine/core/vec.h"
 #include "engine/widgets/object_ref.h"
 
 namespace eng {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/rect.h"
 #include "engine/core/scene_changes.h"
 #include "engine/gfx/texture.h"
 #include "engine/widgets/graphic.h"

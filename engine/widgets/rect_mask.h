@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/core/rect.h"
 
 namespace eng {
 

@@ -7,8 +7,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_changes.h"
+#include "engine/core/rect.h"
 #include "engine/gfx/font.h"
+#include "engine/gfx/text_layout.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/ui_quad.h"
 
 namespace eng {
 namespace {
@@ -64,6 +67,18 @@ void Text::SetWrap(bool wrap) {
   Changed();
 }
 
+struct Text::LayoutCache {
+  Font* font = nullptr;
+  Rect rect;
+  float scale = 0.0f;
+  TextLayout layout;
+};
+
+Text::Text() : cache_(std::make_unique<LayoutCache>()) {}
+Text::~Text() = default;
+
+int Text::lineCount() const { return cache_->layout.lineCount; }
+
 float TextScaleStep(float scale) {
   if (!(scale > 1.0f)) return 1.0f;
   const float step = std::exp2(std::round(std::log2(scale) * kTextScaleStepsPerDoubling) / kTextScaleStepsPerDoubling);
@@ -90,7 +105,8 @@ const TextLayout* Text::Layout(float pixelsPerUnit) const {
   Font* font = EffectiveFont();
   if (!font || text_.empty() || pixelsPerUnit <= 0) return nullptr;
   const Rect r = transform().rect();
-  if (dirty_ || font != layoutFont_ || !(r == layoutRect_) || pixelsPerUnit != layoutScale_) {
+  LayoutCache& c = *cache_;
+  if (dirty_ || font != c.font || !(r == c.rect) || pixelsPerUnit != c.scale) {
     TextSettings settings;
     settings.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize_) * pixelsPerUnit)));
     settings.box = {r.x * pixelsPerUnit, r.y * pixelsPerUnit, r.width * pixelsPerUnit,
@@ -98,13 +114,13 @@ const TextLayout* Text::Layout(float pixelsPerUnit) const {
     settings.alignment = alignment_;
     settings.lineSpacing = lineSpacing_;
     settings.wrap = wrap_;
-    layout_ = LayoutText(*font, text_, settings);
-    layoutFont_ = font;
-    layoutRect_ = r;
-    layoutScale_ = pixelsPerUnit;
+    c.layout = LayoutText(*font, text_, settings);
+    c.font = font;
+    c.rect = r;
+    c.scale = pixelsPerUnit;
     dirty_ = false;
   }
-  return &layout_;
+  return &c.layout;
 }
 
 void Text::AppendQuads(std::vector<UiQuad>& out, const QuadContext& context) const {

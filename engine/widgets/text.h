@@ -10,15 +10,17 @@
 // registry's default); with neither it shows nothing.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "engine/gfx/text_layout.h"
+#include "engine/gfx/text_alignment.h"
 #include "engine/widgets/graphic.h"
 
 namespace eng {
 
 class Font;
+struct TextLayout;
 
 // Steps of on-screen scale at which text is laid out again: four per doubling, from 1 up
 // to 8 (no step below 1).
@@ -28,6 +30,9 @@ float TextScaleStep(float scale);
 
 class Text : public Graphic {
  public:
+  Text();
+  ~Text() override;
+
   const std::string& text() const { return text_; }
   void SetText(std::string text);
   // The font set on this text (null: the default font is used).
@@ -52,7 +57,7 @@ class Text : public Graphic {
   // The unwrapped width and the laid-out height, in canvas units.
   std::optional<Vec2> PreferredSize() const override;
   // Lines in the last layout (0 before the text was first laid out or drawn).
-  int lineCount() const { return layout_.lineCount; }
+  int lineCount() const;
 
  private:
   // Lays the text out for a canvas scale, or reuses the last layout; null when there is
@@ -69,12 +74,12 @@ class Text : public Graphic {
   float lineSpacing_ = 1.0f;
   bool wrap_ = true;
 
+  // The last layout and what it was made for; kept out of this header so that the many
+  // files with a text do not compile the layout's types.
+  struct LayoutCache;
   mutable bool dirty_ = true;
-  mutable Font* layoutFont_ = nullptr;
-  mutable Rect layoutRect_;
-  mutable float layoutScale_ = 0.0f;
   mutable float canvasScale_ = 0.0f;  // of the canvas it was last drawn on
-  mutable TextLayout layout_;
+  std::unique_ptr<LayoutCache> cache_;
 };
 
 }  // namespace eng

@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/rect.h"
+#include "engine/core/vec.h"
 
 namespace eng {
 

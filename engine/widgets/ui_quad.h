@@ -1,7 +1,8 @@
 // One textured, tinted quad of a widget: what the widgets hand to the draw pass.
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
+#include "engine/core/rect.h"
 #include "engine/gfx/renderer.h"
 
 namespace eng {

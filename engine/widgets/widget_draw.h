@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
+#include "engine/core/rect.h"
 #include "engine/widgets/ui_quad.h"
 
 namespace eng {

@@ -2,8 +2,9 @@
 // colouring.
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/core/vec.h"
 
 namespace eng {
 class Graphic;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/core/vec.h"
 #include "engine/widgets/pointer_event_data.h"
 #include "game/app/page_interfaces.h"
 #include "game/board/board_save_schedule.h"

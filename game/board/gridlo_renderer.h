@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "engine/core/color.h"
 #include "engine/core/component.h"
-#include "engine/core/math.h"
 #include "engine/gfx/texture.h"
 #include "game/catalogue/gridlo_mgr.h"
 

@@ -1,8 +1,9 @@
 // One clue number: its run, its text widget, and the colour that tells open from satisfied.
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/core/vec.h"
 #include "game/board/line_clues.h"
 
 namespace eng {

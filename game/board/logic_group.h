@@ -5,9 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/component.h"
-#include "engine/core/math.h"
 #include "engine/core/prefab.h"
+#include "engine/core/vec.h"
 #include "game/app/obj_pool.h"
 #include "game/board/clue_judges.h"
 #include "game/board/line_clues.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/math.h"
 #include "engine/core/prefab.h"
+#include "engine/core/vec.h"
 #include "game/app/obj_pool.h"
 #include "game/app/page_interfaces.h"
 #include "game/board/cell_index.h"

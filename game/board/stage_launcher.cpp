@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/widgets/toast.h"
 #include "game/app/screen_mgr.h"
 #include "game/catalogue/gridlo_mgr.h"
 
@@ -30,8 +31,14 @@ void StageLauncher::Start() {
   for (JsonClass::StageInfo* candidate : mgr->StageInfos())
     if (candidate->uniqueKey == stageKey) stage = candidate;
   if (!stage) {
-    eng::Log::Error("--stage " + stageKey + ": no stage has that key (the keys run from 0 to " +
-                    std::to_string(mgr->StageInfos().size() - 1) + ")");
+    const std::string why = "--stage " + stageKey + ": no stage has that key (the keys run from 0 to " +
+                            std::to_string(mgr->StageInfos().size() - 1) + ")";
+    if (!unknownKeyEndsTheRun) {
+      eng::Log::Warning("Page address: ignored: " + why);
+      eng::Toast::Show("Ignored in the page address:\n" + why, eng::ToastDuration::Long);
+      return;
+    }
+    eng::Log::Error(why);
     eng::Engine::Current().Quit(kUnknownStageExitCode);
     return;
   }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
 #include "engine/gfx/texture.h"
 #include "game/catalogue/gridlo_mgr.h"
 

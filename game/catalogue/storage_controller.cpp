@@ -108,10 +108,7 @@ void SetUseZoom(bool on) { SetBool(Keys::kUseZoom, on); }
 bool UseOneHandMode() { return GetBool(Keys::kUseOneHandMode); }
 void SetUseOneHandMode(bool on) { SetBool(Keys::kUseOneHandMode, on); }
 
-bool Flush() {
-  const eng::Status written = Store().Flush();
-  if (!written) eng::Log::Warning("Preferences not written: " + written.error().message);
-  return written.ok();
-}
+// The store names the file and the reason in its own warning.
+bool Flush() { return Store().Flush().ok(); }
 
 }  // namespace StorageController

@@ -2,7 +2,8 @@
 // first cell to the cell under the finger, and what the finger's place means for the board.
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/rect.h"
+#include "engine/core/vec.h"
 #include "game/board/cell_index.h"
 #include "game/input/touch_dir.h"
 

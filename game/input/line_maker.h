@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "engine/core/color.h"
 #include "engine/core/component.h"
-#include "engine/core/math.h"
 #include "engine/widgets/image_widget.h"
 #include "game/app/obj_pool.h"
 #include "game/app/page_interfaces.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/math.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/routine.h"
+#include "engine/core/vec.h"
 #include "engine/widgets/pointer_event_data.h"
 #include "game/app/page_interfaces.h"
 #include "game/input/touch_dir.h"

@@ -5,8 +5,8 @@
 
 #include <array>
 
+#include "engine/core/color.h"
 #include "engine/core/component.h"
-#include "engine/core/math.h"
 #include "engine/widgets/image_widget.h"
 #include "game/app/page_interfaces.h"
 #include "game/board/cell_index.h"

@@ -50,6 +50,24 @@ CellIndex TouchController::GetTouchIndex(eng::Vec2 touchPos) const {
   return CellAtOffset(offset, mgr->CellSize(), mgr->Width(), mgr->Height());
 }
 
+eng::Vec2 TouchController::CellCentreOnScreen(eng::Vec2 touchPos) const {
+  GridloController* board = Board();
+  GridloMgr* mgr = GridloMgr::Instance();
+  if (!board || !board->GetPictureScrollArea() || !mgr || !mgr->ActiveStageInfo()) return touchPos;
+  const eng::RectTransform* content = board->GetPictureScrollArea()->GetContent();
+  eng::Vec2 local;
+  if (!content || !content->ScreenPointToLocal(touchPos, local)) return touchPos;
+  const eng::Vec2 size = content->size();
+  if (!(size.x > 0.0f && size.y > 0.0f)) return touchPos;
+  const CellIndex cell = CellAtOffset(local + size * 0.5f, mgr->CellSize(), mgr->Width(), mgr->Height());
+  // Worked out from the board's corner, not from the finger, so every point of one cell
+  // gives the very same place. The board is scaled and moved, never turned.
+  const eng::Rect onScreen = content->ScreenBounds();
+  const float cellSize = mgr->CellSize();
+  return {onScreen.x + (static_cast<float>(cell.x) + 0.5f) * cellSize * onScreen.width / size.x,
+          onScreen.y + (static_cast<float>(cell.y) + 0.5f) * cellSize * onScreen.height / size.y};
+}
+
 eng::Vec2 TouchController::ClampTouchPosition(eng::Vec2 touchPos) const {
   GridloController* board = Board();
   if (!board || !board->GetMapCollider()) return touchPos;
@@ -83,7 +101,7 @@ void TouchController::SetHighlightImage(CellIndex lastTouchIndex, eng::Vec2 touc
     PlayClick();
   }
   if (touchInfoImage && touchInfoImage->gameObject().activeInHierarchy()) {
-    touchInfoImage->SetPosition(eng::Vec3(touchPosition));
+    touchInfoImage->SetPosition(eng::Vec3(CellCentreOnScreen(touchPosition)));
     touchInfoImage->SetText(IsContainsMapArea(touchingPosition) ? std::to_string(run.Length()) : "X");
   }
 }

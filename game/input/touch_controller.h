@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/core/vec.h"
 #include "engine/widgets/image_widget.h"
 #include "game/board/cell_index.h"
 #include "game/input/touch_dir.h"
@@ -51,6 +51,9 @@ class TouchController : public eng::Component {
   bool TutorialForbids(eng::Vec2 touchPosition) const;
   CellIndex GetTouchIndex(eng::Vec2 touchPos) const;
   eng::Vec2 ClampTouchPosition(eng::Vec2 touchPos) const;
+  // The screen centre of the cell under a point of the board: the length label stands over
+  // it, so moving within one cell changes nothing on screen.
+  eng::Vec2 CellCentreOnScreen(eng::Vec2 touchPos) const;
   bool IsContainsMapArea(eng::Vec2 touchPosition) const;
   void SetHighlightImage(CellIndex lastTouchIndex, eng::Vec2 touchPosition);
   void DragMove(eng::Vec2 touchPosition);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/rect.h"
 #include "engine/core/rect_transform.h"
 
 namespace Gridlo {

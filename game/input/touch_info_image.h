@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/core/vec.h"
 #include "engine/widgets/text.h"
 
 namespace Gridlo {

@@ -1,7 +1,7 @@
 // The mouse wheel's zoom of the board, as pure arithmetic.
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/vec.h"
 
 namespace Gridlo {
 

@@ -3,7 +3,7 @@
 // sides of the viewport a point lies outside of, and the steps of the smooth zoom reset.
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/vec.h"
 #include "game/input/touch_dir.h"
 
 namespace Gridlo {

@@ -1,8 +1,9 @@
 // Small operations that read as methods of the value they change.
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
 #include "engine/core/rect_transform.h"
+#include "engine/core/vec.h"
 #include "engine/widgets/graphic.h"
 
 namespace ExpansionMethod {

@@ -1,8 +1,8 @@
 // Touch-position and rectangle-containment queries shared by the board's input code.
 #pragma once
 
-#include "engine/core/math.h"
 #include "engine/core/rect_transform.h"
+#include "engine/core/vec.h"
 
 namespace Utility {
 

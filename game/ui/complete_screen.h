@@ -3,7 +3,7 @@
 // list reveals the picture.
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/vec.h"
 #include "engine/widgets/raw_image.h"
 #include "engine/widgets/text.h"
 #include "game/app/game_screen.h"

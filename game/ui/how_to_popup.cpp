@@ -6,6 +6,8 @@
 #include "game/sound/sound_mgr.h"
 #include "game/support/localization_mgr.h"
 
+#include "engine/core/rect.h"
+
 void HowToPopup::OnInitialized() {
   // A run that ended during the tutorial left auto-check and auto-fill off.
   HowToSettings::RestoreInterrupted();

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/core/math.h"
 #include "engine/core/rect_transform.h"
+#include "engine/core/vec.h"
 #include "engine/widgets/text.h"
 #include "game/app/popup.h"
 #include "game/board/how_to_line_check.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/core/game_object.h"
-#include "engine/core/math.h"
+#include "engine/core/vec.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/graphic.h"

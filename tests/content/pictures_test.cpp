@@ -98,6 +98,21 @@ TEST(Gridify, AStagePictureThatCannotBeTouchedUpIsReportedAndNothingIsWritten) {
   EXPECT_FALSE(std::filesystem::exists(output));
 }
 
+// A shift moves every cell by the same step; what passes an edge is gone, what comes in is empty.
+TEST(Gridify, AShiftMovesThePictureAndLosesWhatPassesTheEdge) {
+  Image picture(3, 2);
+  const Rgba red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  picture.At(0, 0) = red;
+  picture.At(2, 1) = blue;
+  const Image right = Shifted(picture, 1, 0);
+  EXPECT_EQ(right.At(1, 0), red);
+  EXPECT_EQ(right.CellCount(), 1);  // the blue cell passed the right edge
+  const Image upLeft = Shifted(picture, -2, -1);
+  EXPECT_EQ(upLeft.At(0, 0), blue);
+  EXPECT_EQ(upLeft.CellCount(), 1);
+  EXPECT_EQ(Shifted(picture, 0, 0).CellCount(), 2);
+}
+
 TEST(Gridify, DownsampleFitsTheOpaquePartAndKeepsItsColour) {
   Image source(100, 60);  // an opaque 40 x 40 square, off centre
   for (int r = 10; r < 50; ++r)

@@ -204,6 +204,40 @@ TEST_F(BoardPlayTest, AStagePlayedInManualModeToTheCompletePage) {
   EXPECT_NE(run.state["preferences"]["CompleteData"], nullptr);
 }
 
+// A finger on the board draws a frame when the stroke reaches a new cell, never for moves
+// within one: the highlight, the clue marks and the length label all keep to cells.
+TEST_F(BoardPlayTest, ADragDrawsFramesOnlyWhenItReachesANewCell) {
+  const std::string prefs = R"({"AutoCheck": 0})";
+  const Json rect = BoardRectAfter(kStart, prefs);
+  const float cell = rect["width"].get<float>() / 5.0f;
+  const float left = rect["x"].get<float>();
+  const float middle = rect["y"].get<float>() + cell * 2.5f;
+  auto move = [&](float cells) {
+    std::ostringstream line;
+    line << "move 0 " << std::lround(left + cell * cells) << ' ' << std::lround(middle) << "\nframes 1\n";
+    return line.str();
+  };
+  std::string script = kStart;
+  script += "down 0 " + std::to_string(std::lround(left + cell * 0.5f)) + " " + std::to_string(std::lround(middle)) +
+            "\nframes 10\nstate down.json\n";
+  for (float within : {0.3f, 0.4f, 0.6f, 0.7f, 0.5f}) script += move(within);
+  script += "state within.json\n";
+  for (int quarter = 3; quarter <= 18; ++quarter) script += move(0.5f + 0.25f * static_cast<float>(quarter));
+  script += "state across.json\nup 0 " + std::to_string(std::lround(left + cell * 4.5f)) + " " +
+            std::to_string(std::lround(middle)) + "\nframes 5\nquit\n";
+  TempFolder work;
+  work.Write("data/preferences.json", prefs);
+  const GameRun run = Play(work, script);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  auto drawn = [&](const std::string& file) {
+    return nlohmann::json::parse(work.Read(file))["frames"]["drawn"].get<int>();
+  };
+  EXPECT_EQ(drawn("within.json"), drawn("down.json")) << "moves inside one cell drew frames";
+  const int acrossFrames = drawn("across.json") - drawn("within.json");
+  EXPECT_GE(acrossFrames, 1);
+  EXPECT_LE(acrossFrames, 4) << "16 moves over four new cells drew " << acrossFrames << " frames";
+}
+
 TEST_F(BoardPlayTest, UnderAutoCheckAWrongTapCostsALifeAndAHintFillsCells) {
   const BoardScript at(BoardRectAfter(kStart), 5, 5);
   int wrongX = 0, wrongY = 0;

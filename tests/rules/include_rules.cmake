@@ -1,7 +1,7 @@
 cmake_minimum_required(VERSION 3.25)
-# The layers' include rules: the engine knows nothing of the game, and the game reaches
-# the system (SDL, OpenAL, OpenSSL, stb) only through the engine. Lists every line that
-# breaks one and fails.
+# The layers' include rules: the engine knows nothing of the game, the game reaches the
+# system (SDL, OpenAL, mbed TLS, stb) only through the engine, and the engine's internal
+# headers stay inside it. Lists every line that breaks one and fails.
 #   cmake -DSOURCE=<project root> -P include_rules.cmake
 set(broken "")
 
@@ -21,9 +21,16 @@ function(check_folder folder pattern why)
 endfunction()
 
 check_folder(engine "[<\"](game|scenes)/" "the engine includes no game header")
-set(system_headers "[<\"](SDL|SDL2/|AL/|al\\.h|alc\\.h|openssl/|stb_|stb/)")
+set(system_headers "[<\"](SDL|SDL2/|AL/|al\\.h|alc\\.h|openssl/|mbedtls/|psa/|stb_|stb/)")
 check_folder(game "${system_headers}" "game code reaches the system through the engine")
 check_folder(scenes "${system_headers}" "game code reaches the system through the engine")
+# The engine's own workings: platform glue, the SDL renderers, the software quad filler
+# and the tween cores behind the tween handles.
+set(internal_headers
+    "[<\"]engine/([a-z_]+/)*([a-z_]+_internal|sdl_[a-z_]+|software_[a-z_]+|tween/[a-z_]+_core)\\.h")
+foreach(folder game scenes launcher)
+  check_folder(${folder} "${internal_headers}" "the engine's internal headers stay inside it")
+endforeach()
 
 if(broken)
   message(FATAL_ERROR "include rules broken:\n${broken}")

@@ -212,6 +212,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  "stage 9 \"stage 9\": shares 94% of its coloured cells with "
                  "JsonFiles/Chapter/0.json: stage 0 \"stage 0\""},
+        Breakage{"stage an earlier one flipped upside down",
+                 [](auto& f) { f.Draw(30, 0, {"..#..", ".###.", "#####", "#####", ".#.#."}); },
+                 {},
+                 "stage 9 \"stage 9\": shares 100% of its coloured cells with "
+                 "JsonFiles/Chapter/0.json: stage 0 \"stage 0\" flipped upside down"},
+        Breakage{"panel another panel of its big stage turned",
+                 [](auto& f) { f.Draw(75, 0, {"#.#", "..#", "#.#"}); },
+                 {},
+                 "stage 5 \"stage 5\": shares 100% of its coloured cells with "
+                 "JsonFiles/Chapter/0.json: stage 2 \"stage 2\" turned a quarter clockwise"},
         Breakage{"chapter no harder than the one before",
                  [](auto& f) { f.Draw(36, 0, {"##...", "###.#", "###.#", "#####", "...##"}); },
                  {},

@@ -236,6 +236,17 @@ int TouchUpUntilLineSolvable(Image& picture, int x, int row, int width, int heig
   }
 }
 
+Image Shifted(const Image& picture, int dx, int dy) {
+  Image moved(picture.Width(), picture.Height());
+  for (int r = 0; r < picture.Height(); ++r)
+    for (int c = 0; c < picture.Width(); ++c) {
+      const int fromX = c - dx, fromRow = r - dy;
+      if (fromX >= 0 && fromX < picture.Width() && fromRow >= 0 && fromRow < picture.Height())
+        moved.At(c, r) = picture.At(fromX, fromRow);
+    }
+  return moved;
+}
+
 int RunGridify(const std::vector<std::string>& args) {
   if (args.size() < 4) throw std::invalid_argument("gridify needs SOURCE.png OUTPUT.png WIDTH HEIGHT");
   GridifyOptions o;
@@ -251,6 +262,10 @@ int RunGridify(const std::vector<std::string>& args) {
     else if (a == "--threshold") o.threshold = std::stod(next());
     else if (a == "--keep-lines") o.touchUp = false;
     else if (a == "--clear-dark") o.clearDarkerThan = std::stoi(next());
+    else if (a == "--shift") {
+      o.shiftX = std::stoi(next());
+      o.shiftY = std::stoi(next());
+    }
     else if (a == "--panels") {
       const std::string& v = next();
       const auto xpos = v.find('x');
@@ -265,6 +280,7 @@ int RunGridify(const std::vector<std::string>& args) {
   // A source already at the stage size is a stage picture edited by hand: only touched up.
   const Image source = LoadPng(args[0]);
   Image picture = source.Width() == o.width && source.Height() == o.height ? source : Downsample(source, o);
+  if (o.shiftX != 0 || o.shiftY != 0) picture = Shifted(picture, o.shiftX, o.shiftY);
   for (int r = 0; r < picture.Height(); ++r)
     for (int c = 0; c < picture.Width(); ++c) {
       Rgba& cell = picture.At(c, r);

@@ -23,7 +23,14 @@ struct GridifyOptions {
   // Cells darker than this (0 to 255) are left empty: an emoji's eyes, mouth and dark
   // details become holes, so the black-and-white solution shows them too.
   int clearDarkerThan = 0;
+  // Moves the fitted picture this many cells right and down (cells pushed past an edge are
+  // lost): a symmetric picture split on its axis would give panels that mirror each other.
+  int shiftX = 0;
+  int shiftY = 0;
 };
+
+// The picture moved by (dx, dy) cells on a board of the same size.
+Image Shifted(const Image& picture, int dx, int dy);
 
 Image Downsample(const Image& source, const GridifyOptions& options);
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "tools/nonogram/board_symmetry.h"
+
 namespace nonogram {
 namespace {
 
@@ -60,24 +62,33 @@ std::vector<std::string> ContentRules::AddStage(int chapter, const std::string& 
     faults.push_back("line logic finishes it in one pass; only the first chapter may be that "
                      "plain");
   }
+  // Turned or mirrored, a stage is still the one the player solved before: each earlier
+  // stage, the other panels of the same big stage included, is compared in all eight ways.
   const Added* closest = nullptr;
   double closestShare = 0.0;
+  Symmetry closestWay = Symmetry::Same;
   for (const Added& earlier : stages_) {
-    if (earlier.answer.Width() != answer.Width() || earlier.answer.Height() != answer.Height()) {
-      continue;
-    }
-    const double shared = SharedShare(earlier.answer, answer);
-    if (shared > closestShare) {
-      closestShare = shared;
-      closest = &earlier;
+    for (std::size_t way = 0; way < kAllSymmetries.size(); ++way) {
+      const Board& seen = earlier.views[way];
+      if (seen.Width() != answer.Width() || seen.Height() != answer.Height()) continue;
+      const double shared = SharedShare(seen, answer);
+      if (shared > closestShare) {
+        closestShare = shared;
+        closest = &earlier;
+        closestWay = kAllSymmetries[way];
+      }
     }
   }
   if (closest != nullptr && closestShare > kMaxSharedShare) {
+    const std::string_view way = DescribeSymmetry(closestWay);
     faults.push_back("shares " + Percent(closestShare) + " of its coloured cells with " +
-                     closest->name + "; stages of one size may share at most " +
-                     Percent(kMaxSharedShare));
+                     closest->name + (way.empty() ? "" : " " + std::string(way)) +
+                     "; stages may share at most " + Percent(kMaxSharedShare) +
+                     ", turned and mirrored too");
   }
-  stages_.push_back({chapter, name, answer, rating});
+  std::vector<Board> views;
+  for (const Symmetry way : kAllSymmetries) views.push_back(Transformed(answer, way));
+  stages_.push_back({chapter, name, std::move(views), rating});
   return faults;
 }
 

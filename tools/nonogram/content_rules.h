@@ -15,8 +15,8 @@ namespace nonogram {
 // A stage with almost nothing or almost everything to colour leaves nothing to work out.
 inline constexpr double kMinFillShare = 0.20;
 inline constexpr double kMaxFillShare = 0.80;
-// Two stages of one size that share more of their coloured cells than this (in both over
-// in either) are the same puzzle to a player.
+// Two stages that share more of their coloured cells than this (in both over in either),
+// one of them turned or mirrored in any of the eight ways, are the same puzzle to a player.
 inline constexpr double kMaxSharedShare = 0.85;
 // Only the first chapter may hold stages line logic finishes in one pass.
 inline constexpr int kLastChapterWithOnePassStages = 0;
@@ -47,7 +47,7 @@ class ContentRules {
   struct Added {
     int chapter;
     std::string name;
-    Board answer;
+    std::vector<Board> views;  // the answer in each of kAllSymmetries
     StageRating rating;
   };
 

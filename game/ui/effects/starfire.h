@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/core/component.h"
-#include "engine/core/math.h"
 #include "engine/core/prefab.h"
+#include "engine/core/vec.h"
 #include "engine/tween/tween.h"
 #include "game/app/obj_pool.h"
 #include "game/app/page_interfaces.h"

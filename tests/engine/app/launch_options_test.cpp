@@ -88,5 +88,41 @@ TEST(LaunchOptionsTest, BadArgumentsGiveOneClearMessage) {
   }
 }
 
+// Options from a browser page's address: what cannot be used is left out with its reason and
+// the rest still applies, so the page starts as usual.
+TEST(LaunchOptionsTest, LenientlyABadOptionIsLeftOutAndTheRestKept) {
+  struct Case {
+    std::vector<std::string_view> arguments;
+    std::string_view ignoredPart;  // empty: nothing left out
+  };
+  const Case cases[] = {
+      {{"--stage", "99999"}, ""},  // whether a stage has the key is for the game to say
+      {{"--lang", "xx"}, "use en, ko or ja"},
+      {{"--seed", "abc"}, "whole number"},
+      {{"--seed", "-1"}, "whole number"},
+      {{"--seed", "123456789012345678901"}, "whole number"},
+      {{"--stage", "1", "--stage", "2"}, "--stage is given more than once"},
+      {{"--zoom", "2"}, "Unknown option \"--zoom\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    std::vector<std::string_view> arguments = {"--data-dir", "/d"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const LaunchOptions options = ParseLaunchOptionsLeniently(arguments);
+    EXPECT_EQ(options.dataDir, "/d") << "the good option stays";
+    EXPECT_FALSE(options.unknownStageEndsTheRun);
+    if (c.ignoredPart.empty()) {
+      EXPECT_TRUE(options.ignored.empty());
+      continue;
+    }
+    ASSERT_EQ(options.ignored.size(), 1u);
+    EXPECT_NE(options.ignored[0].find(c.ignoredPart), std::string::npos) << options.ignored[0];
+  }
+  const LaunchOptions twice = ParseLaunchOptionsLeniently(std::vector<std::string_view>{"--stage", "1", "--stage", "2"});
+  EXPECT_EQ(twice.stage, "1") << "the first one counts";
+  EXPECT_FALSE(twice.seed.has_value());
+  EXPECT_TRUE(Parse({"--stage", "5"}).value().unknownStageEndsTheRun);
+}
+
 }  // namespace
 }  // namespace eng

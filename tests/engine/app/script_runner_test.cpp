@@ -1,4 +1,5 @@
 #include "engine/app/script_runner.h"
+#include "engine/core/rect.h"
 
 #include <gtest/gtest.h>
 

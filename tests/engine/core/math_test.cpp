@@ -1,4 +1,5 @@
-#include "engine/core/math.h"
+#include "engine/core/rect.h"
+#include "engine/core/vec.h"
 
 #include <gtest/gtest.h>
 

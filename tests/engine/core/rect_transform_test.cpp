@@ -1,3 +1,4 @@
+#include "engine/core/rect.h"
 #include "engine/core/rect_transform.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "engine/gfx/sprite.h"
 #include "engine/widgets/draw_batching.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "engine/core/rect.h"
 #include "engine/widgets/image_geometry.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "engine/gfx/sprite.h"
+#include "engine/widgets/ui_quad.h"
 #include "tests/engine/widgets/widget_fixture.h"
 
 namespace eng::testing {

@@ -1,3 +1,4 @@
+#include "engine/gfx/sprite.h"
 #include "engine/widgets/widget_draw.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/rect.h"
 #include "engine/widgets/text.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/input/graduation_controller.h"

@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/rect.h"
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/text.h"
 #include "game/board/gridlo_controller.h"
