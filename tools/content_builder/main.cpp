@@ -21,10 +21,8 @@ int Usage() {
                "       (--draft: build even when pictures break the content rules)\n"
                "       gridlo-content gridify SOURCE.png OUTPUT.png WIDTH HEIGHT [--colors N]\n"
                "                      [--threshold A] [--panels CxR] [--keep-lines] [--clear-dark L]\n"
-               "                      [--shift DX DY]
-"
-               "       gridlo-content icon OUTPUT.png [SIDE] [--maskable]
-";
+               "                      [--shift DX DY]\n"
+               "       gridlo-content icon OUTPUT.png [SIDE] [--maskable]\n";
   return 2;
 }
 
