@@ -12,12 +12,13 @@
 #include <string>
 
 #include "engine/core/lifetime.h"
-#include "engine/core/routine.h"
+#include "engine/core/routine_id.h"
 
 namespace eng {
 
 class GameObject;
 class RectTransform;
+class Routine;  // engine/core/routine.h, included by the components that run routines
 
 class Component {
  public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <type_traits>
 
 #include "engine/core/log.h"
@@ -340,6 +341,18 @@ void Engine::Frame(float deltaSeconds) {
   RunHooks(FramePhase::Draw, deltaSeconds);
   RunHooks(FramePhase::EndOfFrame, deltaSeconds);
   EndOfFrame();
+}
+
+double Time::time() { return Engine::Current().Time(); }
+float Time::deltaTime() { return Engine::Current().DeltaTime(); }
+std::int64_t Time::frameCount() { return Engine::Current().FrameCount(); }
+
+void RunFrames(Engine& engine, int frames, float step) {
+  for (int i = 0; i < frames && !engine.quitRequested(); ++i) engine.Frame(step);
+}
+
+void RunSeconds(Engine& engine, float seconds, float step) {
+  RunFrames(engine, static_cast<int>(std::ceil(seconds / step - 1e-4f)), step);
 }
 
 }  // namespace eng

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/game_time.h"
 #include "engine/core/input.h"
 #include "engine/core/input_state.h"
 #include "engine/core/routine_runner.h"
@@ -187,21 +188,5 @@ class Engine {
   int nextListenerId_ = 1;
   Engine* previous_ = nullptr;
 };
-
-// Game-time shortcuts for code that only needs the clock.
-namespace Time {
-inline double time() { return Engine::Current().Time(); }
-inline float deltaTime() { return Engine::Current().DeltaTime(); }
-inline std::int64_t frameCount() { return Engine::Current().FrameCount(); }
-}  // namespace Time
-
-// Runs frames at a fixed step without a window, for tests and headless play.
-constexpr float kFixedStep = 1.0f / 60.0f;
-inline void RunFrames(Engine& engine, int frames, float step = kFixedStep) {
-  for (int i = 0; i < frames && !engine.quitRequested(); ++i) engine.Frame(step);
-}
-inline void RunSeconds(Engine& engine, float seconds, float step = kFixedStep) {
-  RunFrames(engine, static_cast<int>(std::ceil(seconds / step - 1e-4f)), step);
-}
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/core/rect_transform.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -8,6 +9,14 @@
 #include "engine/core/scene_changes.h"
 
 namespace eng {
+namespace {
+
+// Counts the screen's changes; each transform keeps the count its values were worked out at.
+std::atomic<std::uint64_t> screenEpoch{0};
+
+}  // namespace
+
+void RectTransform::ScreenChanged() { screenEpoch.fetch_add(1, std::memory_order_relaxed); }
 
 RectTransform* RectTransform::parent() const {
   GameObject* p = owner_->parent();
@@ -36,7 +45,7 @@ void RectTransform::MarkStale() const {
 }
 
 void RectTransform::Refresh() const {
-  const std::uint64_t epoch = screenEpoch_.load(std::memory_order_relaxed);
+  const std::uint64_t epoch = screenEpoch.load(std::memory_order_relaxed);
   if (!stale_ && epoch_ == epoch) return;
   const RectTransform* p = parent();
   const Rect r = ComputeRect();

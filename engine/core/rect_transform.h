@@ -12,7 +12,6 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 
 #include "engine/core/affine.h"
@@ -89,7 +88,7 @@ class RectTransform {
   // object tree calls it when the object moves to another parent.
   void Invalidate();
   // The screen (the parent rectangle of every root) changed size, or another engine runs.
-  static void ScreenChanged() { screenEpoch_.fetch_add(1, std::memory_order_relaxed); }
+  static void ScreenChanged();
 
  private:
   Rect ParentRect() const;
@@ -104,8 +103,6 @@ class RectTransform {
   void Refresh() const;
   Rect ComputeRect() const;
   Affine2 ComputeLocalToParent() const;
-
-  static inline std::atomic<std::uint64_t> screenEpoch_{0};
 
   GameObject* owner_;
   Vec2 anchorMin_{0.5f, 0.5f};

@@ -17,9 +17,9 @@
 #include <functional>
 #include <utility>
 
-namespace eng {
+#include "engine/core/routine_id.h"
 
-using RoutineId = std::uint64_t;
+namespace eng {
 
 class Routine {
  public:

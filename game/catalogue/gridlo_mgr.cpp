@@ -50,12 +50,12 @@ void GridloMgr::LoadChapterData() {
   std::vector<ChapterText> files;
   for (auto& resource : listed.value())
     files.push_back({folder + "/" + resource.name, std::move(resource.text)});
-  std::optional<PictureSize> pictureSize;
-  if (auto fault = ReadTotalPictureSize(pictureSize)) {
-    contentError_ = "content error: " + std::string(kTotalPictureFile) + ": " + *fault;
+  const auto pictureSize = ReadTotalPictureSize();
+  if (!pictureSize) {
+    contentError_ = "content error: " + std::string(kTotalPictureFile) + ": " + pictureSize.error().message;
     return;
   }
-  auto loaded = LoadCatalogue(files, pictureSize);
+  auto loaded = LoadCatalogue(files, pictureSize.value());
   if (!loaded) {
     contentError_ = "content error: " + loaded.error().Summary();
     return;
@@ -64,9 +64,9 @@ void GridloMgr::LoadChapterData() {
     contentError_ = "content error: no chapter with stages in " + folder;
     return;
   }
-  if (pictureSize)
-    if (auto oversized = OversizedTotalPicture(loaded.value(), *pictureSize)) {
-      contentError_ = "content error: " + std::string(kTotalPictureFile) + ": " + *oversized;
+  if (pictureSize.value())
+    if (const eng::Status fits = CheckTotalPictureSize(loaded.value(), *pictureSize.value()); !fits) {
+      contentError_ = "content error: " + std::string(kTotalPictureFile) + ": " + fits.error().message;
       return;
     }
   catalogue_ = std::move(loaded).value();
@@ -74,15 +74,13 @@ void GridloMgr::LoadChapterData() {
 
 // Checked whole but not decoded: the board decodes the pixels when it needs them. None when
 // there is no picture (a board would then find its stage empty and stop the run).
-std::optional<std::string> GridloMgr::ReadTotalPictureSize(std::optional<PictureSize>& size) {
-  size.reset();
-  if (!eng::Resources::Shared().Exists(kTotalPictureFile)) return std::nullopt;
+eng::Result<std::optional<PictureSize>> GridloMgr::ReadTotalPictureSize() {
+  if (!eng::Resources::Shared().Exists(kTotalPictureFile)) return std::optional<PictureSize>();
   auto bytes = eng::Resources::Shared().ReadBytes(kTotalPictureFile);
-  if (!bytes) return bytes.error().message;
-  PictureSize read;
-  if (auto fault = TotalPictureFault(bytes.value(), read)) return fault;
-  size = read;
-  return std::nullopt;
+  if (!bytes) return bytes.error();
+  auto size = TotalPictureSize(bytes.value());
+  if (!size) return size.error();
+  return std::optional<PictureSize>(size.value());
 }
 
 int GridloMgr::GetChapterIndexToPlay() const {

@@ -129,7 +129,7 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
 
  private:
   void LoadChapterData();
-  static std::optional<std::string> ReadTotalPictureSize(std::optional<PictureSize>& size);
+  static eng::Result<std::optional<PictureSize>> ReadTotalPictureSize();
   void LoadSaveDatasAtLocal();
   bool SaveDataAtLocal();
   void NoteSaved(bool written);

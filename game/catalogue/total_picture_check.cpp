@@ -18,22 +18,21 @@ PictureSize ExtentOfStages(const Catalogue& catalogue) {
 
 int LargestTotalPictureSide(int extent) { return std::max(2 * extent, 1024); }
 
-std::optional<std::string> TotalPictureFault(std::span<const std::uint8_t> bytes, PictureSize& size) {
+eng::Result<PictureSize> TotalPictureSize(std::span<const std::uint8_t> bytes) {
   const eng::Result<eng::ImageInfo> info = eng::ReadImageInfo(bytes);
-  if (!info) return info.error().message;
-  if (const eng::Status whole = eng::CheckPngChunks(bytes); !whole) return whole.error().message;
-  size = {info.value().width, info.value().height};
-  return std::nullopt;
+  if (!info) return info.error();
+  if (const eng::Status whole = eng::CheckPngChunks(bytes); !whole) return whole.error();
+  return PictureSize{info.value().width, info.value().height};
 }
 
-std::optional<std::string> OversizedTotalPicture(const Catalogue& catalogue, PictureSize size) {
+eng::Status CheckTotalPictureSize(const Catalogue& catalogue, PictureSize size) {
   const PictureSize extent = ExtentOfStages(catalogue);
   const int maxWidth = LargestTotalPictureSide(extent.width), maxHeight = LargestTotalPictureSide(extent.height);
-  if (size.width <= maxWidth && size.height <= maxHeight) return std::nullopt;
-  return "the picture is " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+  if (size.width <= maxWidth && size.height <= maxHeight) return eng::Status::Ok();
+  return eng::Error{"the picture is " + std::to_string(size.width) + " x " + std::to_string(size.height) +
          " pixels, far more than the stages need (" + std::to_string(extent.width) + " x " +
          std::to_string(extent.height) + "; at most " + std::to_string(maxWidth) + " x " + std::to_string(maxHeight) +
-         " is taken)";
+         " is taken)"};
 }
 
 }  // namespace Gridlo

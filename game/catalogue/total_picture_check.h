@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string>
+
+#include "engine/core/result.h"
 
 #include "game/catalogue/chapter_file.h"
 
@@ -18,10 +18,10 @@ namespace Gridlo {
 PictureSize ExtentOfStages(const Catalogue& catalogue);
 int LargestTotalPictureSide(int extent);
 
-// Why the picture file cannot be used, or none. The file is checked whole (every chunk's
-// checksum) but not decoded; the size comes from its header.
-std::optional<std::string> TotalPictureFault(std::span<const std::uint8_t> bytes, PictureSize& size);
-// Why a picture of that size is far larger than the catalogue needs, or none.
-std::optional<std::string> OversizedTotalPicture(const Catalogue& catalogue, PictureSize size);
+// The picture's size, or why the file cannot be used. The file is checked whole (every
+// chunk's checksum) but not decoded; the size comes from its header.
+eng::Result<PictureSize> TotalPictureSize(std::span<const std::uint8_t> bytes);
+// An error when a picture of that size is far larger than the catalogue needs.
+eng::Status CheckTotalPictureSize(const Catalogue& catalogue, PictureSize size);
 
 }  // namespace Gridlo

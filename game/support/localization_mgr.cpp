@@ -7,6 +7,7 @@
 #include "engine/platform/device_language.h"
 #include "engine/platform/resources.h"
 #include "engine/widgets/text.h"
+#include "game/support/game_facts.h"
 
 namespace Utility {
 
@@ -39,7 +40,7 @@ eng::Result<std::vector<std::string>> LocalizationMgr::ReadLocalizationFile(cons
 void LocalizationMgr::Initialize() {
   localizedDatas.clear();
   contentError_.clear();
-  auto listed = eng::Resources::Shared().ListTexts(RESOURCE_FILE_PATH);
+  auto listed = eng::Resources::Shared().ListTexts(RESOURCE_FILE_PATH, GameFacts::kMaxTextFileBytes);
   if (!listed) {
     contentError_ = "content error: " + listed.error().message;
     eng::Log::Error(contentError_);

@@ -1,7 +1,7 @@
 #include "game/ui/effects/scrolling_image.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/game_time.h"
 #include "engine/core/log.h"
 #include "engine/core/rect_transform.h"
 #include "game/ui/effects/scroll_step.h"

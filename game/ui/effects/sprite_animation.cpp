@@ -1,7 +1,7 @@
 #include "game/ui/effects/sprite_animation.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/game_time.h"
 #include "engine/core/log.h"
 #include "engine/platform/random.h"
 #include "engine/tween/shortcuts.h"

@@ -259,6 +259,7 @@ TEST_F(EffectsTest, SparksReturnToTheirPoolOnceAndRestartWhenPlayedAgain) {
   EXPECT_LE(std::abs(at.x), 100.0f);
   EXPECT_LE(std::abs(at.y), 50.0f);
   auto* image = spark->gameObject().GetComponent<eng::ImageWidget>();
+  ASSERT_NE(image, nullptr);
   eng::RunSeconds(engine, 1.2f);
   EXPECT_NEAR(image->fillAmount(), 1.0f, 1e-3f);
   EXPECT_LT(image->color().a, 1.0f);
