@@ -349,6 +349,16 @@ async def play(args, url, broken_url, shots):
                 state = await page.turn(PHONE)
                 require_buttons_on_screen(state, ["OpenPlayButton"])
 
+                # Values the game cannot use are left out with a message; the game still starts.
+                await page.send("Page.navigate", {"url": f"{url}?stage=99999&lang=xx&seed=abc&stage=2"})
+                told = lambda s: (s["game"].get("activePage") == "Open" and
+                                  "Ignored in the page address" in (s["game"].get("toast") or ""))
+                state = await page.wait_for("the opening page despite bad address values", told)
+                for part in ("--lang", "--seed", "--stage is given more than once"):
+                    if part not in state["game"]["toast"]:
+                        raise TestFailure(f"the message leaves out {part}: {state['game']['toast']}")
+                await page.screenshot(shots / "1-bad-address.png")
+
                 stage_url = f"{url}?stage={args.stage}"
                 await page.send("Page.navigate", {"url": stage_url})
                 on_stage = lambda s: s["game"].get("activePage") == "Play" and board_of(s).get("key") == args.stage
