@@ -6,9 +6,11 @@
 #include "game/input/graduation_controller.h"
 #include "game/input/line_maker.h"
 #include "game/input/picture_scroll_area.h"
+#include "game/input/logic_hint_overlay.h"
 #include "game/input/selected_cell_grid.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_info_image.h"
+#include "game/support/game_facts.h"
 #include "scenes/colors.h"
 #include "scenes/ui_build.h"
 
@@ -16,7 +18,8 @@ namespace scenes {
 namespace {
 
 namespace look {
-constexpr eng::Color kBoard = eng::Color::FromBytes(255, 255, 255);
+constexpr eng::Color kBoard = eng::Color::FromBytes(GameFacts::kEmptyCellColour[0], GameFacts::kEmptyCellColour[1],
+                                                   GameFacts::kEmptyCellColour[2]);
 constexpr eng::Color kLine = eng::Color::FromBytes(52, 48, 66, 90);
 constexpr eng::Color kEdgeLine = eng::Color::FromBytes(52, 48, 66, 205);
 constexpr eng::Color kHighlight = eng::Color::FromBytes(255, 112, 67, 120);
@@ -115,6 +118,9 @@ BoardAreaParts BuildBoardArea(eng::GameObject& parent, eng::GameObject& labelLay
   eng::GameObject* cursor = content->CreateChild("SelectedCellGrid");
   parts.cursorFrame = cursor->AddComponent<Gridlo::SelectedCellGrid>();
   parts.cursorFrame->gridColor = look::kCursor;
+
+  parts.logicHintOverlay = content->CreateChild("LogicHintOverlay")->AddComponent<Gridlo::LogicHintOverlay>();
+  parts.logicHintOverlay->gameObject().SetActive(false);
 
   // Both rulers hug the viewport's edges inside its mask, over the edge cells, so they stay
   // in sight however far the board is panned along the other axis.

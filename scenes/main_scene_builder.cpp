@@ -116,6 +116,7 @@ void BuildSettingsAndSound(eng::Scene&, MainSceneParts& parts) {
   SettingController* settings = BuildSettingPanel(*parts.canvas, playListPlayer, playList);
   parts.game->settingController = settings;
   settings->popupMgr = parts.game->popupMgr;
+  settings->gridloController = parts.game->gridloMgr->gridloController;
 
   eng::GameObject& mainPage = parts.mainPage->gameObject();
   auto* chapterMusic = mainPage.CreateChild("ChapterMusic")->AddComponent<MainBgmController>();

@@ -1,11 +1,9 @@
-// One board cell: what the player made of it, and the cross widget that shows a cross.
+// What the player made of one board cell.
 #pragma once
 
 #include <cstdint>
 
 namespace Gridlo {
-
-class CrossMark;
 
 struct Cell {
   enum class CellState : std::int32_t {
@@ -14,9 +12,6 @@ struct Cell {
     Cross = 2,  // marked empty by the player or by auto-fill
     Wrong = 3,  // a colouring refused under auto-check; marking no longer changes it
   };
-
-  CellState State = CellState::None;
-  CrossMark* crossMark = nullptr;
 };
 
 using CellState = Cell::CellState;

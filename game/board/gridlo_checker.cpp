@@ -1,211 +1,127 @@
 #include "game/board/gridlo_checker.h"
 
+#include <cassert>
+
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "game/app/popup_mgr.h"
-#include "game/board/gridlo_controller.h"
+#include "game/board/stage_outcome.h"
 #include "game/board/gridlo_renderer.h"
 #include "game/board/how_to_line_check.h"
 #include "game/board/life_controller.h"
 #include "game/board/logic_group_controller.h"
 #include "game/board/marking_rules.h"
 #include "game/board/undo_controller.h"
-#include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/storage_controller.h"
 
 namespace Gridlo {
-namespace {
-
-GridloController& Controller() { return *GridloMgr::Instance()->GetGridloController(); }
-
-}  // namespace
 
 // --- set-up and progress ---
 
 void GridloChecker::Initialize() {
-  crossMarkPool = std::make_unique<MonoObjPool<CrossMark>>(crossMarkTemplate, 50, 20, &transform());
-  motions.clear();
+  assert(stageOutcome && gridloRenderer && logicGroupController && lifeController && undoController &&
+         "the play page wires the checker to the board's parts");
+  crosses_ = std::make_unique<CrossLayer>(crossMarkTemplate, transform());
 }
 
-void GridloChecker::SetUp() {
-  isFailed_ = false;
-  if (crossMarkPool) crossMarkPool->CollectionAll();
-  width_ = GridloMgr::Instance()->Width();
-  height_ = GridloMgr::Instance()->Height();
-  cells.assign(static_cast<std::size_t>(width_ * height_), Cell{});
-  motions.clear();
-  motionSave = false;
+void GridloChecker::SetUp(const StageBoard& stage, const CellChecker& solution) {
+  stage_ = stage;
+  crosses_->SetUp(stage.width, stage.height, stage.cellSize);
+  board_ = BoardState(stage.width, stage.height, SolutionBits(stage.width, stage.height, solution), 0);
+  lastRefusal_.reset();
+  ShowCells(board_.Start(Rules()));
+  onStageSetUp(stage_);
 }
 
-CellState GridloChecker::StateAt(int x, int y) const {
-  return OnBoard(x, y) ? cells[Index(x, y)].State : CellState::None;
+MarkingRules GridloChecker::Rules() const {
+  return {useColorFill, StorageController::UseAutoCheck(), StorageController::UseAutoFill()};
 }
+
+const CrossMark* GridloChecker::CrossMarkAt(int x, int y) const { return crosses_ ? crosses_->At(x, y) : nullptr; }
 
 std::optional<std::string> GridloChecker::GetProgress() const {
-  if (cells.empty() || isFailed_) return std::nullopt;
-  std::vector<CellState> states;
-  states.reserve(cells.size());
-  for (const Cell& cell : cells) states.push_back(cell.State);
-  return ProgressText(states);
+  if (!board_.HasCells() || board_.IsFailed()) return std::nullopt;
+  return ProgressText(board_.States());
 }
 
-void GridloChecker::SetProgress(const std::string& progress) { RestoreProgress(progress, nullptr); }
-
-void GridloChecker::SetProgress(const std::string& progress, const CellChecker& cellChecker) {
-  RestoreProgress(progress, &cellChecker);
-}
-
-void GridloChecker::RestoreProgress(const std::string& progress, const CellChecker* cellChecker) {
-  const std::size_t count = std::min(progress.size(), cells.size());
+void GridloChecker::SetProgress(const std::string& progress) {
+  std::vector<CellState> states = board_.States();
+  const std::size_t count = std::min(progress.size(), states.size());
   for (std::size_t i = 0; i < count; ++i) {
-    const int x = static_cast<int>(i) % width_;
-    const int y = static_cast<int>(i) / width_;
     const int digit = progress[i] - '0';
-    if (digit < 0 || digit > 3) continue;  // callers check first; a stray character stays empty
-    CellState state = static_cast<CellState>(digit);
-    if (state == CellState::Wrong && cellChecker) state = (*cellChecker)(x, y) ? CellState::Color : CellState::Wrong;
-    ChangeCellState(x, y, state);
+    if (digit >= 0 && digit <= 3) states[i] = static_cast<CellState>(digit);  // callers check first
   }
-  Controller().GetGridloRenderer()->TextureApply();
+  Show(board_.Restore(states, Rules()), false);
+}
+
+// --- showing an operation ---
+
+void GridloChecker::ShowCells(const Changes& changes) {
+  for (const CellMotionInfo& change : changes.cells) {
+    crosses_->Show(change);
+    if (change.PrevState == CellState::Color) gridloRenderer->ClearPixel(change.IndexX(), change.IndexY());
+    if (change.NextState == CellState::Color) gridloRenderer->SetPixel(change.IndexX(), change.IndexY());
+  }
+  gridloRenderer->TextureApply();
+}
+
+void GridloChecker::Show(const Changes& changes, bool record) {
+  if (changes.refused) ExplainRefusalIn(changes);
+  ShowCells(changes);
+  logicGroupController->ShowLines(changes.lines);
+  for (int i = 0; i < changes.livesLost; ++i) lifeController->LoseLife();
+  if (record) undoController->AddMotions(changes.cells);
+  if (changes.failed) OnFail();
+  if (changes.completed) stageOutcome->OnComplete();
 }
 
 // --- marking ---
-
-void GridloChecker::BeginRecording() {
-  if (StorageController::UseAutoCheck()) return;
-  motionSave = true;
-  MotionClear();
-}
-
-void GridloChecker::EndRecording() {
-  if (!motionSave) return;
-  Controller().GetUndoController()->AddMotions(motions);
-  motionSave = false;
-}
-
-void GridloChecker::AddMotion(const CellMotionInfo& motion) {
-  if (motionSave) motions.push_back(motion);
-}
-
-bool GridloChecker::IsColorMarkedCell(int x, int y) const { return StateAt(x, y) == CellState::Color; }
 
 CellChecker GridloChecker::MarkingChecker() const {
   return [this](int x, int y) { return IsColorMarkedCell(x, y); };
 }
 
-void GridloChecker::ShowCross(Cell& cell, int x, int y, bool red) {
-  cell.crossMark = crossMarkPool->Pop();
-  const float size = GridloMgr::Instance()->CellSize();
-  cell.crossMark->SetUp(transform(), {static_cast<float>(x) * size, static_cast<float>(y) * size}, {size, size}, red);
-}
-
 bool GridloChecker::ChangeCellState(int x, int y, CellState changeState) {
-  if (!OnBoard(x, y)) return true;
-  Cell& cell = cells[Index(x, y)];
-  const CellState s = cell.State;
-  AddMotion({x, y, s, changeState});
-  GridloRenderer* renderer = Controller().GetGridloRenderer();
-
-  if (s == CellState::Cross && cell.crossMark) {
-    crossMarkPool->Push(cell.crossMark);
-    cell.crossMark = nullptr;
-  } else if (s == CellState::Color) {
-    renderer->ClearPixel(x, y);
-  } else if (s == CellState::Wrong && cell.crossMark && changeState != CellState::Wrong) {
-    // Only undo, a restore or a hint's replay takes a cell out of Wrong; its red cross goes.
-    crossMarkPool->Push(cell.crossMark);
-    cell.crossMark = nullptr;
-  }
-
-  switch (changeState) {
-    case CellState::Cross:
-    case CellState::Wrong:
-      if (!cell.crossMark) ShowCross(cell, x, y, changeState == CellState::Wrong);
-      cell.State = changeState;
-      return true;
-    case CellState::Color:
-      if (!StorageController::UseAutoCheck() || renderer->CheckColorPixel(x, y)) {
-        renderer->SetPixel(x, y);
-        cell.State = CellState::Color;
-        return true;
-      }
-      ShowCross(cell, x, y, true);
-      cell.State = CellState::Wrong;
-      return false;
-    case CellState::None:
-      cell.State = CellState::None;
-      return true;
-  }
-  return true;
-}
-
-void GridloChecker::LoseLifeForWrong() {
-  if (Controller().GetLifeController()->LoseLife()) OnFail();
+  const Changes changes = board_.SetCell(x, y, changeState, Rules());
+  ShowCells(changes);
+  return !changes.refused;
 }
 
 void GridloChecker::CheckTouchCells(TouchDir touchDir, CellIndex first, int length) {
-  if (!OnBoard(first.x, first.y)) return;
-  BeginRecording();
-  const bool autoCheck = StorageController::UseAutoCheck();
-  const CellState change = CalcChangedCellState(StateAt(first.x, first.y), useColorFill, autoCheck);
-  LogicGroupController* lines = Controller().GetLogicGroupController();
-  const CellChecker marked = MarkingChecker();
-  const bool alongRow = touchDir == TouchDir::Left || touchDir == TouchDir::Right;
-
-  for (const CellIndex& c : StrokeCells(touchDir, first, length)) {
-    if (!OnBoard(c.x, c.y)) break;
-    if (!PossibleChangeCellState(StateAt(c.x, c.y), change, useColorFill, autoCheck)) continue;
-    const bool accepted = ChangeCellState(c.x, c.y, change);
-    if (alongRow) lines->CheckVerticalLogicGroup(c.x, marked, true);
-    else lines->CheckHorizontalLogicGroup(c.y, marked, true);
-    if (!accepted) {
-      LoseLifeForWrong();
-      break;
-    }
-  }
-  if (alongRow) lines->CheckHorizontalLogicGroup(first.y, marked, true);
-  else lines->CheckVerticalLogicGroup(first.x, marked, true);
-  Controller().GetGridloRenderer()->TextureApply();
-  EndRecording();
-  if (GridloMgr::Instance()->IsPlayingHowTo()) HowToCheck();
+  if (!board_.OnBoard(first.x, first.y)) return;
+  const MarkingRules rules = Rules();
+  Show(board_.Apply({touchDir, first, length}, rules), !rules.autoCheck);
+  if (stage_.howTo) HowToCheck();
 }
 
 bool GridloChecker::CheckPadCell(CellIndex index) {
-  if (!OnBoard(index.x, index.y)) return false;
-  BeginRecording();
-  const bool autoCheck = StorageController::UseAutoCheck();
-  const CellState change = CalcChangedCellState(StateAt(index.x, index.y), useColorFill, autoCheck);
-  bool wrong = false;
-  if (PossibleChangeCellState(StateAt(index.x, index.y), change, useColorFill, autoCheck) &&
-      !ChangeCellState(index.x, index.y, change)) {
-    LoseLifeForWrong();
-    wrong = true;
-  }
-  LogicGroupController* lines = Controller().GetLogicGroupController();
-  lines->CheckHorizontalLogicGroup(index.y, MarkingChecker(), true);
-  lines->CheckVerticalLogicGroup(index.x, MarkingChecker(), true);
-  Controller().GetGridloRenderer()->TextureApply();
-  EndRecording();
-  return wrong;
+  if (!board_.OnBoard(index.x, index.y)) return false;
+  const MarkingRules rules = Rules();
+  const Changes changes = board_.Apply({TouchDir::Down, index, 1}, rules);
+  Show(changes, !rules.autoCheck);
+  return changes.refused;
+}
+
+void GridloChecker::Replay(const CellMotions& step, ReplayDirection direction) {
+  Show(board_.Replay(step, direction, Rules()), false);
 }
 
 void GridloChecker::VerticalAutoFill(int x) {
-  for (int y = 0; y < height_; ++y)
+  for (int y = 0; y < board_.Height(); ++y)
     if (StateAt(x, y) == CellState::None) ChangeCellState(x, y, CellState::Cross);
 }
 
 void GridloChecker::HoriziontalAutoFIll(int y) {
-  for (int x = 0; x < width_; ++x)
+  for (int x = 0; x < board_.Width(); ++x)
     if (StateAt(x, y) == CellState::None) ChangeCellState(x, y, CellState::Cross);
 }
 
 void GridloChecker::HowToCheck() {
   auto* howTo = dynamic_cast<IHowToLineCheck*>(PopupMgr::Instance()->GetPopupById(PopupId::HowTo));
   if (!howTo) return;
-  LogicGroupController* lines = Controller().GetLogicGroupController();
   for (const CellIndex& line : howTo->GetCurrentCheckLine()) {
-    if (line.x != -1 && !lines->GetVerticalLogicGroupCompleted(line.x)) return;
-    if (line.y != -1 && !lines->GetHorizontalLogicGroupCompleted(line.y)) return;
+    if (line.x != -1 && !board_.IsLineCompleted({LineAxis::Column, line.x})) return;
+    if (line.y != -1 && !board_.IsLineCompleted({LineAxis::Row, line.y})) return;
   }
   howTo->OpenNextPage();
 }
@@ -213,24 +129,13 @@ void GridloChecker::HowToCheck() {
 // --- settings applied to a running board ---
 
 void GridloChecker::MapColorChanged() {
-  if (cells.empty()) return;
-  GridloRenderer* renderer = Controller().GetGridloRenderer();
-  for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width_; ++x)
-      if (StateAt(x, y) == CellState::Color) renderer->SetPixel(x, y);
-  renderer->TextureApply();
+  if (!board_.HasCells()) return;
+  for (int y = 0; y < board_.Height(); ++y)
+    for (int x = 0; x < board_.Width(); ++x)
+      if (StateAt(x, y) == CellState::Color) gridloRenderer->SetPixel(x, y);
+  gridloRenderer->TextureApply();
 }
 
-void GridloChecker::AutoCheckChanged() {
-  GridloRenderer* renderer = Controller().GetGridloRenderer();
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
-      if (StateAt(x, y) != CellState::Color || renderer->CheckColorPixel(x, y)) continue;
-      ChangeCellState(x, y, CellState::Wrong);
-      LoseLifeForWrong();
-    }
-  }
-  renderer->TextureApply();
-}
+void GridloChecker::AutoCheckChanged() { Show(board_.RulesChanged(Rules()), false); }
 
 }  // namespace Gridlo

@@ -1,6 +1,8 @@
-// The board's cells and the marking rules applied to them: strokes, pad presses, hints,
-// auto-fill, refused colourings under auto-check and their lives, the undo record of each
-// action, and the progress text the board is saved as.
+// The board's marking rules at work on the play page: strokes, pad presses, hints,
+// undo steps, refused colourings under auto-check and their lives, and the progress text
+// the board is saved as. The rules run on the board model (BoardState); this component
+// shows what each operation changed through the picture, the crosses, the clue lines, the
+// lives and the undo record, and reacts to a failed or solved stage.
 //
 // Sections: set-up and progress · marking (strokes, presses, single cells) · settings
 // applied to a running board · hints and failure (gridlo_checker_hints.cpp).
@@ -13,88 +15,106 @@
 
 #include "engine/core/component.h"
 #include "engine/core/prefab.h"
-#include "game/app/obj_pool.h"
 #include "game/app/page_interfaces.h"
 #include "game/app/values.h"
-#include "game/board/cell.h"
-#include "game/board/cell_index.h"
-#include "game/board/cell_motion_info.h"
+#include "game/board/board_state.h"
+#include "game/board/cross_layer.h"
 #include "game/board/cross_mark.h"
-#include "game/board/line_clues.h"
-#include "game/input/touch_dir.h"
+#include "game/board/logic_hint.h"
+#include "game/board/stage_board.h"
+#include "game/support/action.h"
 
 namespace Gridlo {
+
+class GridloRenderer;
+class IStageOutcome;
+class LifeController;
+class LogicGroupController;
+class UndoController;
 
 class GridloChecker : public eng::Component, public Ubo::IInitializeble {
  public:
   // Set in the scene. The checker's own rectangle lies over the cells with its origin at
   // their bottom-left corner; cross marks are placed in it.
   eng::Prefab<CrossMark> crossMarkTemplate;
+  IStageOutcome* stageOutcome = nullptr;
+  GridloRenderer* gridloRenderer = nullptr;
+  LogicGroupController* logicGroupController = nullptr;
+  LifeController* lifeController = nullptr;
+  UndoController* undoController = nullptr;
 
   void Initialize() override;
-  void SetUp();
+  // A fresh board for the stage, whose solution colours the cells `solution` says; with
+  // auto-fill its empty lines are crossed at once.
+  void SetUp(const StageBoard& stage, const CellChecker& solution);
 
   // --- marking ---
   void CheckTouchCells(TouchDir touchDir, CellIndex firstCellIndex, int length);
   // True when the press was a refused colouring.
   bool CheckPadCell(CellIndex index);
-  // False when a colouring was refused (the cell becomes Wrong).
+  // One cell through the marking rules alone; false when a colouring was refused.
   bool ChangeCellState(int x, int y, CellState changeState);
-  bool IsColorMarkedCell(int x, int y) const;
+  bool IsColorMarkedCell(int x, int y) const { return board_.IsColored(x, y); }
   CellChecker MarkingChecker() const;
   void VerticalAutoFill(int x);
   void HoriziontalAutoFIll(int y);
   void SetColorFill(bool value) { useColorFill = value; }
   bool UseColorFill() const { return useColorFill; }
-  void MotionClear() { motions.clear(); }
+  // Undo and redo of one recorded step.
+  void Replay(const CellMotions& step, ReplayDirection direction);
 
   // --- progress ---
   // Null when there is no board or the stage has failed.
   std::optional<std::string> GetProgress() const;
-  // Restores a board from a progress text already checked to fit it. With a checker a
-  // saved "3" becomes Color where it says the cell is coloured, else Wrong.
+  // Restores a board from a progress text already checked to fit it, then judges every
+  // line. Under auto-check a saved "3" becomes Color where the solution colours the cell.
   void SetProgress(const std::string& progress);
-  void SetProgress(const std::string& progress, const CellChecker& cellChecker);
+  void SetLives(int lives) { board_.SetLives(lives); }
 
   // --- settings applied to a running board ---
   void MapColorChanged();
+  // Auto-check switched (or the stage started): under it every colouring outside the
+  // solution is refused at a life each; every line is judged again.
   void AutoCheckChanged();
 
   // --- hints and failure ---
   bool UseHint(int fixCount);
-  bool IsFailed() const { return isFailed_; }
+  // The player's marks, the clues and the solution as the logic hint reads them.
+  HintBoard LogicHintBoard() const;
+  // A logic hint's cells set as one ordinary operation: judged, one undo step in free play.
+  void ApplyLogicHint(const std::vector<HintCell>& cells);
+  // Why the last colouring auto-check refused was wrong; none since the stage started.
+  const std::optional<Refusal>& LastRefusal() const { return lastRefusal_; }
+  Action<const Refusal&> onRefused;
+  // A fresh board for a stage has been set up.
+  Action<const StageBoard&> onStageSetUp;
+  bool IsFailed() const { return board_.IsFailed(); }
   // The fail popup's answer: "replay", "puzzle_list" or "reward".
   void OnFailPopupClosed(bool cancelled, const MaybeValues& outData);
 
   // --- queries ---
-  bool HasGrid() const { return !cells.empty(); }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  CellState StateAt(int x, int y) const;
-  const Cell& CellAt(int x, int y) const { return cells[Index(x, y)]; }
-  const CellMotions& Motions() const { return motions; }
+  bool HasGrid() const { return board_.HasCells(); }
+  int Width() const { return board_.Width(); }
+  int Height() const { return board_.Height(); }
+  CellState StateAt(int x, int y) const { return board_.At(x, y); }
+  const CrossMark* CrossMarkAt(int x, int y) const;
+  const BoardState& Board() const { return board_; }
 
  private:
-  std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
-  bool OnBoard(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-  void AddMotion(const CellMotionInfo& motion);
-  void BeginRecording();
-  void EndRecording();
-  void ShowCross(Cell& cell, int x, int y, bool red);
-  void RestoreProgress(const std::string& progress, const CellChecker* cellChecker);
-  // A refused colouring's cost: a life, and the failure when it was the last.
-  void LoseLifeForWrong();
+  MarkingRules Rules() const;
+  // What an operation changed, shown; with `record` its cell changes are one undo step.
+  void Show(const Changes& changes, bool record);
+  void ShowCells(const Changes& changes);
   void OnFail();
   void HowToCheck();
+  // The reason for a colouring just refused, from the marks before it.
+  void ExplainRefusalIn(const Changes& changes);
 
-  std::unique_ptr<MonoObjPool<CrossMark>> crossMarkPool;
-  std::vector<Cell> cells;  // [y * width + x], row 0 at the bottom
-  int width_ = 0;
-  int height_ = 0;
+  std::unique_ptr<CrossLayer> crosses_;
+  BoardState board_;
+  StageBoard stage_;
   bool useColorFill = true;
-  CellMotions motions;
-  bool motionSave = false;
-  bool isFailed_ = false;
+  std::optional<Refusal> lastRefusal_;
 };
 
 }  // namespace Gridlo

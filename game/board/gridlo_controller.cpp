@@ -1,12 +1,15 @@
 #include "game/board/gridlo_controller.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/rect_transform.h"
 #include "game/app/popup_mgr.h"
+#include "game/app/screen_mgr.h"
+#include "game/app/values.h"
 #include "game/board/gridlo_checker.h"
 #include "game/board/gridlo_renderer.h"
 #include "game/board/hint_controller.h"
@@ -28,48 +31,60 @@
 
 namespace Gridlo {
 
-GridloController::GridloController() : settingChangeController_(std::make_unique<SettingChangeController>()) {}
+GridloController::GridloController() : settingChangeController_(std::make_unique<SettingChangeController>(*this)) {}
 GridloController::~GridloController() = default;
 
-void GridloController::Initialize() { LinkHandles(); }
+void GridloController::Initialize() {
+  assert(pictureScrollArea && logicGroupController && touchController && "the play page wires the board area");
+  LinkHandles();
+}
 
 void GridloController::LinkHandles() {
-  if (!pictureScrollArea) return;
   pictureScrollArea->PointerDownHandler = [this](eng::Vec2 p) { PointerDownHandle(p); };
   pictureScrollArea->PointerUpHandler = [this](eng::Vec2 p) { PointerUpHandle(p); };
   pictureScrollArea->DragHandler = [this](const std::vector<eng::PointerEventData*>& p) { DragHandle(p); };
   pictureScrollArea->PointerCancelHandler = [this] { PointerCancelHandle(); };
+  // The clue strips follow the board's zoom and pan.
+  pictureScrollArea->OnZoomed += [this](float scale) { logicGroupController->HandleZoomed(scale); };
+  pictureScrollArea->OnMoved += [this](eng::Vec2 position) { logicGroupController->HandleMoved(position); };
 }
 
 // --- stage start ---
 
+StageBoard GridloController::ActiveStage() const {
+  return {catalogue->Width(), catalogue->Height(), catalogue->CellSize(), catalogue->IsPlayingHowTo()};
+}
+
 void GridloController::SizeBoard() {
-  GridloMgr* mgr = GridloMgr::Instance();
-  const float c = mgr->CellSize();
-  const eng::Vec2 size{c * static_cast<float>(mgr->Width()), c * static_cast<float>(mgr->Height())};
-  if (mapArea) mapArea->SetSize(size);
+  const float c = stage_.cellSize;
+  const eng::Vec2 size{c * static_cast<float>(stage_.width), c * static_cast<float>(stage_.height)};
+  mapArea->SetSize(size);
   if (mapCollider && mapCollider != mapArea) mapCollider->SetSize(size);
   if (viewport) viewport->SetSize(size);
 }
 
 void GridloController::Rewind() {
-  GridloMgr* mgr = GridloMgr::Instance();
+  assert(catalogue && gridloRenderer && gridloChecker && lifeController && padController && mapArea && lineMaker &&
+         undoController && hintController && "the play page wires the stage play controller to every part of the board");
+  stage_ = ActiveStage();
   ResetState();
   SizeBoard();
-  if (lineMaker) lineMaker->CreateLine(mgr->Width(), mgr->Height(), mgr->CellSize());
-  gridloRenderer->SetUp();
+  lineMaker->CreateLine(stage_.width, stage_.height, stage_.cellSize);
+  ColorGrid solutionColors;
+  catalogue->GetActiveStageColor(solutionColors);
+  gridloRenderer->SetUp(catalogue->CreateTexture(catalogue->GetRectInt(), false), std::move(solutionColors));
   if (!StageHasCells()) return;
-  if (padController) padController->SetUp();
-  gridloChecker->SetUp();
-  const CellChecker solution = [this](int x, int y) { return gridloRenderer->CheckColorPixel(x, y); };
-  logicGroupController->SetUp(solution);
-  if (pictureScrollArea) pictureScrollArea->SetZoom(1);
+  padController->SetUp(stage_);
+  touchController->SetUp(stage_);
+  gridloChecker->SetUp(stage_, [this](int x, int y) { return gridloRenderer->CheckColorPixel(x, y); });
+  logicGroupController->SetUp(gridloChecker->Board(), stage_);
+  pictureScrollArea->SetZoom(1);
 
-  if (mgr->IsPlayingHowTo() || !RestoreSavedProgress()) StartFresh();
+  if (stage_.howTo || !RestoreSavedProgress()) StartFresh();
 
   if (oneHandModeChanger) oneHandModeChanger->SetUp(StorageController::UseOneHandMode());
   settingChangeController_->ChangeAutoCheck();
-  LastTouchIndex = {0, mgr->Height() - 1};
+  LastTouchIndex = {0, stage_.height - 1};
   isPlaying = true;
   saveSchedule_.Settle(BoardVersion());
 }
@@ -78,11 +93,10 @@ void GridloController::Rewind() {
 // picture could not be read. Only the player's marks may complete a stage, so the run stops
 // as on any unusable content.
 bool GridloController::StageHasCells() {
-  GridloMgr* mgr = GridloMgr::Instance();
-  for (int y = 0; y < mgr->Height(); ++y)
-    for (int x = 0; x < mgr->Width(); ++x)
+  for (int y = 0; y < stage_.height; ++y)
+    for (int x = 0; x < stage_.width; ++x)
       if (gridloRenderer->CheckColorPixel(x, y)) return true;
-  eng::Log::Error("content error: stage " + mgr->ActiveStageInfo()->uniqueKey + " has no coloured cell in " +
+  eng::Log::Error("content error: stage " + catalogue->ActiveStageInfo()->uniqueKey + " has no coloured cell in " +
                   GridloMgr::kTotalPictureFile + " (the picture is missing or cannot be read)");
   isPlaying = false;
   eng::Engine::Current().Quit(GameFacts::kContentErrorExitCode);
@@ -91,7 +105,7 @@ bool GridloController::StageHasCells() {
 
 // False when there is no usable record; a damaged one is dropped with a warning.
 bool GridloController::RestoreSavedProgress() {
-  GridloMgr* mgr = GridloMgr::Instance();
+  GridloMgr* mgr = catalogue;
   const SaveData* record = mgr->GetSaveData(mgr->ActiveStageInfo());
   if (!record || !record->strProgress || record->strProgress->empty()) return false;
   if (auto states = ParseProgress(*record->strProgress, mgr->Width(), mgr->Height()); !states) {
@@ -106,23 +120,40 @@ bool GridloController::RestoreSavedProgress() {
     StorageController::SetUseAutoCheck(saved.autoCheck);
     settingChangeController_->AutoCheckRestored();
   }
-  const CellChecker solution = [this](int x, int y) { return gridloRenderer->CheckColorPixel(x, y); };
-  if (StorageController::UseAutoCheck()) gridloChecker->SetProgress(*saved.strProgress, solution);
-  else gridloChecker->SetProgress(*saved.strProgress);
-  logicGroupController->AllCheckLogicGroup(gridloChecker->MarkingChecker());
-
   // A stage can never fail with no life, and a huge count is damage.
-  const int maxSide = mgr->MaxWidthHeight();
-  lifeController->SetUp(std::clamp(saved.lifeCount, 1, MaxLifeCount(maxSide)));
-  hintController->SetUp(std::clamp(saved.hintCount, 0, START_HINT_COUNT));
+  const int lives = std::clamp(saved.lifeCount, 1, MaxLifeCount(stage_.MaxSide()));
+  gridloChecker->SetLives(lives);
+  gridloChecker->SetProgress(*saved.strProgress);
+  lifeController->SetUp(lives);
+  hintController->SetUp(std::clamp(saved.hintCount, 0, START_HINT_COUNT), HintFixCount(stage_.width));
   return true;
 }
 
 void GridloController::StartFresh() {
-  GridloMgr* mgr = GridloMgr::Instance();
-  lifeController->SetUp(LifeController::GetStartLifeCountPerMapSize(mgr->MaxWidthHeight()));
-  hintController->SetUp(START_HINT_COUNT);
-  if (mgr->IsPlayingHowTo()) PopupMgr::Instance()->Show(PopupId::HowTo, nullptr, nullptr, std::nullopt);
+  const int lives = LifeController::GetStartLifeCountPerMapSize(stage_.MaxSide());
+  gridloChecker->SetLives(lives);
+  lifeController->SetUp(lives);
+  hintController->SetUp(START_HINT_COUNT, HintFixCount(stage_.width));
+  if (stage_.howTo) PopupMgr::Instance()->Show(PopupId::HowTo, nullptr, nullptr, std::nullopt);
+}
+
+// --- the stage's end ---
+
+void GridloController::OnComplete() {
+  isPlaying = false;
+  catalogue->SetCompleteData(catalogue->ActiveStageInfo());
+  Ubo::ScreenMgr::Instance()->ShowScreenById(Ubo::ScreenId::Complete, true, std::nullopt, true, 0.5f);
+}
+
+void GridloController::ReplayStage() {
+  catalogue->DeleteSaveData(catalogue->ActiveStageInfo());
+  Ubo::ScreenMgr::Instance()->RestartScreen(true, std::nullopt, true, 0.25f);
+}
+
+void GridloController::LeaveForStageList() {
+  catalogue->DeleteSaveData(catalogue->ActiveStageInfo());
+  isPlaying = false;
+  Ubo::ScreenMgr::Instance()->ShowScreenById(Ubo::ScreenId::Main, true, Values{std::any(true)}, true, 0.5f);
 }
 
 // --- saving and leaving ---
@@ -136,20 +167,20 @@ void GridloController::Save() {
   record.completed = false;
   record.strProgress = gridloChecker->GetProgress();
   record.autoCheck = StorageController::UseAutoCheck();
-  record.lifeCount = lifeController->GetLifeCount();
+  record.lifeCount = gridloChecker->Board().Lives();
   record.hintCount = hintController->RemainingHint();
-  GridloMgr::Instance()->SetSaveData(GridloMgr::Instance()->ActiveStageInfo(), record);
+  catalogue->SetSaveData(catalogue->ActiveStageInfo(), record);
 }
 
 // Every change of the board's cells, lives or hints repaints the board picture once, so the
 // picture's upload count tells when there is something new to save.
 std::uint64_t GridloController::BoardVersion() const {
-  const auto& texture = gridloRenderer ? gridloRenderer->GridloTexture() : nullptr;
+  const auto& texture = gridloRenderer->GridloTexture();
   return texture ? texture->UploadCount() : 0;
 }
 
 void GridloController::Update() {
-  if (!isPlaying || !gridloChecker || gridloChecker->IsFailed()) return;
+  if (!isPlaying || gridloChecker->IsFailed()) return;
   if (saveSchedule_.Due(BoardVersion(), eng::Time::time())) Save();
 }
 
@@ -161,26 +192,26 @@ void GridloController::OnLeavePlayPage() {
 void GridloController::OnApplicationPause(bool paused) {
   if (!paused || !isActiveAndEnabled()) return;
   ResetState();
-  if (pictureScrollArea) pictureScrollArea->ClearPointers();
-  if (isPlaying && gridloChecker && !gridloChecker->IsFailed()) Save();
+  pictureScrollArea->ClearPointers();
+  if (isPlaying && !gridloChecker->IsFailed()) Save();
 }
 
 // --- input state ---
 
 void GridloController::ResetState() {
-  if (state == State::Pad && padController) padController->OffControl();
-  if (state == State::Touch && touchController) touchController->OffControl({0, 0}, false);
+  if (state == State::Pad) padController->OffControl();
+  if (state == State::Touch) touchController->OffControl({0, 0}, false);
   state = State::None;
 }
 
 void GridloController::PointerDownHandle(eng::Vec2 position) {
   const bool useZoom = StorageController::UseZoom();
-  const InputStep step = PointerDownStep(state, GridloMgr::Instance()->IsPlayingHowTo(), useZoom);
+  const InputStep step = PointerDownStep(state, stage_.howTo, useZoom);
   switch (step.action) {
     case InputAction::StartStroke: touchController->OnControl(position); break;
     case InputAction::CancelStroke: touchController->OffControl(position, false); break;
     case InputAction::EndPadAndStartStroke:
-      if (padController) padController->OffControl();
+      padController->OffControl();
       touchController->OnControl(position);
       break;
     default: break;
@@ -189,7 +220,7 @@ void GridloController::PointerDownHandle(eng::Vec2 position) {
 }
 
 void GridloController::PointerUpHandle(eng::Vec2 position) {
-  const InputStep step = PointerUpStep(state, pictureScrollArea ? pictureScrollArea->GetPointerCount() : 0);
+  const InputStep step = PointerUpStep(state, pictureScrollArea->GetPointerCount());
   state = step.next;
   if (step.action == InputAction::CommitStroke) touchController->OffControl(position, true);
 }
@@ -213,7 +244,6 @@ void GridloController::PointerCancelHandle() { ResetState(); }
 // --- pad ---
 
 void GridloController::PadButtonDown(PadEvent* padEvent) {
-  if (!padController) return;
   if (state == State::Pad) {
     padController->PadButtonDown(padEvent);
     padController->MoveCell();
@@ -225,18 +255,18 @@ void GridloController::PadButtonDown(PadEvent* padEvent) {
 }
 
 void GridloController::PadButtonUp(PadEvent* padEvent) {
-  if (state == State::Pad && padController) padController->PadButtonUp(padEvent);
+  if (state == State::Pad) padController->PadButtonUp(padEvent);
 }
 
 void GridloController::OnOXButtonDown() {
   if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kCellStep);
-  if (state != State::Pad || !padController) return;
+  if (state != State::Pad) return;
   padController->IsBeforeWrong = false;
   if (!StorageController::UseOneHandMode()) padController->CheckCell();
 }
 
 void GridloController::OnCenterButtonDown() {
-  if (state != State::Pad || !padController || !StorageController::UseOneHandMode()) return;
+  if (state != State::Pad || !StorageController::UseOneHandMode()) return;
   padController->IsBeforeWrong = false;
   padController->CheckCell();
   if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kCellStep);

@@ -14,6 +14,8 @@
 #include "game/board/board_save_schedule.h"
 #include "game/board/cell_index.h"
 #include "game/board/input_state_machine.h"
+#include "game/board/stage_board.h"
+#include "game/board/stage_outcome.h"
 
 namespace eng {
 class RectTransform;
@@ -24,6 +26,7 @@ class SettingChangeController;
 namespace Gridlo {
 
 class GridloChecker;
+class GridloMgr;
 class GridloRenderer;
 class HintController;
 class LifeController;
@@ -36,7 +39,10 @@ class PictureScrollArea;
 class TouchController;
 class UndoController;
 
-class GridloController : public eng::Component, public Ubo::IInitializeble, public Ubo::IRewindable {
+class GridloController : public eng::Component,
+                         public Ubo::IInitializeble,
+                         public Ubo::IRewindable,
+                         public IStageOutcome {
  public:
   using State = InputState;
 
@@ -44,20 +50,21 @@ class GridloController : public eng::Component, public Ubo::IInitializeble, publ
   ~GridloController() override;
 
   // Set in the scene.
+  GridloMgr* catalogue = nullptr;  // the active stage, its pictures and its saved record
   LogicGroupController* logicGroupController = nullptr;
   GridloRenderer* gridloRenderer = nullptr;
   GridloChecker* gridloChecker = nullptr;
   LifeController* lifeController = nullptr;
   TouchController* touchController = nullptr;
-  PadController* padController = nullptr;  // none until the pad is built
+  PadController* padController = nullptr;
   eng::RectTransform* mapArea = nullptr;   // the board's cells; sized at each stage start
-  eng::RectTransform* mapCollider = nullptr;
-  eng::RectTransform* viewport = nullptr;  // sized with the board so the clues meet its edges
+  eng::RectTransform* mapCollider = nullptr;  // the board area that takes fingers; the cells when unset
+  eng::RectTransform* viewport = nullptr;     // sized with the board so the clues meet its edges
   LineMaker* lineMaker = nullptr;
   PictureScrollArea* pictureScrollArea = nullptr;
   UndoController* undoController = nullptr;
   HintController* hintController = nullptr;
-  OneHandModeChanger* oneHandModeChanger = nullptr;
+  OneHandModeChanger* oneHandModeChanger = nullptr;  // optional: a page without the one-hand layout
 
   // The cursor cell shared by drag and pad input.
   CellIndex LastTouchIndex;
@@ -79,6 +86,12 @@ class GridloController : public eng::Component, public Ubo::IInitializeble, publ
   void Initialize() override;
   void Rewind() override;
   void Save();
+  const StageBoard& Stage() const { return stage_; }
+
+  // How the stage ends or starts again (IStageOutcome).
+  void OnComplete() override;
+  void ReplayStage() override;
+  void LeaveForStageList() override;
   // The play page is being left for another page: nothing more applies to this board.
   void OnLeavePlayPage();
 
@@ -103,6 +116,7 @@ class GridloController : public eng::Component, public Ubo::IInitializeble, publ
  private:
   void LinkHandles();
   void ResetState();
+  StageBoard ActiveStage() const;
   void SizeBoard();
   bool StageHasCells();
   bool RestoreSavedProgress();
@@ -110,6 +124,7 @@ class GridloController : public eng::Component, public Ubo::IInitializeble, publ
   std::uint64_t BoardVersion() const;
 
   State state = State::None;
+  StageBoard stage_;
   std::unique_ptr<SettingChangeController> settingChangeController_;
   BoardSaveSchedule saveSchedule_;
 };

@@ -13,14 +13,12 @@ eng::Color FixedCellColor(int mapColorIndex, eng::Color color1, eng::Color color
   return color3;
 }
 
-void GridloRenderer::SetUp() {
-  GridloMgr* mgr = GridloMgr::Instance();
-  const RectInt rect = mgr->GetRectInt();
-  width_ = rect.width;
-  height_ = rect.height;
-  SetGridloTexture(mgr->CreateTexture(rect, false));
+void GridloRenderer::SetUp(std::shared_ptr<eng::Texture> blankPicture, ColorGrid solutionColors) {
+  width_ = blankPicture ? blankPicture->Width() : 0;
+  height_ = blankPicture ? blankPicture->Height() : 0;
+  SetGridloTexture(std::move(blankPicture));
   ClearPixels();
-  mgr->GetActiveStageColor(colors);
+  colors = std::move(solutionColors);
 }
 
 void GridloRenderer::SetGridloTexture(std::shared_ptr<eng::Texture> texture) {

@@ -24,8 +24,8 @@ class GridloRenderer : public eng::Component {
   eng::Color color2 = eng::Color::White();
   eng::Color color3 = eng::Color::White();
 
-  // A blank board picture for the active stage and its solution grid.
-  void SetUp();
+  // A blank board picture for a stage and the stage's solution colours [y][x].
+  void SetUp(std::shared_ptr<eng::Texture> blankPicture, ColorGrid solutionColors);
   // Whether the solution has cell (x, y) coloured: its alpha is above zero.
   bool CheckColorPixel(int x, int y) const;
   // Paints the cell in the colour the settings ask for: the picture's own under auto-check

@@ -7,9 +7,7 @@
 
 namespace Gridlo {
 
-int LogicGroup::SetUp(const LogicDatas& logicDatas, eng::RectTransform* poolHolder, int maxCellIndex,
-                      bool isHorizontal) {
-  isCompleted_ = false;
+void LogicGroup::SetUp(const ClueLine& line, eng::RectTransform* poolHolder, int maxCellIndex, bool isHorizontal) {
   if (logicHolder) logicHolder->SetLocalScale({1, 1, 1});
   transform().SetLocalScale({1, 1, 1});
   isHorizontal_ = isHorizontal;
@@ -20,20 +18,15 @@ int LogicGroup::SetUp(const LogicDatas& logicDatas, eng::RectTransform* poolHold
   if (logicHolder)
     if (auto* layout = logicHolder->gameObject().GetComponent<eng::HorizontalOrVerticalLayoutGroup>())
       layout->SetSpacing(numberSpacing * Logic::GetSize(maxCellIndex).x);
-  for (const LogicData& run : logicDatas) {
+  for (const LogicData& run : line.clue) {
     Logic* logic = logicPool->Pop();
     logic->gameObject().SetParent(logicHolder ? &logicHolder->gameObject() : &gameObject());
     logic->SetUp(run, maxCellIndex);
     logics.push_back(logic);
   }
-  if (IsEmptyLine(logicDatas)) {
-    ChangeImageAlpha(true);
-    isCompleted_ = true;
-    for (Logic* logic : logics) logic->ChangeColor(true);
-    return 0;
-  }
-  ChangeImageAlpha(false);
-  return 1;
+  isCompleted_ = line.completed;
+  ChangeImageAlpha(line.completed);
+  Show(line);
 }
 
 LogicDatas LogicGroup::ClueDatas() const {
@@ -43,28 +36,11 @@ LogicDatas LogicGroup::ClueDatas() const {
   return datas;
 }
 
-int LogicGroup::ApplyJudgement(const LineJudgement& judgement, bool canReopen) {
-  for (std::size_t i = 0; i < logics.size() && i < judgement.numbers.size(); ++i)
-    if (judgement.numbers[i] != NumberMark::Untouched) logics[i]->ChangeColor(judgement.numbers[i] == NumberMark::Greyed);
-  const int change = LineCountChange(isCompleted_, judgement.satisfied, canReopen);
-  if (change == -1) {
-    isCompleted_ = true;
-    ChangeImageAlpha(true);
-  } else if (change == +1) {
-    isCompleted_ = false;
-    ChangeImageAlpha(false);
-  }
-  return change;
-}
-
-int LogicGroup::CheckLogicHints(const LogicDatas& otherDatas) {
-  return ApplyJudgement(JudgeByLengths(ClueDatas(), otherDatas), true);
-}
-
-int LogicGroup::AutoCheckModeCheckLogicHints(const LogicDatas& otherDatas, bool canReopen) {
-  if (canReopen)  // a full re-judge starts from open numbers
-    for (Logic* logic : logics) logic->ChangeColor(false);
-  return ApplyJudgement(JudgeByPlaces(ClueDatas(), otherDatas, isHorizontal_), canReopen);
+void LogicGroup::Show(const ClueLine& line) {
+  for (std::size_t i = 0; i < logics.size() && i < line.greyed.size(); ++i) logics[i]->ChangeColor(line.greyed[i]);
+  if (line.completed == isCompleted_) return;
+  isCompleted_ = line.completed;
+  ChangeImageAlpha(line.completed);
 }
 
 void LogicGroup::SetLogicScale(eng::Vec3 scale) {

@@ -1,5 +1,5 @@
 // One line's clue: a strip of numbers on a background that shows while the line is open,
-// and the judgement of the line against the player's runs.
+// each number greyed once the player's runs satisfy it.
 #pragma once
 
 #include <memory>
@@ -10,7 +10,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/vec.h"
 #include "game/app/obj_pool.h"
-#include "game/board/clue_judges.h"
+#include "game/board/board_state.h"
 #include "game/board/line_clues.h"
 #include "game/board/logic.h"
 
@@ -32,12 +32,10 @@ class LogicGroup : public eng::Component {
   // Gap between numbers as a share of a number's width; the holder's layout takes it.
   float numberSpacing = 0.0f;
 
-  // Builds the numbers; 0 for an empty line (complete from the start), else 1.
-  int SetUp(const LogicDatas& logicDatas, eng::RectTransform* poolHolder, int maxCellIndex, bool isHorizontal);
-  // The judges; each answers -1 (just completed), +1 (just reopened) or 0. The length
-  // judge may reopen a line; the place judge only when `canReopen` (a full re-judge).
-  int CheckLogicHints(const LogicDatas& otherDatas);
-  int AutoCheckModeCheckLogicHints(const LogicDatas& otherDatas, bool canReopen = false);
+  // Builds the numbers of the line and shows its judgement.
+  void SetUp(const ClueLine& line, eng::RectTransform* poolHolder, int maxCellIndex, bool isHorizontal);
+  // The line's judgement as the board now has it.
+  void Show(const ClueLine& line);
 
   void SetLogicScale(eng::Vec3 scale);
   void ChangeImageAlpha(bool complete);
@@ -49,8 +47,6 @@ class LogicGroup : public eng::Component {
   LogicDatas ClueDatas() const;
 
  private:
-  int ApplyJudgement(const LineJudgement& judgement, bool canReopen);
-
   std::vector<Logic*> logics;
   std::unique_ptr<MonoObjPool<Logic>> logicPool;
   bool isHorizontal_ = false;

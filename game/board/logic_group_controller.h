@@ -1,6 +1,5 @@
-// Every clue line of the board: builds the row and column clues from the solution, keeps
-// the two strips in step with the board's zoom and pan, judges the lines through changed
-// cells, and ends the stage as solved when no line is open.
+// Every clue line of the board: shows the row and column clues of the board model and
+// their judgements, and keeps the two strips in step with the board's zoom and pan.
 #pragma once
 
 #include <memory>
@@ -14,6 +13,7 @@
 #include "game/board/cell_index.h"
 #include "game/board/line_clues.h"
 #include "game/board/logic_group.h"
+#include "game/board/stage_board.h"
 
 namespace eng {
 class HorizontalLayoutGroup;
@@ -39,41 +39,33 @@ class LogicGroupController : public eng::Component, public Ubo::IInitializeble {
   GraduationController* verticalGraduationController = nullptr;    // the ruler above the columns
 
   void Initialize() override;
-  void SetUp(const CellChecker& cellChecker);
-
-  void CheckVerticalLogicGroup(int x, const CellChecker& cellChecker, bool useAutoFill);
-  void CheckHorizontalLogicGroup(int y, const CellChecker& cellChecker, bool useAutoFill);
-  // Every column, then every row, from scratch: a line judged complete under one judge is
-  // judged again by the one in use now, so it can reopen.
-  void AllCheckLogicGroup(const CellChecker& cellChecker);
-  void CompleteCheck();
-  void OnComplete();
+  // The clue strips of a new board; the board outlives the strips' use of it.
+  void SetUp(const BoardState& board, const StageBoard& stage);
+  // The lines an operation judged, as the board now has them.
+  void ShowLines(const std::vector<LineRef>& lines);
 
   void ChangeHighlightColor(CellIndex cellIndex);
+  // One row's or column's clue highlighted alone; an index of -1 highlights none.
+  void HighlightClueLine(bool row, int index);
   bool GetVerticalLogicGroupCompleted(int x) const;
   bool GetHorizontalLogicGroupCompleted(int y) const;
 
   void HandleZoomed(float scale);
   void HandleMoved(eng::Vec2 localPosition);
 
-  int RemainLogicGroupCount() const { return remainLogicGroupCount; }
-  bool IsCompleted() const { return isCompleted; }
+  int RemainLogicGroupCount() const { return board_ ? board_->OpenLines() : 0; }
+  bool IsCompleted() const { return board_ && board_->IsCompleted(); }
   const std::vector<LogicGroup*>& HorizontalLogicGroups() const { return horizontalLogicGroups; }
   const std::vector<LogicGroup*>& VerticalLogicGroups() const { return verticalLogicGroups; }
 
  private:
   void SetLayoutGroup();
-  void CheckLine(LogicGroup* group, const LogicDatas& player, bool fresh);
-  void CheckVertical(int x, const CellChecker& cellChecker, bool useAutoFill, bool fresh);
-  void CheckHorizontal(int y, const CellChecker& cellChecker, bool useAutoFill, bool fresh);
 
   std::unique_ptr<MonoObjPool<LogicGroup>> vLogicGroupPool;
   std::unique_ptr<MonoObjPool<LogicGroup>> hLogicGroupPool;
   std::vector<LogicGroup*> horizontalLogicGroups;  // by row y, 0 = bottom
   std::vector<LogicGroup*> verticalLogicGroups;    // by column x
-  int remainLogicGroupCount = 0;
-  bool isCompleted = false;
-  int lastResult_ = 0;
+  const BoardState* board_ = nullptr;
 };
 
 }  // namespace Gridlo

@@ -9,7 +9,7 @@
 #include "engine/core/result.h"
 #include "game/board/cell.h"
 #include "game/board/cell_index.h"
-#include "game/input/touch_dir.h"
+#include "game/board/touch_dir.h"
 
 namespace Gridlo {
 

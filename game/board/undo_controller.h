@@ -14,11 +14,14 @@ class Button;
 
 namespace Gridlo {
 
+class GridloChecker;
+
 class UndoController : public eng::Component, public Ubo::IInitializeble {
  public:
   // Set in the scene; both buttons live inside this object.
   eng::Button* undoButton = nullptr;
   eng::Button* redoButton = nullptr;
+  GridloChecker* gridloChecker = nullptr;
 
   void Initialize() override;
   void AddMotions(const CellMotions& motions);
@@ -32,7 +35,6 @@ class UndoController : public eng::Component, public Ubo::IInitializeble {
   int RedoCount() const { return static_cast<int>(nextMotions.size()); }
 
  private:
-  void SetMotions(const CellMotions& motions, bool isUndo);
 
   std::vector<CellMotions> prevMotions;  // back = most recent action
   std::vector<CellMotions> nextMotions;  // back = most recently undone

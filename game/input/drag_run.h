@@ -5,7 +5,7 @@
 #include "engine/core/rect.h"
 #include "engine/core/vec.h"
 #include "game/board/cell_index.h"
-#include "game/input/touch_dir.h"
+#include "game/board/touch_dir.h"
 
 namespace Gridlo {
 

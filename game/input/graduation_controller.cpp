@@ -4,7 +4,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/widgets/text.h"
-#include "game/catalogue/gridlo_mgr.h"
 #include "game/input/overlay_layout.h"
 
 namespace Gridlo {
@@ -14,14 +13,12 @@ void GraduationController::Initialize() {
   graduationPool = std::make_unique<MonoObjPool<eng::ImageWidget>>(graduationTemplate, 3, 1, &transform());
 }
 
-void GraduationController::SetUp(bool isHorizontal_) {
+void GraduationController::SetUp(bool isHorizontal_, const StageBoard& stage) {
   if (!graduationPool) Initialize();
   isHorizontal = isHorizontal_;
   graduationPool->CollectionAll();
-  const GridloMgr* mgr = GridloMgr::Instance();
-  if (!mgr || !mgr->ActiveStageInfo()) return;
-  const float cellSize = mgr->CellSize();
-  const int count = isHorizontal ? mgr->Height() : mgr->Width();
+  const float cellSize = stage.cellSize;
+  const int count = isHorizontal ? stage.height : stage.width;
   // Labels made while zoomed in start counter-scaled like the others.
   const float along = isHorizontal ? transform().localScale().y : transform().localScale().x;
   for (int k : RulerMarks(count)) {

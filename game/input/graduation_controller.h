@@ -10,6 +10,7 @@
 #include "engine/widgets/image_widget.h"
 #include "game/app/obj_pool.h"
 #include "game/app/page_interfaces.h"
+#include "game/board/stage_board.h"
 
 namespace Gridlo {
 
@@ -21,7 +22,7 @@ class GraduationController : public eng::Component, public Ubo::IInitializeble {
   void Initialize() override;
   // At every stage start: row ruler with true (rows counted from the top), column ruler
   // with false (columns counted from the left).
-  void SetUp(bool isHorizontal);
+  void SetUp(bool isHorizontal, const StageBoard& stage);
   // Shown exactly while zoomed in (scale > 1).
   void SetScale(float Scale);
 

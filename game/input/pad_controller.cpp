@@ -1,11 +1,12 @@
 #include "game/input/pad_controller.h"
 
+#include <cassert>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "game/board/gridlo_checker.h"
 #include "game/board/gridlo_controller.h"
 #include "game/board/logic_group_controller.h"
-#include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/storage_controller.h"
 #include "game/input/pad_repeat.h"
 #include "game/input/picture_scroll_area.h"
@@ -18,38 +19,34 @@ namespace {
 
 bool Held(const PressChecker* checker) { return checker && checker->IsPressing(); }
 
-float CellSize() {
-  GridloMgr* catalogue = GridloMgr::Instance();
-  return catalogue && catalogue->ActiveStageInfo() ? catalogue->CellSize() : 0.0f;
-}
-
 }  // namespace
 
 void PadController::PlayClick() {
   if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kButton);
 }
 
-void PadController::SetUp() {
+void PadController::SetUp(const StageBoard& stage) {
+  assert(gridloController && selectedCellGrid && oButtonPressChecker && xButtonPressChecker &&
+         "the play page wires the pad to the board");
+  stage_ = stage;
   ForgetHeldDirection();
   IsBeforeWrong = false;
-  if (!selectedCellGrid) return;
-  selectedCellGrid->SetUp(CellSize());
+  selectedCellGrid->SetUp(stage_.cellSize);
   selectedCellGrid->gameObject().SetActive(false);
 }
 
-CellIndex PadController::Cursor() const { return gridloController ? gridloController->LastTouchIndex : CellIndex{}; }
+CellIndex PadController::Cursor() const { return gridloController->LastTouchIndex; }
 
 void PadController::OnControl() {
-  if (gridloController && gridloController->GetPictureScrollArea()) gridloController->GetPictureScrollArea()->ResetZoom();
+  gridloController->GetPictureScrollArea()->ResetZoom();
   SetSelectedCellGridPosition();
-  if (selectedCellGrid) selectedCellGrid->gameObject().SetActive(true);
+  selectedCellGrid->gameObject().SetActive(true);
 }
 
 void PadController::OffControl() {
-  if (gridloController && gridloController->GetLogicGroupController())
-    gridloController->GetLogicGroupController()->ChangeHighlightColor({-1, -1});
+  gridloController->GetLogicGroupController()->ChangeHighlightColor({-1, -1});
   ForgetHeldDirection();
-  if (selectedCellGrid) selectedCellGrid->gameObject().SetActive(false);
+  selectedCellGrid->gameObject().SetActive(false);
 }
 
 void PadController::ForgetHeldDirection() {
@@ -87,27 +84,22 @@ void PadController::Update() {
 void PadController::OnDisable() { ForgetHeldDirection(); }
 
 void PadController::MoveCell() {
-  if (!activePadEvent || !gridloController) return;
-  GridloMgr* catalogue = GridloMgr::Instance();
-  if (!catalogue || !catalogue->ActiveStageInfo()) return;
+  if (!activePadEvent) return;
   PlayClick();
-  gridloController->LastTouchIndex =
-      StepCursor(Cursor(), activePadEvent->GetPadDir(), catalogue->Width(), catalogue->Height());
+  gridloController->LastTouchIndex = StepCursor(Cursor(), activePadEvent->GetPadDir(), stage_.width, stage_.height);
   SetSelectedCellGridPosition();
   if (!IsBeforeWrong) CheckCell();
 }
 
 void PadController::CheckCell() {
-  if (!gridloController || !gridloController->GetGridloChecker()) return;
   const bool centre = StorageController::UseOneHandMode() && Held(centerButtonPressChecker);
   if (centre || Held(oButtonPressChecker) || Held(xButtonPressChecker))
     IsBeforeWrong = gridloController->GetGridloChecker()->CheckPadCell(Cursor());
 }
 
 void PadController::SetSelectedCellGridPosition() {
-  if (selectedCellGrid) selectedCellGrid->SetCell(Cursor(), CellSize());
-  if (gridloController && gridloController->GetLogicGroupController())
-    gridloController->GetLogicGroupController()->ChangeHighlightColor(Cursor());
+  selectedCellGrid->SetCell(Cursor(), stage_.cellSize);
+  gridloController->GetLogicGroupController()->ChangeHighlightColor(Cursor());
 }
 
 }  // namespace Gridlo

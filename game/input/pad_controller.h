@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "game/board/cell_index.h"
+#include "game/board/stage_board.h"
 #include "game/input/pad_event.h"
 
 namespace Gridlo {
@@ -28,7 +29,7 @@ class PadController : public eng::Component {
   bool IsBeforeWrong = false;
 
   // At every stage start: the frame sized to one cell and hidden, nothing held.
-  void SetUp();
+  void SetUp(const StageBoard& stage);
   void OnControl();
   void OffControl();
   void PadButtonDown(PadEvent* padEvent);
@@ -50,6 +51,7 @@ class PadController : public eng::Component {
   void ForgetHeldDirection();
   static void PlayClick();
 
+  StageBoard stage_;
   PadEvent* activePadEvent = nullptr;
   bool isPressing = false;
   double firstPressTime = 0;

@@ -16,7 +16,7 @@
 #include "engine/core/vec.h"
 #include "engine/widgets/pointer_event_data.h"
 #include "game/app/page_interfaces.h"
-#include "game/input/touch_dir.h"
+#include "game/board/touch_dir.h"
 #include "game/support/action.h"
 
 namespace Gridlo {

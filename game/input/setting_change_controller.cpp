@@ -5,23 +5,13 @@
 #include "game/board/life_controller.h"
 #include "game/board/logic_group_controller.h"
 #include "game/board/undo_controller.h"
-#include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/storage_controller.h"
 #include "game/input/one_hand_mode_changer.h"
 #include "game/input/pad_controller.h"
 #include "game/input/picture_scroll_area.h"
 
-using Gridlo::GridloController;
-
-namespace {
-
-GridloController* Controller() { return Gridlo::GridloMgr::Instance()->GetGridloController(); }
-
-}  // namespace
-
 void SettingChangeController::Change() {
-  GridloController* controller = Controller();
-  if (!controller || !controller->isPlaying) return;
+  if (!board_.isPlaying) return;
   const std::pair<Setting, void (SettingChangeController::*)()> steps[] = {
       {Setting::AutoCheck, &SettingChangeController::ChangeAutoCheck},
       {Setting::MapColor, &SettingChangeController::ChangeMapColor},
@@ -36,29 +26,27 @@ void SettingChangeController::Change() {
 }
 
 void SettingChangeController::ChangeAutoCheck() {
-  GridloController* controller = Controller();
   const bool autoCheck = StorageController::UseAutoCheck();
   if (autoCheck) {
-    controller->GetUndoController()->OnAutoCheck();
-    controller->GetGridloChecker()->AutoCheckChanged();
+    board_.GetUndoController()->OnAutoCheck();
   } else {
-    controller->GetUndoController()->OffAutoCheck();
-    controller->GetGridloChecker()->MapColorChanged();
+    board_.GetUndoController()->OffAutoCheck();
+    board_.GetGridloChecker()->MapColorChanged();
   }
-  controller->GetLifeController()->SetActive(autoCheck);
-  // Every line from scratch: one judged complete by lengths alone may not hold by places.
-  controller->GetLogicGroupController()->AllCheckLogicGroup(controller->GetGridloChecker()->MarkingChecker());
+  board_.GetLifeController()->SetActive(autoCheck);
+  // Refusals under auto-check, then every line from scratch: one judged complete by
+  // lengths alone may not hold by places.
+  board_.GetGridloChecker()->AutoCheckChanged();
 }
 
-void SettingChangeController::ChangeMapColor() { Controller()->GetGridloChecker()->MapColorChanged(); }
+void SettingChangeController::ChangeMapColor() { board_.GetGridloChecker()->MapColorChanged(); }
 
 void SettingChangeController::ChangeZoom() {
-  if (!StorageController::UseZoom() && Controller()->GetPictureScrollArea())
-    Controller()->GetPictureScrollArea()->ResetZoom();
+  if (!StorageController::UseZoom()) board_.GetPictureScrollArea()->ResetZoom();
 }
 
 void SettingChangeController::ChangeOneHandMode() {
-  if (Gridlo::OneHandModeChanger* changer = Controller()->GetOneHandModeChanger())
+  if (Gridlo::OneHandModeChanger* changer = board_.GetOneHandModeChanger())
     changer->ModeChange(StorageController::UseOneHandMode());
 }
 

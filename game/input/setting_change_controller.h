@@ -9,12 +9,20 @@
 
 #include "game/support/action.h"
 
+namespace Gridlo {
+class GridloController;
+}
+
 class SettingChangeController {
  public:
+  explicit SettingChangeController(Gridlo::GridloController& board) : board_(board) {}
+
   enum class Setting : std::int32_t { AutoCheck = 0, MapColor = 1, Zoom = 2, OneHandeMode = 3, Max = 4 };
 
   void SetChange(Setting setting) { changes[static_cast<std::size_t>(setting)] = true; }
   bool IsPending(Setting setting) const { return changes[static_cast<std::size_t>(setting)]; }
+  // Forgets every pending change without applying it.
+  void Clear() { changes = {}; }
   // Applies the pending settings to the running board, in their order; nothing (and the
   // marks stay) while no stage is played.
   void Change();
@@ -28,5 +36,6 @@ class SettingChangeController {
   Action<> OnAutoCheckRestored;
 
  private:
+  Gridlo::GridloController& board_;
   std::array<bool, static_cast<std::size_t>(Setting::Max)> changes{};
 };

@@ -7,7 +7,6 @@
 #include "engine/widgets/image_widget.h"
 #include "game/app/popup_mgr.h"
 #include "game/board/gridlo_controller.h"
-#include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/storage_controller.h"
 #include "game/input/toggle_button.h"
 #include "game/sound/sound_mgr.h"
@@ -19,12 +18,14 @@ namespace {
 // The x every row of the panel slides to.
 constexpr float kRowRestX = 30.0f;
 
+}  // namespace
+
 // The pending marks live with the board, which exists from start-up on.
-SettingChangeController* PendingChanges() {
-  Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
-  Gridlo::GridloController* board = catalogue ? catalogue->GetGridloController() : nullptr;
-  return board ? board->GetSettingChangeController() : nullptr;
+SettingChangeController* SettingController::PendingChanges() const {
+  return gridloController ? gridloController->GetSettingChangeController() : nullptr;
 }
+
+namespace {
 
 void ShowPicture(ToggleButton* toggle, bool on) {
   if (toggle) toggle->SetTexture(on);

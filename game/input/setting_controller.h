@@ -27,6 +27,10 @@ class PopupMgr;
 class SoundPlayList;
 class ToggleButton;
 
+namespace Gridlo {
+class GridloController;
+}
+
 class SettingController : public eng::Component {
  public:
   // Set in the scene.
@@ -38,6 +42,8 @@ class SettingController : public eng::Component {
   // though it is drawn above the panel's own dimming.
   eng::CanvasGroup* setButtonGroup = nullptr;
   const PopupMgr* popupMgr = nullptr;
+  // The board the panel's changes apply to; a scene without a play page has none.
+  Gridlo::GridloController* gridloController = nullptr;
   eng::GameObject* animationContents = nullptr;
   eng::RectTransform* lineTf = nullptr;
   eng::RectTransform* closeButtonTf = nullptr;
@@ -85,6 +91,7 @@ class SettingController : public eng::Component {
   std::vector<NamedToggle> Toggles() const;
 
  private:
+  SettingChangeController* PendingChanges() const;
   using Setting = SettingChangeController::Setting;
 
   void InitializeAnimation();

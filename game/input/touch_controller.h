@@ -14,7 +14,8 @@
 #include "engine/core/vec.h"
 #include "engine/widgets/image_widget.h"
 #include "game/board/cell_index.h"
-#include "game/input/touch_dir.h"
+#include "game/board/stage_board.h"
+#include "game/board/touch_dir.h"
 
 namespace Gridlo {
 
@@ -25,6 +26,7 @@ class TouchController : public eng::Component {
  public:
   // Set in the scene. The highlight is anchored and pivoted at the board's bottom-left
   // corner inside the board content, so board units place it over cells.
+  GridloController* gridloController = nullptr;
   eng::ImageWidget* highlightImage = nullptr;
   TouchInfoImage* touchInfoImage = nullptr;
   float dragMoveSpeed = 5.0f;  // the per-frame auto-scroll step
@@ -32,6 +34,8 @@ class TouchController : public eng::Component {
   // place may be touched.
   std::function<bool(eng::Vec2)> canTouch;
 
+  // At every stage start.
+  void SetUp(const StageBoard& stage);
   // A stroke begins at this screen position.
   void OnControl(eng::Vec2 touchPosition);
   // The first finger moved.
@@ -47,7 +51,6 @@ class TouchController : public eng::Component {
   void LateUpdate() override;
 
  private:
-  GridloController* Board() const;
   bool TutorialForbids(eng::Vec2 touchPosition) const;
   CellIndex GetTouchIndex(eng::Vec2 touchPos) const;
   eng::Vec2 ClampTouchPosition(eng::Vec2 touchPos) const;
@@ -59,6 +62,7 @@ class TouchController : public eng::Component {
   void DragMove(eng::Vec2 touchPosition);
   void ShowStrokeWidgets(bool show, bool showLabel);
 
+  StageBoard stage_;
   CellIndex firstTouchIndex;
   bool isTouching = false;
   eng::Vec2 touchingPosition;

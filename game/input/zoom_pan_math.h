@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/vec.h"
-#include "game/input/touch_dir.h"
+#include "game/board/touch_dir.h"
 
 namespace Gridlo {
 

@@ -97,7 +97,7 @@ TEST_F(BoardMarkingTest, UndoTakesACellChangedTwiceInOneStepBackToItsFirstState)
   board->GetUndoController()->AddMotions({{2, 1, S::None, S::Cross}, {2, 1, S::Cross, S::Color}});
   board->GetUndoController()->UndoButtonClick();
   EXPECT_EQ(At(2, 1), S::None);
-  EXPECT_EQ(Checker().CellAt(2, 1).crossMark, nullptr);
+  EXPECT_EQ(Checker().CrossMarkAt(2, 1), nullptr);
   board->GetUndoController()->RedoButtonClick();
   EXPECT_EQ(At(2, 1), S::Color);
 }

@@ -31,6 +31,8 @@ class BoardOverlaysTest : public ::testing::Test {
     stage = JsonClass::StageInfo("1", {}, 0, 0, width, height);
     mgr->SetActiveStageInfo(&stage);
   }
+  // The stage as the play controller hands it to the overlays.
+  StageBoard Stage() const { return {mgr->Width(), mgr->Height(), mgr->CellSize(), false}; }
   LineMaker* MakeLines() {
     auto* lines = root->CreateChild("LineMaker")->AddComponent<LineMaker>();
     lines->lineColor = kThin;
@@ -118,8 +120,8 @@ TEST_F(BoardOverlaysTest, RulersNumberEveryFifthLineAndShowOnlyWhileZoomedIn) {
   GraduationController* columns = MakeRuler("ColumnRuler");
   rows->SetScale(1.0f);
   columns->SetScale(1.0f);
-  rows->SetUp(true);
-  columns->SetUp(false);
+  rows->SetUp(true, Stage());
+  columns->SetUp(false, Stage());
   EXPECT_EQ(Labels(*rows), (std::vector<std::string>{"10", "5"}));  // most recent first
   EXPECT_EQ(Labels(*columns), (std::vector<std::string>{"15", "10", "5"}));
   for (const eng::ImageWidget* label : rows->Pool()->UseObjs()) {
@@ -150,10 +152,10 @@ TEST_F(BoardOverlaysTest, RulersNumberEveryFifthLineAndShowOnlyWhileZoomedIn) {
   EXPECT_FALSE(rows->gameObject().activeSelf());
 
   PlayStage(5, 5);
-  rows->SetUp(true);
+  rows->SetUp(true, Stage());
   EXPECT_TRUE(Labels(*rows).empty());
   PlayStage(7, 7);
-  rows->SetUp(true);
+  rows->SetUp(true, Stage());
   EXPECT_EQ(Labels(*rows), (std::vector<std::string>{"5"}));
 }
 

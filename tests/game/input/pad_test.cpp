@@ -5,7 +5,10 @@
 
 #include "engine/audio/engine_audio.h"
 #include "engine/core/rect_transform.h"
+#include "game/board/gridlo_checker.h"
 #include "game/board/gridlo_controller.h"
+#include "game/board/gridlo_renderer.h"
+#include "game/board/logic_group_controller.h"
 #include "game/input/board_keys.h"
 #include "game/input/keyboard_controller.h"
 #include "game/input/one_hand_mode_changer.h"
@@ -13,6 +16,7 @@
 #include "game/input/pad_event.h"
 #include "game/input/pad_repeat.h"
 #include "game/input/press_checker.h"
+#include "game/input/selected_cell_grid.h"
 #include "game/input/wheel_zoom.h"
 #include "tests/game/catalogue/catalogue_fixture.h"
 
@@ -88,8 +92,14 @@ class PadTimingTest : public testing::CatalogueFixture {
     catalogue.SetActiveStageInfo(catalogue.StageInfos().at(7));  // 10 x 15
     board = scene.CreateObject("Board")->AddComponent<GridloController>();
     catalogue.gridloController = board;
+    board->logicGroupController = scene.CreateObject("Clues")->AddComponent<LogicGroupController>();
+    board->gridloChecker = scene.CreateObject("Cells")->AddComponent<GridloChecker>();  // no board: nothing to save
+    board->gridloRenderer = scene.CreateObject("Picture")->AddComponent<GridloRenderer>();
     pad = scene.CreateObject("Pad")->AddComponent<PadController>();
     pad->gridloController = board;
+    pad->selectedCellGrid = scene.CreateObject("CursorFrame")->AddComponent<SelectedCellGrid>();
+    pad->selectedCellGrid->Initialize();
+    pad->SetUp({catalogue.Width(), catalogue.Height(), catalogue.CellSize(), false});
     right = scene.CreateObject("PadRight")->AddComponent<PadEvent>();
     right->padDir = PadDir::Right;
   }

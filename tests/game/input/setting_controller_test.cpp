@@ -41,6 +41,7 @@ class SettingControllerTest : public Gridlo::testing::CatalogueFixture {
       clips.push_back(
           eng::AudioClip::FromSamples("playlist_" + std::to_string(i), 1, 22050, std::vector<std::int16_t>(100)).value());
     panel = scenes::BuildSettingPanel(*canvas, playList, clips);
+    panel->gridloController = board;
     panel->OnSoundChanged += [this](bool on) { announced.push_back(on); };
     panel->Initialize();
     panel->SetActiveButton(true);
@@ -74,8 +75,7 @@ class SettingControllerTest : public Gridlo::testing::CatalogueFixture {
   }
   SettingChangeController& Pending() { return *board->GetSettingChangeController(); }
   void ClearPending() {
-    auto& changes = Pending();
-    changes = SettingChangeController();
+    Pending().Clear();
   }
 
   eng::EngineTweens tweens{engine};

@@ -10,7 +10,9 @@
 #include "engine/core/rect.h"
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/text.h"
+#include "game/board/gridlo_checker.h"
 #include "game/board/gridlo_controller.h"
+#include "game/board/logic_group_controller.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/input/picture_scroll_area.h"
 #include "game/input/touch_info_image.h"
@@ -22,7 +24,8 @@ namespace {
 using namespace Gridlo;
 
 // The board area of a 10 x 10 stage (cells of 48 units) on a 540 x 960 screen, wired to a
-// stage play controller that has no board rules: what is checked here is the stroke itself.
+// stage play controller whose board rules have no board: what is checked here is the
+// stroke itself.
 class TouchControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -37,11 +40,15 @@ class TouchControllerTest : public ::testing::Test {
     controller->touchController = parts.touchController;
     controller->mapArea = parts.mapArea;
     controller->mapCollider = parts.mapCollider;
+    controller->logicGroupController = page->AddComponent<LogicGroupController>();
+    controller->gridloChecker = page->AddComponent<GridloChecker>();
     mgr->gridloController = controller;
+    touch = parts.touchController;
+    touch->gridloController = controller;
+    touch->SetUp({10, 10, 48, false});
     parts.scrollArea->Initialize();
     controller->Initialize();
     parts.scrollArea->SetZoom(1);
-    touch = parts.touchController;
   }
 
   // The screen centre of a cell: the board's top-left corner is at (30, 720).
@@ -214,6 +221,7 @@ TEST_F(TouchControllerTest, APinchFollowsTheFingersHoweverTheirMovesFallIntoFram
 
 TEST_F(TouchControllerTest, DuringTheTutorialItsMasksAreLeftAlone) {
   stage = JsonClass::StageInfo("0", {}, 0, 0, 10, 10);  // the how-to stage
+  touch->SetUp({10, 10, 48, true});
   touch->canTouch = [](eng::Vec2 p) { return p.x < 300; };
   touch->OnControl(Cell(1, 1));
   EXPECT_FALSE(parts.touchInfo->gameObject().activeSelf());  // no length label in the tutorial
