@@ -6,7 +6,7 @@
 #include "engine/services/video_player.h"
 #include "engine/widgets/image_widget.h"
 #include "engine/widgets/text.h"
-#include "game/app/splash_scene.h"
+#include "game/start/splash_scene.h"
 #include "scenes/colors.h"
 #include "scenes/ui_build.h"
 
