@@ -6,6 +6,7 @@
 #include "game/board/graduation_controller.h"
 #include "game/board/line_maker.h"
 #include "game/input/picture_scroll_area.h"
+#include "game/input/logic_hint_overlay.h"
 #include "game/input/selected_cell_grid.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_info_image.h"
@@ -115,6 +116,9 @@ BoardAreaParts BuildBoardArea(eng::GameObject& parent, eng::GameObject& labelLay
   eng::GameObject* cursor = content->CreateChild("SelectedCellGrid");
   parts.cursorFrame = cursor->AddComponent<Gridlo::SelectedCellGrid>();
   parts.cursorFrame->gridColor = look::kCursor;
+
+  parts.logicHintOverlay = content->CreateChild("LogicHintOverlay")->AddComponent<Gridlo::LogicHintOverlay>();
+  parts.logicHintOverlay->gameObject().SetActive(false);
 
   // Both rulers hug the viewport's edges inside its mask, over the edge cells, so they stay
   // in sight however far the board is panned along the other axis.

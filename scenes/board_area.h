@@ -13,6 +13,7 @@ class ImageWidget;
 namespace Gridlo {
 class GraduationController;
 class LineMaker;
+class LogicHintOverlay;
 class PictureScrollArea;
 class SelectedCellGrid;
 class TouchController;
@@ -33,6 +34,7 @@ struct BoardAreaParts {
   Gridlo::LineMaker* lineMaker = nullptr;
   eng::ImageWidget* highlight = nullptr;
   Gridlo::SelectedCellGrid* cursorFrame = nullptr;
+  Gridlo::LogicHintOverlay* logicHintOverlay = nullptr;  // over the cells, under the rulers
   Gridlo::GraduationController* rowRuler = nullptr;     // along the viewport's left edge
   Gridlo::GraduationController* columnRuler = nullptr;  // along its top edge
   Gridlo::TouchInfoImage* touchInfo = nullptr;

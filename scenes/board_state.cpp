@@ -12,6 +12,8 @@
 #include "game/board/undo_controller.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/storage_controller.h"
+#include "game/board/logic_hint_sentence.h"
+#include "game/input/logic_hint_controller.h"
 #include "game/input/picture_scroll_area.h"
 
 namespace scenes {
@@ -42,6 +44,34 @@ Json CellsRect(const eng::RectTransform* cells) {
   const eng::Rect r = cells->ScreenBounds();
   const float screenHeight = eng::Engine::Current().ScreenSize().y;
   return {{"x", r.x}, {"y", screenHeight - r.yMax()}, {"width", r.width}, {"height", r.height}};
+}
+
+const char* AxisName(Gridlo::HintAxis axis) { return axis == Gridlo::HintAxis::Row ? "row" : "column"; }
+
+// The logic hint on screen: its line, its rule and the cells it names.
+Json DescribeLogicHint() {
+  const auto* controller = eng::Engine::Current().FindObjectOfType<Gridlo::LogicHintController>();
+  const auto* hint = controller && controller->Showing() ? &*controller->Showing() : nullptr;
+  if (!hint) return {{"showing", false}};
+  Json cells = Json::array();
+  for (const Gridlo::HintCell& cell : hint->cells)
+    cells.push_back({cell.x, cell.y, cell.mark == Gridlo::LineMark::Color ? "color" : "cross"});
+  const bool aboutALine = hint->kind != Gridlo::LogicHint::Kind::Stuck && hint->kind != Gridlo::LogicHint::Kind::Solved;
+  return {{"showing", true},
+          {"axis", aboutALine ? Json(AxisName(hint->axis)) : Json(nullptr)},
+          {"index", aboutALine ? Json(hint->index) : Json(nullptr)},
+          {"rule", Gridlo::LogicHintRuleName(*hint)},
+          {"cells", std::move(cells)}};
+}
+
+// The last colouring auto-check refused, with the line that shows it empty, if one does.
+Json DescribeRefusal(const Gridlo::GridloChecker& checker) {
+  const auto& refusal = checker.LastRefusal();
+  if (!refusal) return nullptr;
+  if (!refusal->proven) return {{"x", refusal->x}, {"y", refusal->y}, {"axis", nullptr}, {"index", nullptr}, {"rule", "guess"}};
+  const Gridlo::LogicHint line{Gridlo::LogicHint::Kind::Deduction, refusal->axis, refusal->index, refusal->rule};
+  return {{"x", refusal->x}, {"y", refusal->y}, {"axis", AxisName(refusal->axis)}, {"index", refusal->index},
+          {"rule", Gridlo::LogicHintRuleName(line)}};
 }
 
 }  // namespace
@@ -76,6 +106,8 @@ Json DescribeBoard() {
   state["rect"] = CellsRect(board->GetMapCollider());
   state["rowClues"] = DescribeLines(lines.HorizontalLogicGroups());
   state["columnClues"] = DescribeLines(lines.VerticalLogicGroups());
+  state["logicHint"] = DescribeLogicHint();
+  state["lastRefusal"] = DescribeRefusal(checker);
   return state;
 }
 

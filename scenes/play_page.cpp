@@ -23,6 +23,8 @@
 #include "game/start/stage_launcher.h"
 #include "game/board/undo_controller.h"
 #include "game/board/line_maker.h"
+#include "game/input/logic_hint_controller.h"
+#include "game/input/logic_hint_overlay.h"
 #include "game/input/picture_scroll_area.h"
 #include "game/input/touch_controller.h"
 #include "game/support/localized_text.h"
@@ -131,6 +133,36 @@ void BuildUndoPanel(eng::GameObject& page, Gridlo::GridloController& board) {
   board.undoController = undo;
 }
 
+// The logic hint's button beside the hint button, and its sentence in a panel over the foot
+// of the page, with the way back when marks have gone wrong. The panel takes no touch but
+// its button's, so the pad and the undo panel under it still answer.
+void BuildLogicHint(eng::GameObject& page, Gridlo::GridloController& board, Gridlo::LogicHintOverlay& overlay) {
+  eng::Button* button = AddLabelledButton(page, "LogicHintButton", "Logic", {1, 1}, {-286, -20}, {132, 56},
+                                          kButtonPlate, kButtonInk, "psychology");
+  AddLabel(*button, "logic_hint_button", 22);
+  auto* hint = button->gameObject().AddComponent<Gridlo::LogicHintController>();
+  hint->button = button;
+  hint->overlay = &overlay;
+  hint->gridloChecker = board.gridloChecker;
+  hint->hintController = board.hintController;
+  hint->logicGroupController = board.logicGroupController;
+  hint->undoController = board.undoController;
+  button->onClick().AddListener([hint] { hint->OnButtonClick(); });
+
+  eng::GameObject* panel = PlacedChild(page, "LogicHintPanel", {0.5f, 0}, {0, 14}, {516, 104});
+  kit::AddSprite(*panel, "window", palette::kPanel)->SetRaycastTarget(false);
+  hint->sentencePanel = panel;
+  eng::GameObject* sentence = PlacedChild(*panel, "LogicHintText", {0, 0.5f}, {18, 0}, {356, 92});
+  hint->sentenceText = AddText(*sentence, "", 20, palette::kInk, eng::TextAlignment::MiddleLeft);
+  hint->sentenceText->SetWrap(true);
+  hint->sentenceText->SetRaycastTarget(false);
+  hint->backButton = AddLabelledButton(*panel, "LogicHintBackButton", "Go back", {1, 0.5f}, {-10, 0}, {124, 56},
+                                       palette::kAccent, palette::kAccentInk, "undo");
+  AddLabel(*hint->backButton, "logic_hint_back", 19);
+  hint->backButton->onClick().AddListener([hint] { hint->OnBackButtonClick(); });
+  panel->SetActive(false);
+}
+
 // The board's parts reach each other through these fields alone.
 void WireBoardParts(Gridlo::GridloController& board) {
   Gridlo::GridloChecker& checker = *board.gridloChecker;
@@ -195,6 +227,7 @@ void BuildPlayPage(Ubo::GameScreen& screen, Gridlo::GridloMgr& catalogue) {
   BuildUndoPanel(page, *board);
   BuildPad(page, *board, *area.cursorFrame);
   WireBoardParts(*board);
+  BuildLogicHint(page, *board, *area.logicHintOverlay);
   labelLayer->SetAsLastSibling();
 }
 

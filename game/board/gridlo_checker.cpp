@@ -28,7 +28,9 @@ void GridloChecker::SetUp(const StageBoard& stage, const CellChecker& solution) 
   stage_ = stage;
   crosses_->SetUp(stage.width, stage.height, stage.cellSize);
   board_ = BoardState(stage.width, stage.height, SolutionBits(stage.width, stage.height, solution), 0);
+  lastRefusal_.reset();
   ShowCells(board_.Start(Rules()));
+  onStageSetUp(stage_);
 }
 
 MarkingRules GridloChecker::Rules() const {
@@ -64,6 +66,7 @@ void GridloChecker::ShowCells(const Changes& changes) {
 }
 
 void GridloChecker::Show(const Changes& changes, bool record) {
+  if (changes.refused) ExplainRefusalIn(changes);
   ShowCells(changes);
   logicGroupController->ShowLines(changes.lines);
   for (int i = 0; i < changes.livesLost; ++i) lifeController->LoseLife();

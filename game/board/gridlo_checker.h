@@ -20,7 +20,9 @@
 #include "game/board/board_state.h"
 #include "game/board/cross_layer.h"
 #include "game/board/cross_mark.h"
+#include "game/board/logic_hint.h"
 #include "game/board/stage_board.h"
+#include "game/support/action.h"
 
 namespace Gridlo {
 
@@ -77,6 +79,15 @@ class GridloChecker : public eng::Component, public Ubo::IInitializeble {
 
   // --- hints and failure ---
   bool UseHint(int fixCount);
+  // The player's marks, the clues and the solution as the logic hint reads them.
+  HintBoard LogicHintBoard() const;
+  // A logic hint's cells set as one ordinary operation: judged, one undo step in free play.
+  void ApplyLogicHint(const std::vector<HintCell>& cells);
+  // Why the last colouring auto-check refused was wrong; none since the stage started.
+  const std::optional<Refusal>& LastRefusal() const { return lastRefusal_; }
+  Action<const Refusal&> onRefused;
+  // A fresh board for a stage has been set up.
+  Action<const StageBoard&> onStageSetUp;
   bool IsFailed() const { return board_.IsFailed(); }
   // The fail popup's answer: "replay", "puzzle_list" or "reward".
   void OnFailPopupClosed(bool cancelled, const MaybeValues& outData);
@@ -96,11 +107,14 @@ class GridloChecker : public eng::Component, public Ubo::IInitializeble {
   void ShowCells(const Changes& changes);
   void OnFail();
   void HowToCheck();
+  // The reason for a colouring just refused, from the marks before it.
+  void ExplainRefusalIn(const Changes& changes);
 
   std::unique_ptr<CrossLayer> crosses_;
   BoardState board_;
   StageBoard stage_;
   bool useColorFill = true;
+  std::optional<Refusal> lastRefusal_;
 };
 
 }  // namespace Gridlo

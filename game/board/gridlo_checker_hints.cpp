@@ -1,6 +1,7 @@
-// Hints and failure: a hint fills a few random cells of the solution; the last life lost
-// fails the stage and the fail popup's answer replays it, leaves it, or continues it with
-// two new lives.
+// Hints and failure: a hint fills a few random cells of the solution, a logic hint the cells
+// a line's clue and marks force; a refused colouring is explained from the marks; the last
+// life lost fails the stage and the fail popup's answer replays it, leaves it, or continues
+// it with two new lives.
 #include "engine/platform/random.h"
 #include "game/app/popup_mgr.h"
 #include "game/app/popup_results.h"
@@ -22,6 +23,45 @@ bool GridloChecker::UseHint(int fixCount) {
   if (picks.empty()) return false;
   Show(board_.ApplyHint(picks, rules), !rules.autoCheck);
   return true;
+}
+
+HintBoard GridloChecker::LogicHintBoard() const {
+  HintBoard hint{board_.Width(), board_.Height()};
+  for (const ClueLine& row : board_.Rows()) hint.rowRuns.push_back(RunLengths(row.clue));
+  for (const ClueLine& column : board_.Columns()) hint.columnRuns.push_back(RunLengths(column.clue));
+  for (int y = 0; y < board_.Height(); ++y) {
+    std::vector<LineMark>& marks = hint.marks.emplace_back();
+    std::vector<bool>& solution = hint.solution.emplace_back();
+    for (int x = 0; x < board_.Width(); ++x) {
+      const CellState state = board_.At(x, y);
+      marks.push_back(state == CellState::Color  ? LineMark::Color
+                      : state == CellState::None ? LineMark::Unknown
+                                                 : LineMark::Cross);
+      solution.push_back(board_.IsSolution(x, y));
+    }
+  }
+  return hint;
+}
+
+void GridloChecker::ApplyLogicHint(const std::vector<HintCell>& cells) {
+  CellMotions picks;
+  for (const HintCell& cell : cells) {
+    const CellState next = cell.mark == LineMark::Color ? CellState::Color : CellState::Cross;
+    const CellState now = board_.At(cell.x, cell.y);
+    if (board_.OnBoard(cell.x, cell.y) && now != next) picks.emplace_back(cell.x, cell.y, now, next);
+  }
+  if (picks.empty()) return;
+  const MarkingRules rules = Rules();
+  Show(board_.ApplyHint(picks, rules), !rules.autoCheck);
+}
+
+void GridloChecker::ExplainRefusalIn(const Changes& changes) {
+  for (const CellMotionInfo& change : changes.cells) {
+    if (change.NextState != CellState::Wrong) continue;
+    lastRefusal_ = ExplainRefusal(LogicHintBoard(), change.IndexX(), change.IndexY());
+    onRefused(*lastRefusal_);
+    return;
+  }
 }
 
 void GridloChecker::OnFail() {

@@ -22,6 +22,13 @@ void HintController::SetUI() {
   text->SetText(std::to_string(remainingHint_));
 }
 
+bool HintController::SpendHint() {
+  if (remainingHint_ <= 0) return false;
+  --remainingHint_;
+  SetUI();
+  return true;
+}
+
 void HintController::OnHintButtonClick() {
   if (remainingHint_ <= 0) return;
   if (gridloChecker->UseHint(fixCount_)) {

@@ -23,6 +23,8 @@ class HintController : public eng::Component {
   void SetUp(int remainingHint, int fixCount);
   void OnHintButtonClick();
   int RemainingHint() const { return remainingHint_; }
+  // One hint used by the logic hint: false when none is left.
+  bool SpendHint();
 
  private:
   void SetUI();

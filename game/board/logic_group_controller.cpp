@@ -75,6 +75,13 @@ void LogicGroupController::ChangeHighlightColor(CellIndex cellIndex) {
     horizontalLogicGroups[i]->ChangeHighlightColor(static_cast<int>(i) == cellIndex.y);
 }
 
+void LogicGroupController::HighlightClueLine(bool row, int index) {
+  for (std::size_t i = 0; i < verticalLogicGroups.size(); ++i)
+    verticalLogicGroups[i]->ChangeHighlightColor(!row && static_cast<int>(i) == index);
+  for (std::size_t i = 0; i < horizontalLogicGroups.size(); ++i)
+    horizontalLogicGroups[i]->ChangeHighlightColor(row && static_cast<int>(i) == index);
+}
+
 bool LogicGroupController::GetVerticalLogicGroupCompleted(int x) const {
   return board_ && board_->IsLineCompleted({LineAxis::Column, x});
 }

@@ -45,6 +45,8 @@ class LogicGroupController : public eng::Component, public Ubo::IInitializeble {
   void ShowLines(const std::vector<LineRef>& lines);
 
   void ChangeHighlightColor(CellIndex cellIndex);
+  // One row's or column's clue highlighted alone; an index of -1 highlights none.
+  void HighlightClueLine(bool row, int index);
   bool GetVerticalLogicGroupCompleted(int x) const;
   bool GetHorizontalLogicGroupCompleted(int y) const;
 

@@ -1,5 +1,6 @@
 #include "game/board/logic_hint.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace Gridlo {
@@ -32,8 +33,13 @@ std::vector<LineMark> MarksOf(const HintBoard& board, BoardLine line) {
   return marks;
 }
 
-std::vector<int> RunsOf(const HintBoard& board, BoardLine line) {
-  return RunLengths(At(line.axis == HintAxis::Row ? board.clues->rows : board.clues->columns, line.index));
+const std::vector<int>& RunsOf(const HintBoard& board, BoardLine line) {
+  return At(line.axis == HintAxis::Row ? board.rowRuns : board.columnRuns, line.index);
+}
+
+// The position of a cell in a line's reading order.
+int PositionIn(const HintBoard& board, BoardLine line, int x, int y) {
+  return line.axis == HintAxis::Row ? x : board.height - 1 - y;
 }
 
 std::vector<BoardLine> AllLines(const HintBoard& board) {
@@ -50,9 +56,9 @@ int Rank(const LineDeduction& deduction) {
 }
 
 bool AgreesWithSolution(const HintBoard& board, const std::vector<HintCell>& cells) {
-  if (board.solution == nullptr) return true;
+  if (board.solution.empty()) return true;
   for (const HintCell& cell : cells) {
-    if (At(At(*board.solution, cell.y), cell.x) != (cell.mark == LineMark::Color)) return false;
+    if (At(At(board.solution, cell.y), cell.x) != (cell.mark == LineMark::Color)) return false;
   }
   return true;
 }
@@ -74,6 +80,27 @@ std::vector<int> RunLengths(const LogicDatas& runs) {
     if (run.Length() > 0) lengths.push_back(run.Length());
   }
   return lengths;
+}
+
+Refusal ExplainRefusal(const HintBoard& before, int x, int y) {
+  Refusal refusal{x, y};
+  for (const BoardLine line : {BoardLine{HintAxis::Row, y}, BoardLine{HintAxis::Column, x}}) {
+    std::vector<LineMark> marks = MarksOf(before, line);
+    const int at = PositionIn(before, line, x, y);
+    At(marks, at) = LineMark::Unknown;  // the refused colouring itself is not evidence
+    const auto forced = ForcedLine(RunsOf(before, line), marks);
+    if (!forced || At(*forced, at) != LineMark::Cross) continue;
+    refusal.proven = true;
+    refusal.axis = line.axis;
+    refusal.index = line.index;
+    // The simplest rule names it when it reaches this cell; else no placement covers it.
+    const auto simplest = SimplestDeduction(RunsOf(before, line), marks);
+    const bool named = simplest && std::any_of(simplest->cells.begin(), simplest->cells.end(),
+                                               [at](const ForcedCell& cell) { return cell.index == at; });
+    refusal.rule = named ? simplest->rule : DeductionRule::Unreachable;
+    return refusal;
+  }
+  return refusal;
 }
 
 LogicHint FindLogicHint(const HintBoard& board) {

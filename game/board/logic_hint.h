@@ -35,21 +35,35 @@ struct LogicHint {
   std::vector<HintCell> cells;
 };
 
-// The board as the hint reads it: marks indexed [y][x], y = 0 the bottom row.
+// The board as the hint reads it: each line's clue numbers in reading order (a row from the
+// left, a column from the top), the marks indexed [y][x] with y = 0 the bottom row, and the
+// solution, which the hint checks against and never shows.
 struct HintBoard {
   int width = 0;
   int height = 0;
-  const LineClues* clues = nullptr;
+  std::vector<std::vector<int>> rowRuns;     // by y
+  std::vector<std::vector<int>> columnRuns;  // by x
   std::vector<std::vector<LineMark>> marks;
-  const CellGrid* solution = nullptr;  // coloured cells [y][x]; checked against, never shown
+  CellGrid solution;  // coloured cells [y][x]; empty: nothing to check against
 };
 
 // Contradictions first (the player should mend them before going on), then the line whose
 // deduction uses the simplest rule; among equals the one that decides most cells, rows first.
 LogicHint FindLogicHint(const HintBoard& board);
 
-// The clue numbers of one line in its reading order (a row from the left, a column from the
-// top), empty for an empty line.
+// Why auto-check refused the colouring of (x, y), read from the other marks: the line whose
+// clue and marks leave that cell empty, or none when the colouring was a guess.
+struct Refusal {
+  int x = 0;
+  int y = 0;
+  bool proven = false;  // a line shows the cell empty; else the colouring was a guess
+  HintAxis axis = HintAxis::Row;
+  int index = 0;
+  DeductionRule rule = DeductionRule::Unreachable;
+};
+Refusal ExplainRefusal(const HintBoard& before, int x, int y);
+
+// The clue numbers of one line, empty for an empty line.
 std::vector<int> RunLengths(const LogicDatas& runs);
 
 }  // namespace Gridlo

@@ -29,6 +29,13 @@ std::string_view RuleKey(const LogicHint& hint) {
   return "logic_hint_stuck";
 }
 
+std::string LineName(HintAxis axis, int index, int boardHeight, const TextOf& text) {
+  const bool row = axis == HintAxis::Row;
+  std::string name = text(row ? "logic_hint_row" : "logic_hint_column");
+  ReplaceAll(name, "{n}", std::to_string(row ? boardHeight - index : index + 1));
+  return name;
+}
+
 }  // namespace
 
 std::string_view LogicHintRuleName(const LogicHint& hint) {
@@ -53,13 +60,17 @@ std::string_view LogicHintRuleName(const LogicHint& hint) {
 
 std::string LogicHintSentence(const LogicHint& hint, int boardHeight, const std::vector<int>& runs, const TextOf& text) {
   std::string sentence = text(RuleKey(hint));
-  const bool row = hint.axis == HintAxis::Row;
-  std::string line = text(row ? "logic_hint_row" : "logic_hint_column");
-  ReplaceAll(line, "{n}", std::to_string(row ? boardHeight - hint.index : hint.index + 1));
-  ReplaceAll(sentence, "{line}", line);
+  ReplaceAll(sentence, "{line}", LineName(hint.axis, hint.index, boardHeight, text));
   if (hint.runIndex >= 0 && hint.runIndex < static_cast<int>(runs.size())) {
     ReplaceAll(sentence, "{number}", std::to_string(runs[static_cast<std::size_t>(hint.runIndex)]));
   }
+  return sentence;
+}
+
+std::string RefusalSentence(const Refusal& refusal, int boardHeight, const TextOf& text) {
+  if (!refusal.proven) return text("refusal_guess");
+  std::string sentence = text("refusal_line");
+  ReplaceAll(sentence, "{line}", LineName(refusal.axis, refusal.index, boardHeight, text));
   return sentence;
 }
 

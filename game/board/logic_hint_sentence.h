@@ -22,4 +22,7 @@ std::string_view LogicHintRuleName(const LogicHint& hint);
 // hint's line in reading order.
 std::string LogicHintSentence(const LogicHint& hint, int boardHeight, const std::vector<int>& runs, const TextOf& text);
 
+// What is said beside a refused colouring: the line that shows the cell empty, or a guess.
+std::string RefusalSentence(const Refusal& refusal, int boardHeight, const TextOf& text);
+
 }  // namespace Gridlo

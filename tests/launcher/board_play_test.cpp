@@ -11,9 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/gfx/image.h"
-#include "engine/platform/resources.h"
-#include "game/catalogue/chapter_file.h"
+#include "tests/launcher/built_stages.h"
 #include "tests/launcher/run_gridlo.h"
 
 namespace gridlo::testing {
@@ -54,33 +52,9 @@ struct Solved {
 
 // The first 5 x 5 stage after the how-to stage with at least four empty cells.
 Solved FirstSmallStage() {
-  eng::Resources resources{GRIDLO_RESOURCES};
-  std::vector<Gridlo::ChapterText> files;
-  auto listed = resources.ListTexts("JsonFiles/Chapter");
-  if (!listed.ok()) {
-    ADD_FAILURE() << listed.error().message;
-    return {};
-  }
-  for (auto& text : listed.value()) files.push_back({text.name, text.text});
-  Gridlo::CatalogueResult loaded = Gridlo::LoadCatalogue(files);
-  if (!loaded) {
-    ADD_FAILURE() << loaded.error().Summary();
-    return {};
-  }
-  const auto bytes = resources.ReadBytes("TotalPicture.png");
-  const eng::Result<eng::Image> decoded = eng::DecodeImage(bytes.value());
-  if (!decoded) {
-    ADD_FAILURE() << decoded.error().message;
-    return {};
-  }
-  const eng::Image* picture = &decoded.value();
-  for (const JsonClass::StageInfo* stage : loaded.value().stageInfos) {
-    if (stage->uniqueKey == "0" || stage->width != 5 || stage->height != 5) continue;
-    Solved solved{stage->uniqueKey, 5, 5, {}};
-    for (int y = 0; y < 5; ++y) {
-      solved.cells.emplace_back();
-      for (int x = 0; x < 5; ++x) solved.cells.back().push_back(picture->GetPixel(stage->x + x, stage->y + y).a > 0);
-    }
+  for (const BuiltStage& stage : LoadBuiltStages()) {
+    if (stage.key == "0" || stage.width != 5 || stage.height != 5) continue;
+    Solved solved{stage.key, 5, 5, stage.cells};
     if (solved.EmptyCells() >= 4) return solved;
   }
   ADD_FAILURE() << "no 5 x 5 stage in the resources";

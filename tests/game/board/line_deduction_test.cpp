@@ -132,6 +132,13 @@ struct RuleCase {
   int runIndex;
 };
 
+// Test names show the line rather than the case's bytes.
+void PrintTo(const RuleCase& c, std::ostream* out) {
+  *out << "clue";
+  for (int run : c.runs) *out << ' ' << run;
+  *out << " on " << c.line;
+}
+
 class LineDeductionRuleTest : public testing::TestWithParam<RuleCase> {};
 
 TEST_P(LineDeductionRuleTest, NamesTheRuleThatYieldsTheCells) {

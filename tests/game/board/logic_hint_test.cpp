@@ -25,11 +25,13 @@ CellGrid Picture(const std::vector<std::string>& rowsTopFirst) {
 }
 
 struct Fixture {
-  explicit Fixture(CellGrid picture) : solution(std::move(picture)), clues(ComputeLineClues(solution)) {
+  explicit Fixture(CellGrid picture) : solution(std::move(picture)) {
+    const LineClues clues = ComputeLineClues(solution);
     board.height = static_cast<int>(solution.size());
     board.width = static_cast<int>(solution[0].size());
-    board.clues = &clues;
-    board.solution = &solution;
+    for (const LogicDatas& row : clues.rows) board.rowRuns.push_back(RunLengths(row));
+    for (const LogicDatas& column : clues.columns) board.columnRuns.push_back(RunLengths(column));
+    board.solution = solution;
     board.marks.assign(solution.size(), std::vector<LineMark>(solution[0].size(), LineMark::Unknown));
   }
   void Apply(const LogicHint& hint) {
@@ -54,7 +56,6 @@ struct Fixture {
     return true;
   }
   CellGrid solution;
-  LineClues clues;
   HintBoard board;
 };
 
@@ -95,6 +96,26 @@ TEST(LogicHintTest, ADeductionLedAstrayByAWrongMarkIsNeverShown) {
   EXPECT_EQ(hint.axis, HintAxis::Row);
   EXPECT_EQ(hint.index, 1);
   EXPECT_TRUE(hint.cells.empty());
+}
+
+TEST(LogicHintTest, ARefusedColouringNamesTheLineThatLeavesItEmptyOrCallsItAGuess) {
+  // The bottom row "#...." is a 1 already placed: its other cells are empty by the row.
+  Fixture board(Picture({"..#..", ".###.", "#...."}));
+  board.board.marks[0][0] = LineMark::Color;
+  board.board.marks[0][2] = LineMark::Cross;  // the refused colouring, shown as a cross
+  const Refusal byRow = ExplainRefusal(board.board, 2, 0);
+  EXPECT_TRUE(byRow.proven);
+  EXPECT_EQ(byRow.axis, HintAxis::Row);
+  EXPECT_EQ(byRow.index, 0);
+  EXPECT_EQ(byRow.rule, DeductionRule::Complete);
+  // On the empty board nothing yet says the top row's left cell is empty: a guess.
+  Fixture fresh(Picture({"..#..", ".###.", "#...."}));
+  EXPECT_FALSE(ExplainRefusal(fresh.board, 0, 2).proven);
+  // Column 4 holds nothing: its clue alone proves it.
+  const Refusal byColumn = ExplainRefusal(fresh.board, 4, 2);
+  EXPECT_TRUE(byColumn.proven);
+  EXPECT_EQ(byColumn.axis, HintAxis::Column);
+  EXPECT_EQ(byColumn.rule, DeductionRule::Empty);
 }
 
 TEST(LogicHintTest, APictureWithTwoSolutionsLeavesLogicStuck) {
