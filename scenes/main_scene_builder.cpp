@@ -7,13 +7,14 @@
 #include "engine/widgets/image_widget.h"
 #include "engine/widgets/raw_image.h"
 #include "engine/widgets/toast.h"
-#include "game/app/game_mgr.h"
+#include "game/app/canvas_fit_follower.h"
+#include "game/start/game_mgr.h"
 #include "game/app/popup_mgr.h"
 #include "game/app/screen_mgr.h"
 #include "game/catalogue/gpgs_mgr.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/input/setting_controller.h"
-#include "game/sound/main_bgm_controller.h"
+#include "game/ui/main_bgm_controller.h"
 #include "game/sound/sound_mgr.h"
 #include "game/sound/sound_play_list.h"
 #include "game/support/game_facts.h"
@@ -60,6 +61,7 @@ void BuildManagers(eng::Scene& scene, MainSceneParts& parts) {
 void BuildPages(eng::Scene& scene, MainSceneParts& parts) {
   parts.canvas = MakeCanvas(scene, "Canvas");
   auto* screens = parts.canvas->AddComponent<Ubo::ScreenMgr>();
+  parts.canvas->AddComponent<Ubo::CanvasFitFollower>();
   parts.game->screenMgr = screens;
 
   eng::GameObject* background = FullChild(*parts.canvas, "BackGround");
