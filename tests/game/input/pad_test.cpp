@@ -6,7 +6,7 @@
 #include "engine/audio/engine_audio.h"
 #include "engine/core/rect_transform.h"
 #include "game/board/gridlo_checker.h"
-#include "game/board/gridlo_controller.h"
+#include "game/input/gridlo_controller.h"
 #include "game/board/gridlo_renderer.h"
 #include "game/board/logic_group_controller.h"
 #include "game/input/board_keys.h"
@@ -99,6 +99,8 @@ class PadTimingTest : public testing::CatalogueFixture {
     pad->gridloController = board;
     pad->selectedCellGrid = scene.CreateObject("CursorFrame")->AddComponent<SelectedCellGrid>();
     pad->selectedCellGrid->Initialize();
+    pad->oButtonPressChecker = scene.CreateObject("PadO")->AddComponent<PressChecker>();
+    pad->xButtonPressChecker = scene.CreateObject("PadX")->AddComponent<PressChecker>();
     pad->SetUp({catalogue.Width(), catalogue.Height(), catalogue.CellSize(), false});
     right = scene.CreateObject("PadRight")->AddComponent<PadEvent>();
     right->padDir = PadDir::Right;
