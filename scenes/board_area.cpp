@@ -10,6 +10,7 @@
 #include "game/input/selected_cell_grid.h"
 #include "game/input/touch_controller.h"
 #include "game/input/touch_info_image.h"
+#include "game/support/game_facts.h"
 #include "scenes/colors.h"
 #include "scenes/ui_build.h"
 
@@ -17,7 +18,8 @@ namespace scenes {
 namespace {
 
 namespace look {
-constexpr eng::Color kBoard = eng::Color::FromBytes(255, 255, 255);
+constexpr eng::Color kBoard = eng::Color::FromBytes(GameFacts::kEmptyCellColour[0], GameFacts::kEmptyCellColour[1],
+                                                   GameFacts::kEmptyCellColour[2]);
 constexpr eng::Color kLine = eng::Color::FromBytes(52, 48, 66, 90);
 constexpr eng::Color kEdgeLine = eng::Color::FromBytes(52, 48, 66, 205);
 constexpr eng::Color kHighlight = eng::Color::FromBytes(255, 112, 67, 120);

@@ -5,6 +5,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/rect.h"
+#include "engine/widgets/ui_frame.h"
 
 namespace eng {
 namespace {

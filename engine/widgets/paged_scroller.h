@@ -12,7 +12,7 @@
 #include "engine/widgets/event_handlers.h"
 #include "engine/widgets/event_list.h"
 #include "engine/widgets/object_ref.h"
-#include "engine/widgets/ui_frame.h"
+#include "engine/widgets/post_layout.h"
 
 namespace eng {
 

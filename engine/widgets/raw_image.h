@@ -4,12 +4,13 @@
 
 #include <memory>
 
-#include "engine/core/rect.h"
 #include "engine/core/scene_changes.h"
 #include "engine/gfx/texture.h"
 #include "engine/widgets/graphic.h"
 
 namespace eng {
+
+struct Rect;
 
 class RawImage : public Graphic {
  public:
@@ -18,8 +19,8 @@ class RawImage : public Graphic {
     if (texture != texture_) SceneChanges::Note();  // its preferred size may differ
     texture_ = std::move(texture);
   }
-  Rect uvRect() const { return uvRect_; }
-  void SetUvRect(Rect uv) { ChangeField(uvRect_, uv); }
+  Rect uvRect() const;
+  void SetUvRect(const Rect& uv);
 
   // Resizes the rectangle to the shown part of the texture in pixels.
   void SetNativeSize();
@@ -29,7 +30,10 @@ class RawImage : public Graphic {
 
  private:
   std::shared_ptr<Texture> texture_;
-  Rect uvRect_{0, 0, 1, 1};
+  // The UV rectangle as its corner and size, so that files with a raw image need not
+  // compile the rectangle's header.
+  Vec2 uvMin_{0, 0};
+  Vec2 uvSize_{1, 1};
 };
 
 }  // namespace eng

@@ -8,7 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/vec.h"
-#include "engine/widgets/ui_frame.h"
+#include "engine/widgets/post_layout.h"
 
 namespace eng {
 

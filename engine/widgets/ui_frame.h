@@ -10,6 +10,7 @@
 
 #include "engine/core/rect.h"
 #include "engine/core/vec.h"
+#include "engine/widgets/post_layout.h"
 
 namespace eng {
 
@@ -19,14 +20,6 @@ class GameObject;
 class Graphic;
 class LayoutGroup;
 class RectMask;
-
-// Components that must act once the layout of their canvas is known (a pager keeping its
-// content on the current page, for example).
-class IPostLayout {
- public:
-  virtual ~IPostLayout() = default;
-  virtual void AfterLayout() = 0;
-};
 
 struct UiClip {
   const RectMask* mask = nullptr;

@@ -14,6 +14,10 @@
 
 namespace GameFacts {
 
+// The board's ground, which an empty cell shows: white. Picture colours are held to a
+// contrast against it.
+inline constexpr std::array<unsigned char, 3> kEmptyCellColour = {255, 255, 255};
+
 // Chapter indexes 0 to 10; the stage list treats index 10 as the last chapter.
 inline constexpr int kChapterCount = 11;
 

@@ -1,6 +1,7 @@
 #include "game/ui/big_stage_button.h"
 
 #include "engine/tween/shortcuts.h"
+#include "engine/widgets/raw_image.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/support/expansion_method.h"
 #include "game/support/localization_mgr.h"

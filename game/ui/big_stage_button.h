@@ -6,10 +6,13 @@
 
 #include "engine/core/prefab.h"
 #include "engine/widgets/canvas_group.h"
-#include "engine/widgets/raw_image.h"
 #include "engine/widgets/text.h"
 #include "game/ui/stage_button.h"
 #include "game/ui/stage_list_layout.h"
+
+namespace eng {
+class RawImage;
+}  // namespace eng
 
 class BigStageButton : public eng::Component {
  public:

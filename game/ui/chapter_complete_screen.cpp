@@ -2,6 +2,7 @@
 
 #include "engine/tween/shortcuts.h"
 #include "engine/tween/tweens.h"
+#include "engine/widgets/raw_image.h"
 #include "game/app/popup_mgr.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/storage_controller.h"

@@ -7,9 +7,12 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/graphic.h"
-#include "engine/widgets/raw_image.h"
 #include "engine/widgets/text.h"
 #include "game/app/game_screen.h"
+
+namespace eng {
+class RawImage;
+}  // namespace eng
 
 namespace Ubo {
 

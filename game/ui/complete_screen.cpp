@@ -7,6 +7,8 @@
 #include "game/support/localization_mgr.h"
 #include "game/ui/page_flow.h"
 
+#include "engine/widgets/raw_image.h"
+
 namespace Ubo {
 
 eng::Vec2 CompleteScreen::ImageSize(int width, int height) {

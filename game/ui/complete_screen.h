@@ -4,9 +4,12 @@
 #pragma once
 
 #include "engine/core/vec.h"
-#include "engine/widgets/raw_image.h"
 #include "engine/widgets/text.h"
 #include "game/app/game_screen.h"
+
+namespace eng {
+class RawImage;
+}  // namespace eng
 
 namespace Ubo {
 

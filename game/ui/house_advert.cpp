@@ -6,6 +6,8 @@
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/support/localization_mgr.h"
 
+#include "engine/widgets/raw_image.h"
+
 int HouseAdvert::ChapterAt(float seconds, int chapterCount) {
   if (chapterCount <= 0) return -1;
   return static_cast<int>(std::floor(std::max(seconds, 0.0f) / CHAPTER_SECONDS)) % chapterCount;

@@ -10,8 +10,11 @@
 #include "engine/core/game_object.h"
 #include "engine/services/scheduled_advert_service.h"
 #include "engine/widgets/image_widget.h"
-#include "engine/widgets/raw_image.h"
 #include "engine/widgets/text.h"
+
+namespace eng {
+class RawImage;
+}  // namespace eng
 
 class HouseAdvert : public eng::Component {
  public:

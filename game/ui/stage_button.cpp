@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/tween/shortcuts.h"
+#include "engine/widgets/raw_image.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/support/expansion_method.h"
 #include "game/support/localization_mgr.h"

@@ -10,9 +10,12 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/graphic.h"
-#include "engine/widgets/raw_image.h"
 #include "engine/widgets/text.h"
 #include "game/catalogue/json_class.h"
+
+namespace eng {
+class RawImage;
+}  // namespace eng
 
 class BigStageButton;
 

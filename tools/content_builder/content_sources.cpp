@@ -5,10 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "game/support/game_facts.h"
 #include "tools/content_builder/content_error.h"
 #include "tools/content_builder/content_rules_check.h"
 #include "tools/content_builder/text_file.h"
 #include "tools/content_builder/text_grid.h"
+#include "tools/nonogram/colour_contrast.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -71,7 +73,7 @@ void CheckStageSize(int width, int height, const std::string& where) {
 // Names the chapter file as well as the picture, so a mistyped path is easy to find.
 Image LoadPictureFor(const std::string& picturesDir, const std::string& picture, const std::string& where) {
   try {
-    return LoadPicture((fs::path(picturesDir) / picture).string());
+    return DarkenedForTheBoard(LoadPicture((fs::path(picturesDir) / picture).string()));
   } catch (const ContentError& e) {
     throw ContentError(where, e.what());
   }
@@ -136,6 +138,19 @@ bool IsDecimal(const std::string& s) {
 }
 
 }  // namespace
+
+Image DarkenedForTheBoard(Image picture) {
+  const nonogram::Rgb ground{GameFacts::kEmptyCellColour[0], GameFacts::kEmptyCellColour[1],
+                             GameFacts::kEmptyCellColour[2]};
+  for (int row = 0; row < picture.Height(); ++row)
+    for (int x = 0; x < picture.Width(); ++x) {
+      Rgba& cell = picture.At(x, row);
+      if (cell.a == 0) continue;
+      const nonogram::Rgb dark = nonogram::DarkenedToContrast({cell.r, cell.g, cell.b}, ground, nonogram::kMinCellContrast);
+      cell = {dark.r, dark.g, dark.b, cell.a};
+    }
+  return picture;
+}
 
 bool IsAllowedStageSide(int side) {
   return side >= kMinStageSide && side <= kMaxStageSide && side % 5 == 0;

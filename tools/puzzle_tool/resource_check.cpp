@@ -7,6 +7,7 @@
 #include "tools/nonogram/picture.h"
 #include "tools/puzzle_tool/catalogue.h"
 #include "tools/puzzle_tool/catalogue_rules.h"
+#include "tools/puzzle_tool/colour_rules.h"
 #include "tools/puzzle_tool/resource_file_rules.h"
 #include "tools/puzzle_tool/sound_level_rules.h"
 #include "tools/puzzle_tool/stage_name_rules.h"
@@ -67,6 +68,7 @@ CheckReport CheckResources(const std::filesystem::path& resourceDir) {
   }
   CheckCatalogueRules(catalogue, total, faults);
   CheckStageNames(resourceDir, catalogue, faults);
+  CheckPictureColours(resourceDir, catalogue, faults);
   CheckLocalization(resourceDir, faults);
   CheckChapterPictures(resourceDir, static_cast<int>(catalogue.chapters.size()), faults);
   CheckEffects(resourceDir, faults);

@@ -8,6 +8,7 @@
 
 #include "engine/app/automation_script.h"
 #include "engine/app/script_runner.h"
+#include "engine/core/rect.h"
 #include "engine/platform/sdl_events.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/event_trigger.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/rect.h"
 #include "engine/core/vec.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/event_system.h"

@@ -1,6 +1,8 @@
 // The stage play controller's input state with the real board area: a stroke, a second
 // finger turning it into a pinch, and a pause that drops a stroke in progress.
+#include "engine/core/rect.h"
 #include "engine/core/rect_transform.h"
+#include "engine/core/vec.h"
 #include "game/input/picture_scroll_area.h"
 #include "game/input/touch_controller.h"
 #include "tests/game/board/board_fixture.h"

@@ -1,6 +1,8 @@
 // Strokes on the real play page that go beyond the visible board: released over the
 // clues, and dragged past the edge of a zoomed board until it has scrolled to its end.
+#include "engine/core/rect.h"
 #include "engine/core/rect_transform.h"
+#include "engine/core/vec.h"
 #include "game/input/picture_scroll_area.h"
 #include "game/input/touch_controller.h"
 #include "tests/game/board/board_fixture.h"

@@ -7,6 +7,7 @@
 #include "engine/tween/engine_tweens.h"
 #include "engine/widgets/raw_image.h"
 #include "engine/widgets/toast.h"
+#include "engine/widgets/ui_frame.h"
 #include "game/app/popup_mgr.h"
 #include "game/app/screen_mgr.h"
 #include "game/catalogue/storage_controller.h"
