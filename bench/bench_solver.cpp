@@ -1,13 +1,17 @@
-// Solver speed on generated pictures. "Shapes" are smoothed noise, which reads like stage
-// art and is often solvable by lines; "by lines" keeps only those, the cost of checking a
-// stage; "noise" is raw 50 % noise, mostly with several solutions, which makes the search
-// work.
+// Solver speed on generated pictures (bench/bench_pictures.h). "Shapes" are smoothed noise,
+// which reads like stage art and is often solvable by lines; "by lines" keeps only those,
+// the cost of checking a stage; "noise" is raw 50 % noise, mostly with several solutions,
+// which makes the search work. Lines are timed by the method Solve picks (bit masks up to
+// 254 cells) beside the tables, the general method and the yardstick; the large puzzles
+// (50 x 70 to 80 x 80) are timed whole, and bench_puzzle_tool times the same puzzles against
+// another solver's program when one is given.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <random>
 #include <vector>
 
+#include "bench/bench_pictures.h"
 #include "tools/nonogram/line_solver.h"
 #include "tools/nonogram/puzzle.h"
 #include "tools/nonogram/solver.h"
@@ -20,40 +24,9 @@ using nonogram::Cell;
 constexpr int kPuzzlesPerSize = 32;
 
 Board NoisePicture(std::mt19937& random, int side, int percentFilled) {
-  Board board(side, side);
-  std::uniform_int_distribution<int> percent(0, 99);
-  for (int row = 0; row < side; ++row) {
-    for (int column = 0; column < side; ++column) {
-      board.Set(column, row, percent(random) < percentFilled ? Cell::Filled : Cell::Empty);
-    }
-  }
-  return board;
+  return bench::NoisePicture(random, side, side, percentFilled);
 }
-
-// Majority of the 3 x 3 neighbourhood, twice: blobs with holes, like small pixel art.
-Board ShapePicture(std::mt19937& random, int side) {
-  Board board = NoisePicture(random, side, 55);
-  for (int round = 0; round < 2; ++round) {
-    Board next = board;
-    for (int row = 0; row < side; ++row) {
-      for (int column = 0; column < side; ++column) {
-        int filled = 0;
-        for (int dy = -1; dy <= 1; ++dy) {
-          for (int dx = -1; dx <= 1; ++dx) {
-            const int x = column + dx;
-            const int y = row + dy;
-            if (x >= 0 && y >= 0 && x < side && y < side && board.At(x, y) == Cell::Filled) {
-              ++filled;
-            }
-          }
-        }
-        next.Set(column, row, filled >= 5 ? Cell::Filled : Cell::Empty);
-      }
-    }
-    board = next;
-  }
-  return board;
-}
+Board ShapePicture(std::mt19937& random, int side) { return bench::ShapePicture(random, side, side); }
 
 enum class Kind { Shapes, ShapesSolvedByLines, Noise };
 
@@ -97,7 +70,8 @@ std::vector<LineCase> LineCases(int length) {
   return cases;
 }
 
-void BM_LineSolve(benchmark::State& state) {
+template <bool ByTables>
+void LineSolveEach(benchmark::State& state) {
   const std::vector<LineCase> cases = LineCases(static_cast<int>(state.range(0)));
   nonogram::LineSolver solver;
   std::vector<Cell> work;
@@ -106,9 +80,27 @@ void BM_LineSolve(benchmark::State& state) {
     const LineCase& line = cases[next];
     next = (next + 1) % cases.size();
     work = line.cells;
-    benchmark::DoNotOptimize(solver.Solve(line.clue, work));
+    if constexpr (ByTables) {
+      benchmark::DoNotOptimize(solver.SolveByTables(line.clue, work));
+    } else {
+      benchmark::DoNotOptimize(solver.Solve(line.clue, work));
+    }
   }
-  state.SetLabel("time per line");
+  state.SetLabel(ByTables ? "time per line, tables" : "time per line");
+}
+void BM_LineSolve(benchmark::State& state) { LineSolveEach<false>(state); }
+void BM_LineSolveByTables(benchmark::State& state) { LineSolveEach<true>(state); }
+
+// One large puzzle, solved whole: its verdict, probes and guesses.
+void BM_SolveLarge(benchmark::State& state, const nonogram::Puzzle& puzzle) {
+  nonogram::SolveReport report;
+  for (auto _ : state) {
+    report = nonogram::Solve(puzzle);
+    benchmark::DoNotOptimize(report.verdict);
+  }
+  state.counters["probes"] = static_cast<double>(report.probes);
+  state.counters["branches"] = static_cast<double>(report.branches);
+  state.SetLabel(std::string(nonogram::VerdictName(report.verdict)));
 }
 
 void SolveEach(benchmark::State& state, Kind kind) {
@@ -142,7 +134,16 @@ void BM_SolveNoise(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LineSolve)->DenseRange(10, 30, 5);
+BENCHMARK(BM_LineSolve)->DenseRange(10, 30, 5)->Arg(50)->Arg(70)->Arg(80)->Arg(100);
+BENCHMARK(BM_LineSolveByTables)->Arg(30)->Arg(70)->Arg(80)->Arg(100);
 BENCHMARK(BM_SolveByLines)->DenseRange(10, 30, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SolveShapes)->DenseRange(10, 30, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SolveNoise)->DenseRange(10, 30, 5)->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const bool kLargeRegistered = [] {
+  static const std::vector<bench::LargePuzzle> puzzles = bench::LargePuzzles();
+  for (const bench::LargePuzzle& large : puzzles)
+    benchmark::RegisterBenchmark(("BM_SolveLarge/" + large.name).c_str(), BM_SolveLarge, large.puzzle)
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();

@@ -34,7 +34,8 @@ class GlyphAtlas {
   static constexpr int kMaxPageSide = 2048;
 
   // Stores a coverage bitmap (`width` × `height` bytes, top row first, as
-  // rasterisers produce it) as white pixels whose alpha is the coverage.
+  // rasterisers produce it); the page's texture shows it as white pixels whose alpha is
+  // the coverage.
   // Nothing when the bitmap is larger than a page.
   std::optional<AtlasSlot> Add(int width, int height, std::span<const std::uint8_t> coverage);
 
@@ -45,7 +46,11 @@ class GlyphAtlas {
   const Texture& Page(std::size_t index) const { return *pages_[index].texture; }
 
  private:
+  // A page keeps one byte of coverage a pixel, top row first as pictures are in memory; its texture makes the
+  // white pixels whose alpha is that coverage only to upload them, and the renderer lets
+  // them go again, so a page costs a quarter of its colour picture between uploads.
   struct PageData {
+    std::shared_ptr<std::vector<std::uint8_t>> coverage;
     std::unique_ptr<Texture> texture;
     ShelfPacker packer;
     bool dirty = false;

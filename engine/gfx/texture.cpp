@@ -85,6 +85,11 @@ bool Texture::SetPixels(int x, int y, int width, int height, std::span<const Col
   return true;
 }
 
+void Texture::SourceChanged() {
+  if (source_) pixels_ = Image();
+  Apply();
+}
+
 void Texture::Apply() {
   ++uploadCount_;
   ++contentVersion_;

@@ -72,6 +72,9 @@ class Texture {
 
   // Marks the current pixels for upload; the next draw sends them to the GPU.
   void Apply();
+  // What the source makes has changed (a glyph page that keeps its own coverage): pixels
+  // made before are dropped, and the next draw makes and uploads them again.
+  void SourceChanged();
 
   // How many times Apply() was called: the uploads the game asked for.
   std::uint64_t UploadCount() const { return uploadCount_; }

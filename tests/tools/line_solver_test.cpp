@@ -158,12 +158,15 @@ TEST(LineSolverTest, MatchesEnumerationOfAllFillings) {
   }
 }
 
-// Lines too long to enumerate: the two methods must agree, up to the longest line the masks
-// take; beyond it Solve falls back to the tables.
+// Lines too long to enumerate: the two methods must agree, on one, two and four words of
+// masks and across the word boundaries; beyond the longest line the masks take, Solve falls
+// back to the tables.
 TEST(LineSolverTest, MethodsAgreeOnLongLines) {
   std::mt19937 random(99);
+  int answered = 0;
   for (int trial = 0; trial < 2000; ++trial) {
-    const auto n = static_cast<std::size_t>(30 + trial % 33);  // 30 to kMaskLineLimit
+    // 30 to 70 (one and two words), then every length up to kMaskLineLimit.
+    const auto n = static_cast<std::size_t>(trial < 1000 ? 30 + trial % 41 : 30 + trial % 225);
     Clue clue;
     std::size_t used = 0;
     while (used < n) {
@@ -173,9 +176,23 @@ TEST(LineSolverTest, MethodsAgreeOnLongLines) {
       used += static_cast<std::size_t>(length) + 1 + random() % 3;
     }
     std::vector<Cell> line(n, Cell::Unknown);
-    for (Cell& c : line) {
-      const auto roll = random() % 10;
-      c = roll == 0 ? Cell::Filled : roll == 1 ? Cell::Empty : Cell::Unknown;
+    if (trial % 2 == 0) {
+      // Random known cells: mostly lines no placement fits.
+      for (Cell& c : line) {
+        const auto roll = random() % 10;
+        c = roll == 0 ? Cell::Filled : roll == 1 ? Cell::Empty : Cell::Unknown;
+      }
+    } else {
+      // A third of the cells of a placement of the clue: a line with an answer to find.
+      std::size_t at = random() % 3;
+      for (int length : clue) {
+        for (int i = 0; i < length && at < n; ++i, ++at) line[at] = Cell::Filled;
+        at += 1 + random() % 2;
+      }
+      for (Cell& c : line) {
+        if (c == Cell::Unknown) c = Cell::Empty;
+        if (random() % 3 != 0) c = Cell::Unknown;
+      }
     }
     std::vector<Cell> byTables = line;
     std::vector<Cell> byMasks = line;
@@ -183,12 +200,19 @@ TEST(LineSolverTest, MethodsAgreeOnLongLines) {
     const LineOutcome masks = nonogram::LineSolver::SolveByMasks(clue, byMasks);
     ASSERT_EQ(tables.consistent, masks.consistent) << Text(line);
     ASSERT_EQ(Text(byTables), Text(byMasks)) << Text(line);
+    answered += tables.consistent && tables.changed ? 1 : 0;
   }
-  static_assert(nonogram::kMaskLineLimit == 62);
-  std::vector<Cell> longLine(100, Cell::Unknown);
+  EXPECT_GT(answered, 500) << "too few lines with cells to find";
+  static_assert(nonogram::kMaskLineLimit == 254);
   nonogram::LineSolver solver;
-  ASSERT_TRUE(solver.Solve(Clue{60, 39}, longLine).consistent);
-  EXPECT_EQ(Text(longLine), std::string(60, '#') + "." + std::string(39, '#'));
+  for (const auto& [clue, expected] : {std::pair{Clue{60, 39}, std::string(60, '#') + "." + std::string(39, '#')},
+                                       std::pair{Clue{200, 99}, std::string(200, '#') + "." + std::string(99, '#')}}) {
+    std::vector<Cell> line(expected.size(), Cell::Unknown);
+    ASSERT_TRUE(solver.Solve(clue, line).consistent);
+    EXPECT_EQ(Text(line), expected);
+  }
+  std::vector<Cell> tooLong(300, Cell::Unknown);
+  EXPECT_FALSE(nonogram::LineSolver::SolveByMasks(Clue{1}, tooLong).consistent) << "the masks took a line they cannot hold";
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ struct LineOutcome {
   bool changed = false;    // whether any unknown cell became known
 };
 
-// The longest line the bit-mask method takes: positions 0 to n and a carry bit fit in 64.
-inline constexpr std::size_t kMaskLineLimit = 62;
+// The longest line the bit-mask method takes: positions 0 to n and a carry bit fit in four
+// 64-bit words (lines of up to 62 cells take one word, up to 126 two).
+inline constexpr std::size_t kMaskLineLimit = 254;
 
 // Whether the runs, each at least 1 long, fit in n cells with gaps between them; the
 // solvers answer "inconsistent" for any other clue without looking at the cells.
@@ -32,7 +33,8 @@ class LineSolver {
 
   // The same reasoning over tables, for lines of any length.
   LineOutcome SolveByTables(std::span<const int> clue, std::span<Cell> line);
-  // The same reasoning on 64-bit masks, for lines of up to kMaskLineLimit cells.
+  // The same reasoning on bit masks of one to four 64-bit words, for lines of up to
+  // kMaskLineLimit cells.
   static LineOutcome SolveByMasks(std::span<const int> clue, std::span<Cell> line);
 
  private:

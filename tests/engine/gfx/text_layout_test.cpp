@@ -318,6 +318,45 @@ TEST(GlyphAtlasGrowth, ManyGlyphsAddPagesAndOldGlyphsStayPut) {
   }
 }
 
+// A page holds one byte a pixel; its white picture with that alpha is made only for the
+// upload and let go after it, and made again with every glyph added since.
+TEST(GlyphAtlasGrowth, APageKeepsCoverageAndMakesItsPictureForEachUpload) {
+  GlyphAtlas atlas;
+  const std::vector<std::uint8_t> first = {10, 20, 30,  //
+                                           40, 50, 60};
+  const auto a = atlas.Add(3, 2, first);
+  ASSERT_TRUE(a);
+  atlas.ApplyChanges();
+  const Texture& page = *a->page;
+  EXPECT_TRUE(page.HasSource());
+  auto expectGlyph = [&](const AtlasSlot& slot, const std::vector<std::uint8_t>& coverage) {
+    const Image& pixels = page.Pixels();
+    for (int row = 0; row < slot.pixels.height; ++row)
+      for (int column = 0; column < slot.pixels.width; ++column) {
+        const std::uint8_t alpha = coverage[static_cast<std::size_t>(row * slot.pixels.width + column)];
+        // The bitmap's first row is its top row.
+        EXPECT_EQ(pixels.GetPixel(slot.pixels.x + column, slot.pixels.y + slot.pixels.height - 1 - row),
+                  (Rgba8{255, 255, 255, alpha}))
+            << column << "," << row;
+      }
+  };
+  expectGlyph(*a, first);
+  EXPECT_EQ(page.GetPixel(a->pixels.x + 3, a->pixels.y).a, 0.0f) << "beside the glyph is clear";
+  page.ReleasePixels();  // as a renderer does once its copy is up to date
+  EXPECT_FALSE(page.HoldsPixels());
+
+  const std::vector<std::uint8_t> second(4 * 4, 255);
+  const auto b = atlas.Add(4, 4, second);
+  ASSERT_TRUE(b);
+  ASSERT_EQ(b->page, a->page);
+  expectGlyph(*b, second);  // read before the upload, as the content builder does
+  const std::uint64_t version = page.ContentVersion();
+  atlas.ApplyChanges();
+  EXPECT_GT(page.ContentVersion(), version);
+  expectGlyph(*a, first);
+  expectGlyph(*b, second);
+}
+
 TEST(GlyphAtlasGrowth, AGlyphLargerThanAPageGetsAPageOfItsOwnSize) {
   GlyphAtlas atlas;
   const std::vector<std::uint8_t> small(10 * 10, 200);
