@@ -15,7 +15,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_check
                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: deps build test test-release test-asan test-tsan test-web web serve run bench screenshots docs-pictures clean fuzz install
+.PHONY: deps build test test-release test-asan test-tsan test-web web serve run bench bench-web screenshots docs-pictures clean fuzz install
 
 deps:
 	@bash scripts/install-deps.sh
@@ -69,6 +69,11 @@ fuzz: deps
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# A first visit to the browser build on a slow phone (4x CPU slowdown, throttled network):
+# bytes and seconds until the opening page takes a touch.
+bench-web: web
+	/usr/bin/python3 bench/web_first_visit.py --dir $(WEB_BUILD)
 
 # Every page and popup in three languages at 540x960, 720x1280 and 1080x2340.
 screenshots: build

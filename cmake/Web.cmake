@@ -52,4 +52,5 @@ set_target_properties(PkgConfig::STB PROPERTIES
 # Desktop sources that engine/web/ replaces.
 set(GRIDLO_WEB_REPLACED
   engine/services/background_worker.cpp
-  engine/app/run_loop.cpp)
+  engine/app/run_loop.cpp
+  engine/platform/platform_offers.cpp)

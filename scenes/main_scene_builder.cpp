@@ -7,6 +7,7 @@
 #include "engine/widgets/image_widget.h"
 #include "engine/widgets/raw_image.h"
 #include "engine/widgets/toast.h"
+#include "game/app/canvas_fit_follower.h"
 #include "game/app/game_mgr.h"
 #include "game/app/popup_mgr.h"
 #include "game/app/screen_mgr.h"
@@ -60,6 +61,7 @@ void BuildManagers(eng::Scene& scene, MainSceneParts& parts) {
 void BuildPages(eng::Scene& scene, MainSceneParts& parts) {
   parts.canvas = MakeCanvas(scene, "Canvas");
   auto* screens = parts.canvas->AddComponent<Ubo::ScreenMgr>();
+  parts.canvas->AddComponent<Ubo::CanvasFitFollower>();
   parts.game->screenMgr = screens;
 
   eng::GameObject* background = FullChild(*parts.canvas, "BackGround");

@@ -6,6 +6,7 @@
 #include "engine/services/video_player.h"
 #include "engine/widgets/image_widget.h"
 #include "engine/widgets/text.h"
+#include "game/app/canvas_fit_follower.h"
 #include "game/app/splash_scene.h"
 #include "scenes/colors.h"
 #include "scenes/ui_build.h"
@@ -53,6 +54,7 @@ void Build(eng::Scene& scene) {
     name->SetColor(ink);
   };
   root->AddComponent<SplashScene>()->videoPlayer = video;
+  root->AddComponent<Ubo::CanvasFitFollower>();
 }
 
 }  // namespace

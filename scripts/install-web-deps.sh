@@ -10,7 +10,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 deps="$(realpath -m "${1:-$root/build-web/deps}")"
 prefix="$deps/prefix"
 
-packages=(emscripten dpkg-dev chromium python3-websockets fonttools nlohmann-json3-dev libstb-dev)
+packages=(emscripten dpkg-dev chromium python3-websockets fonttools nlohmann-json3-dev libstb-dev brotli optipng)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

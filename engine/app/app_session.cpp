@@ -67,6 +67,9 @@ Status RegisterFonts(FontRegistry& fonts) {
   if (shipped) {
     Status registered = fonts.RegisterCjkCollection(shipped.value());
     if (registered) {
+      // A system without its own copy (a browser) simply has no spares.
+      std::error_code ec;
+      if (!std::filesystem::exists(kSystemCjkFontPath, ec)) return registered;
       if (Status spares = fonts.RegisterCjkSpares(std::filesystem::path(kSystemCjkFontPath)); !spares)
         Log::Info("Fonts: no spare faces (" + spares.error().message + ")");
       return registered;

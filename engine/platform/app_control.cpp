@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL_error.h>
 #include <SDL2/SDL_misc.h>
-#include <SDL2/SDL_video.h>
 
 #include <signal.h>
 
@@ -86,16 +85,5 @@ void QuitOnTerminationSignals() {
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGINT, &action, nullptr);
 }
-
-namespace {
-bool g_keptAwake = false;
-}  // namespace
-
-void KeepScreenAwake() {
-  g_keptAwake = true;
-  SDL_DisableScreenSaver();
-}
-
-bool IsScreenKeptAwake() { return g_keptAwake; }
 
 }  // namespace eng

@@ -19,8 +19,13 @@ Status OpenAddress(std::string_view url);
 using AddressOpener = std::function<Status(const std::string& url)>;
 AddressOpener SetAddressOpener(AddressOpener opener);
 
-// The screen stays on while the game runs (a phone would otherwise dim it).
-void KeepScreenAwake();
+// Whether the game has a store page to be rated on here: a browser page has none.
+bool HasStorePage();
+
+// Whether the screen stays on (a phone would otherwise dim it while the player thinks): the
+// game asks for it on the play page. A browser holds a wake lock, which it lets go while the
+// page is hidden and the page asks for again when it shows.
+void KeepScreenAwake(bool awake);
 bool IsScreenKeptAwake();
 
 // Asks the main loop to end after the current frame.

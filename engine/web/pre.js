@@ -107,7 +107,42 @@ document.addEventListener('visibilitychange', function () {
 });
 window.addEventListener('pagehide', gridloPageHidden);
 
-// Browsers start sound suspended and let only some events resume it.
+// Browsers start sound suspended and let only some events resume it; until the player's first
+// touch, a try to resume it or to start a sound only fills the console with refusals. So
+// until then sounds wait (the context's clock stands still while suspended, so they start
+// on time), and resuming is left to the events below.
+(function () {
+  if (typeof AudioContext === 'undefined' || typeof AudioBufferSourceNode === 'undefined') return;
+  var activation = navigator.userActivation;
+  if (!activation) return;
+  var refused = function (context) { return context.state !== 'running' && !activation.hasBeenActive; };
+  var resume = AudioContext.prototype.resume;
+  AudioContext.prototype.resume = function () {
+    return refused(this) ? Promise.resolve() : resume.apply(this, arguments);
+  };
+  var start = AudioBufferSourceNode.prototype.start, stop = AudioBufferSourceNode.prototype.stop;
+  AudioBufferSourceNode.prototype.start = function () {
+    if (!refused(this.context)) return start.apply(this, arguments);
+    var node = this, args = arguments, context = this.context;
+    node.gridloWaiting = true;
+    context.addEventListener('statechange', function started() {
+      if (context.state !== 'running') return;
+      context.removeEventListener('statechange', started);
+      if (node.gridloWaiting) {
+        node.gridloWaiting = false;
+        start.apply(node, args);
+      }
+    });
+  };
+  AudioBufferSourceNode.prototype.stop = function () {
+    if (this.gridloWaiting) {
+      this.gridloWaiting = false;
+      return;
+    }
+    return stop.apply(this, arguments);
+  };
+})();
+
 function gridloResumeAudio() {
   if (typeof AL === 'undefined' || !AL.currentCtx) return;
   var context = AL.currentCtx.audioCtx;
@@ -116,3 +151,92 @@ function gridloResumeAudio() {
 ['touchend', 'pointerup', 'click', 'keydown'].forEach(function (type) {
   window.addEventListener(type, gridloResumeAudio, true);
 });
+
+// Sound stops with the page: a hidden tab keeps no music playing, and showing it again
+// resumes it (if the player had let it start).
+var gridloSoundWasRunning = false;
+function gridloAudioContext() {
+  return typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx : null;
+}
+document.addEventListener('visibilitychange', function () {
+  var context = gridloAudioContext();
+  if (!context) return;
+  if (document.visibilityState === 'hidden') {
+    gridloSoundWasRunning = context.state === 'running';
+    if (gridloSoundWasRunning) context.suspend();
+  } else if (gridloSoundWasRunning) {
+    context.resume();
+  }
+});
+
+// The screen stays on while the game asks for it (the play page): a wake lock, which the
+// browser drops whenever the page is hidden, so it is asked for again when it shows.
+var gridloWakeWanted = false;
+var gridloWakeLock = null;
+function gridloHoldScreen() {
+  if (!gridloWakeWanted || gridloWakeLock || document.visibilityState !== 'visible') return;
+  if (!('wakeLock' in navigator)) return;
+  gridloWakeLock = 'asking';
+  navigator.wakeLock.request('screen').then(function (lock) {
+    gridloWakeLock = lock;
+    lock.addEventListener('release', function () { if (gridloWakeLock === lock) gridloWakeLock = null; });
+    if (!gridloWakeWanted) gridloReleaseScreen();
+  }, function (error) {
+    gridloWakeLock = null;
+    console.info('Gridlo: the screen may dim while playing: ' + error.message);
+  });
+}
+function gridloReleaseScreen() {
+  var lock = gridloWakeLock;
+  if (!lock || lock === 'asking') return;
+  gridloWakeLock = null;
+  lock.release();
+}
+Module['gridloKeepScreenAwake'] = function (awake) {
+  gridloWakeWanted = awake;
+  if (awake) gridloHoldScreen(); else gridloReleaseScreen();
+};
+document.addEventListener('visibilitychange', gridloHoldScreen);
+
+// The phone's back gesture is the game's back key: the page keeps one history entry of its
+// own above where it was opened, and going back from it reaches the game, which puts the
+// entry back. Only when the game itself ends does the page go back for real.
+// A reload keeps the entry it was on: after one, the page may already be on its own entry.
+var gridloBackGuard = !!(history.state && history.state.gridlo === 'back');
+function gridloGuardBack() {
+  if (gridloBackGuard) return;
+  gridloBackGuard = true;
+  history.pushState({ gridlo: 'back' }, '');
+}
+// Browsers skip history entries made without the player's touch, so the entry is made on
+// the first one.
+['pointerup', 'touchend', 'keydown'].forEach(function (type) {
+  window.addEventListener(type, function () { if (runtimeInitialized) gridloGuardBack(); }, true);
+});
+window.addEventListener('popstate', function () {
+  if (!gridloBackGuard || !runtimeInitialized) return;
+  gridloBackGuard = false;
+  Module['_gridlo_back_key']();
+  gridloGuardBack();
+});
+// A page being closed or left also ends the run (SDL hears the browser's beforeunload): then
+// the browser is already going somewhere, and the page must not send it back.
+var gridloUnloading = false;
+window.addEventListener('beforeunload', function () { gridloUnloading = true; });
+window.addEventListener('pagehide', function () { gridloUnloading = true; });
+// A page the browser kept frozen and shows again (going back to it) holds a game older than
+// what was saved since, by another visit: it starts again from the saved files instead.
+window.addEventListener('pageshow', function (event) {
+  gridloUnloading = false;
+  if (event.persisted) location.reload();
+});
+window['gridloIsUnloading'] = function () { return gridloUnloading; };
+window['gridloLeavePage'] = function () {
+  gridloPageHidden();
+  if (gridloBackGuard) {
+    gridloBackGuard = false;
+    history.go(-2);
+  } else {
+    history.back();
+  }
+};

@@ -16,11 +16,17 @@ std::unique_ptr<AppSession>& Running() {
   return session;
 }
 
+// The page decides what an ended run leaves behind (engine/web/shell.html): a page cannot
+// close itself, and a black canvas would look frozen.
+EM_JS(void, TellPageGameEnded, (int exitCode), {
+  if (Module['onGameEnded']) Module['onGameEnded'](exitCode);
+});
+
 void StepFrame(void*) {
   if (!Running()) return;
   if (!Running()->Step()) {
     emscripten_cancel_main_loop();
-    Running()->Finish();
+    TellPageGameEnded(Running()->Finish());
   }
 }
 
@@ -51,6 +57,14 @@ EMSCRIPTEN_KEEPALIVE void gridlo_page_hidden() {
 
 EMSCRIPTEN_KEEPALIVE void gridlo_page_shown() {
   if (eng::Running()) eng::Running()->Post(eng::InputEvent{eng::AppEvent::Resume});
+}
+
+// The phone's back gesture, which the page turns into the game's back key.
+EMSCRIPTEN_KEEPALIVE void gridlo_back_key() {
+  auto& session = eng::Running();
+  if (!session) return;
+  session->Post(eng::KeyEvent{eng::Key::Back, true});
+  session->Post(eng::KeyEvent{eng::Key::Back, false});
 }
 
 // The state dump as JSON text, for the browser test. Valid until the next call.

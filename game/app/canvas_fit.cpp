@@ -13,7 +13,7 @@ float CanvasMatchForScreen(float widthPixels, float heightPixels) {
 void FitCanvasScalersToScreen() {
   const eng::Vec2 screen = eng::Engine::Current().ScreenSize();
   const float match = CanvasMatchForScreen(screen.x, screen.y);
-  for (eng::CanvasScaler* scaler : eng::Engine::Current().FindObjectsOfType<eng::CanvasScaler>())
+  for (eng::CanvasScaler* scaler : eng::Engine::Current().FindObjectsOfType<eng::CanvasScaler>(true))
     scaler->SetMatchWidthOrHeight(match);
 }
 

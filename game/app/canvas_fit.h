@@ -8,7 +8,8 @@ namespace Ubo {
 // single precision as height * 0.0625 * 9, so an exact 9:16 screen scales by width.
 float CanvasMatchForScreen(float widthPixels, float heightPixels);
 
-// Gives every active canvas scaler of the live scenes the match value for the screen.
+// Gives every canvas scaler of the live scenes, switched on or off (a closed popup), the
+// match value for the screen.
 void FitCanvasScalersToScreen();
 
 }  // namespace Ubo

@@ -18,7 +18,6 @@ bool GameMgr::StopOnContentError(const std::string& error) {
 
 void GameMgr::Awake() {
   MonoSingleton<GameMgr>::Awake();
-  eng::KeepScreenAwake();
 
   LocalizationMgr::Instance()->Initialize();
   if (StopOnContentError(LocalizationMgr::Instance()->ContentError())) return;
@@ -47,5 +46,6 @@ void GameMgr::ScreenShowedHandle(Ubo::ScreenId screenId) {
   const bool main = screenId == Ubo::ScreenId::Main;
   const bool play = screenId == Ubo::ScreenId::Play;
   settingController->SetActiveButton(main || play);
+  eng::KeepScreenAwake(play);
   if (backGround) backGround->SetActive(!main);
 }

@@ -24,6 +24,11 @@ void ExitScreen::OnInitialized() {
                           .SetAutoKill(false)
                           .SetTarget(Lifetime())
                           .Pause();
+  // Where there is no store page (a browser), there is nothing to review.
+  if (!eng::HasStorePage()) {
+    reviewText->gameObject().SetActive(false);
+    reviewImage->gameObject().SetActive(false);
+  }
   Utility::FontSetting(*reviewText);
   reviewText->SetText(LocalizationMgr::Instance()->GetLocalizedData("review").value_or(""));
 }

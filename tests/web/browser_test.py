@@ -3,10 +3,16 @@
 
     browser_test.py [--dir build-web] [--stage KEY] [--chromium PATH]
 
-The page is served from 127.0.0.1. The test waits for the splash to end on the opening page,
-opens a stage, marks cells with a drag and a tap (touch events), reloads the page and checks
-that the marks are still on the board. Screenshots go to <dir>/screenshots/. Exit code 0 on
-success; on failure the reason and the page's console are printed.
+The page is served from 127.0.0.1. The test first serves the page without its data file and
+expects the page to say so with a Retry button. Then it waits for the splash to end on the
+opening page, opens a stage, marks cells with a drag and a tap (touch events), turns the phone
+on its side and back on the opening, play and stage-clear pages (the board stays on screen and
+a tap lands on its cell), reloads the page and checks that the marks are still on the board,
+solves the stage, tries the back gesture, and at last reloads with the network cut (the
+service worker's copy starts the game). The console must stay free of errors and of warnings
+other than the game's own.
+Screenshots go to <dir>/screenshots/. Exit code 0 on success; on failure the reason and the
+page's console are printed.
 """
 import argparse
 import asyncio
@@ -26,7 +32,10 @@ import websockets
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "web"))
 from serve import make_server  # noqa: E402
 
-PHONE = {"width": 390, "height": 844, "deviceScaleFactor": 2, "mobile": True}
+PHONE = {"width": 390, "height": 844, "deviceScaleFactor": 2, "mobile": True,
+         "screenOrientation": {"type": "portraitPrimary", "angle": 0}}
+TURNED = dict(PHONE, width=PHONE["height"], height=PHONE["width"],
+              screenOrientation={"type": "landscapePrimary", "angle": 90})
 
 
 class TestFailure(Exception):
@@ -69,6 +78,7 @@ class Page:
         self.pending = {}
         self.session = None
         self.console = []
+        self.on_event = None  # also given every event of this tab (the benchmark counts bytes)
         self.reader = asyncio.ensure_future(self._read())
 
     async def _read(self):
@@ -76,11 +86,23 @@ class Page:
             data = json.loads(message)
             if "id" in data and data["id"] in self.pending:
                 self.pending.pop(data["id"]).set_result(data)
+            elif data.get("sessionId") != self.session:
+                continue  # another tab's
+            if self.on_event and "method" in data:
+                self.on_event(data)
+            if "method" not in data:
+                continue
             elif data.get("method") == "Runtime.consoleAPICalled":
                 args = data["params"]["args"]
-                self.console.append(" ".join(str(a.get("value", a.get("description", ""))) for a in args))
+                text = " ".join(str(a.get("value", a.get("description", ""))) for a in args)
+                self.console.append((data["params"]["type"], text))
             elif data.get("method") == "Runtime.exceptionThrown":
-                self.console.append("exception: " + data["params"]["exceptionDetails"].get("text", ""))
+                details = data["params"]["exceptionDetails"]
+                self.console.append(("exception", details.get("text", "") + " " +
+                                     str(details.get("exception", {}).get("description", ""))))
+            elif data.get("method") == "Log.entryAdded":
+                entry = data["params"]["entry"]
+                self.console.append((entry["level"], f"{entry.get('source')}: {entry['text']} {entry.get('url', '')}"))
 
     async def send(self, method, params=None, session=True):
         self.next_id += 1
@@ -100,7 +122,8 @@ class Page:
         attached = await self.send("Target.attachToTarget", {"targetId": target["targetId"], "flatten": True},
                                    session=False)
         self.session = attached["sessionId"]
-        for domain in ("Page.enable", "Runtime.enable"):
+        self.target = target["targetId"]
+        for domain in ("Page.enable", "Runtime.enable", "Log.enable", "Network.enable"):
             await self.send(domain)
         await self.send("Emulation.setDeviceMetricsOverride", PHONE)
         await self.send("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
@@ -127,7 +150,9 @@ class Page:
             if last and test(last):
                 return last
             await asyncio.sleep(0.2)
-        raise TestFailure(f"timed out waiting for {what}; last state: {json.dumps(last)[:2000]}")
+        page = await self.send("Runtime.evaluate", {"expression": "location.href + ' ' + document.body.innerText.slice(0, 300)",
+                                                   "returnByValue": True})
+        raise TestFailure(f"timed out waiting for {what}; page {page}; last state: {json.dumps(last)[:2000]}")
 
     async def touch(self, kind, x, y):
         points = [] if kind == "touchEnd" else [{"x": x, "y": y, "id": 0, "radiusX": 4, "radiusY": 4, "force": 1}]
@@ -154,10 +179,24 @@ class Page:
         await self.evaluate("window.gridloOldDocument = true")
         await self.send("Page.reload")
         deadline = time.monotonic() + 30
-        while await self.evaluate("window.gridloOldDocument === true") is not False:
+        while True:
+            try:
+                if await self.evaluate("window.gridloOldDocument === true") is False:
+                    break
+            except TestFailure:
+                pass  # between the two documents
             if time.monotonic() > deadline:
                 raise TestFailure("the page did not reload")
             await asyncio.sleep(0.1)
+
+    async def turn(self, metrics):
+        """Turns the phone (portrait or on its side) and waits until the game's screen has followed."""
+        await self.send("Emulation.setDeviceMetricsOverride", metrics)
+        wide = metrics["width"] > metrics["height"]
+        state = await self.wait_for("the game to follow the turned screen",
+                                    lambda s: (s["screen"]["width"] > s["screen"]["height"]) == wide, seconds=10)
+        await asyncio.sleep(0.5)  # a frame or two to lay out
+        return await self.state()
 
     async def screenshot(self, path):
         shot = await self.send("Page.captureScreenshot", {"format": "png"})
@@ -173,14 +212,128 @@ def cell_centre(state, x, y_from_top):
     return ((rect["x"] + (x + 0.5) * size) / ratio, (rect["y"] + (y_from_top + 0.5) * size) / ratio)
 
 
+def require_on_screen(state, what, rect):
+    screen = state["screen"]
+    inside = (rect["x"] >= -1 and rect["y"] >= -1 and rect["x"] + rect["width"] <= screen["width"] + 1
+              and rect["y"] + rect["height"] <= screen["height"] + 1)
+    if not inside:
+        raise TestFailure(f"{what} is off the {screen['width']}x{screen['height']} screen: {rect}")
+
+
+def require_buttons_on_screen(state, names):
+    shown = {b["name"]: b for b in state["buttons"] if b.get("visible", True)}
+    for name in names:
+        if name not in shown:
+            raise TestFailure(f"no {name} shown on page {state['game'].get('activePage')}")
+        require_on_screen(state, name, shown[name]["rect"])
+
+
+def line_arrangements(numbers, length):
+    """Every way to lay runs of these lengths in a line, as tuples of 0 and 1."""
+    numbers = [n for n in numbers if n > 0]
+    if not numbers:
+        return [(0,) * length]
+    found = []
+    first, rest = numbers[0], numbers[1:]
+    room = length - sum(rest) - len(rest)
+    for start in range(0, room - first + 1):
+        head = (0,) * start + (1,) * first
+        if rest:
+            for tail in line_arrangements(rest, length - len(head) - 1):
+                found.append(head + (0,) + tail)
+        else:
+            found.append(head + (0,) * (length - len(head)))
+    return found
+
+
+def solve_board(board):
+    """The solution from the clues, as rows from the top (1 coloured), by line logic; the
+    column clues' order is tried both ways. None when the clues do not settle every cell."""
+    width, height = board["width"], board["height"]
+    rows = [board["rowClues"][height - 1 - top]["numbers"] for top in range(height)]
+    for reverse_columns in (False, True):
+        columns = [list(reversed(c["numbers"])) if reverse_columns else c["numbers"] for c in board["columnClues"]]
+        grid = [[None] * width for _ in range(height)]
+        row_options = [line_arrangements(r, width) for r in rows]
+        column_options = [line_arrangements(c, height) for c in columns]
+        changed = True
+        while changed:
+            changed = False
+            for y in range(height):
+                row_options[y] = [o for o in row_options[y] if all(grid[y][x] in (None, o[x]) for x in range(width))]
+                for x in range(width):
+                    values = {o[x] for o in row_options[y]}
+                    if len(values) == 1 and grid[y][x] is None:
+                        grid[y][x], changed = values.pop(), True
+            for x in range(width):
+                column_options[x] = [o for o in column_options[x] if all(grid[y][x] in (None, o[y]) for y in range(height))]
+                for y in range(height):
+                    values = {o[y] for o in column_options[x]}
+                    if len(values) == 1 and grid[y][x] is None:
+                        grid[y][x], changed = values.pop(), True
+        if all(cell is not None for line in grid for cell in line) and all(row_options) and all(column_options):
+            return grid
+    return None
+
+
+def progress_at(board, x, y_from_top):
+    """The cell's mark in the progress string (rows from the bottom, as the board counts them)."""
+    return board["progress"][(board["height"] - 1 - y_from_top) * board["width"] + x]
+
+
+async def tap_counts(page, state, x, y_from_top):
+    """Taps a cell of the solution and checks that this cell, and only it, was coloured (a
+    line it completes may cross its other cells by itself)."""
+    before = board_of(state)["progress"]
+    await page.tap(*cell_centre(state, x, y_from_top))
+    after = board_of(await page.state())["progress"]
+    coloured = [i for i in range(len(before)) if before[i] != after[i] and after[i] == "1"]
+    others = [i for i in range(len(before)) if before[i] != after[i] and after[i] not in ("1", "2")]
+    width, height = board_of(state)["width"], board_of(state)["height"]
+    wanted = (height - 1 - y_from_top) * width + x
+    if coloured != [wanted] or others:
+        raise TestFailure(f"a tap on cell {x},{y_from_top} (progress index {wanted}) coloured {coloured}: "
+                          f"{before} -> {after}")
+    return after
+
+
 def board_of(state):
     return (state.get("game") or {}).get("board") or {}
 
 
-async def play(args, url, shots):
+async def check_missing_data(socket, url, shots):
+    """The page served without its data file says so, in the browser's language, with Retry."""
+    page = Page(socket)
+    try:
+        await page.open()
+        agent = (await page.send("Browser.getVersion", session=False))["userAgent"]
+        await page.send("Emulation.setUserAgentOverride", {"userAgent": agent, "acceptLanguage": "ja-JP,ja"})
+        await page.send("Page.navigate", {"url": url})
+        deadline = time.monotonic() + 30
+        shown = None
+        while time.monotonic() < deadline:
+            shown = await page.evaluate(
+                "document.getElementById('loading').className === 'stopped' ? "
+                "[document.getElementById('loading-text').textContent, "
+                "document.getElementById('loading-retry').textContent, "
+                "document.getElementById('loading-retry').offsetWidth > 0] : null")
+            if shown:
+                break
+            await asyncio.sleep(0.2)
+        await page.screenshot(shots / "0-data-missing.png")
+        if not shown or "ダウンロード" not in shown[0] or shown[1] != "再試行" or not shown[2]:
+            raise TestFailure(f"no message and Retry on a page without its data file: {shown}")
+        print("a missing data file is reported with Retry")
+    finally:
+        await page.send("Target.closeTarget", {"targetId": page.target}, session=False)
+        page.reader.cancel()
+
+
+async def play(args, url, broken_url, shots):
     process, endpoint = start_chromium(find_chromium(args.chromium), args.profile)
     try:
         async with websockets.connect(endpoint, max_size=64 << 20) as socket:
+            await check_missing_data(socket, broken_url, shots)
             page = Page(socket)
             try:
                 await page.open()
@@ -190,6 +343,11 @@ async def play(args, url, shots):
                 print(f"page load to the opening page: {time.monotonic() - started:.2f} s")
                 await asyncio.sleep(0.5)
                 await page.screenshot(shots / "1-opening.png")
+                state = await page.turn(TURNED)
+                require_buttons_on_screen(state, ["OpenPlayButton"])
+                await page.screenshot(shots / "1-opening-turned.png")
+                state = await page.turn(PHONE)
+                require_buttons_on_screen(state, ["OpenPlayButton"])
 
                 # Values the game cannot use are left out with a message; the game still starts.
                 await page.send("Page.navigate", {"url": f"{url}?stage=99999&lang=xx&seed=abc&stage=2"})
@@ -228,6 +386,22 @@ async def play(args, url, shots):
                 print(f"marked: {marked.count('0')} of {len(marked)} cells still empty")
                 await page.screenshot(shots / "3-marked.png")
 
+                # On its side the board stays whole on screen and a tap lands on its cell;
+                # turned back, the same.
+                solution = solve_board(board)
+                if solution is None:
+                    raise TestFailure(f"stage {args.stage}'s clues do not settle the board; pick another with --stage")
+                empty_solution_cells = [(x, y) for y in range(board["height"]) for x in range(board["width"])
+                                        if solution[y][x] == 1 and progress_at(board_of(state), x, y) == "0"]
+                for metrics, name in ((TURNED, "3-marked-turned.png"), (PHONE, "3-marked-upright.png")):
+                    state = await page.turn(metrics)
+                    require_on_screen(state, "the board", board_of(state)["rect"])
+                    x, y = empty_solution_cells.pop()
+                    marked = await tap_counts(page, state, x, y)
+                    state = await page.state()
+                    await page.screenshot(shots / name)
+                print("the board follows the turned screen, and taps land on their cells")
+
                 await page.reload()
                 await page.wait_for("the stage again after the reload", on_stage)
                 await asyncio.sleep(1.0)
@@ -237,9 +411,34 @@ async def play(args, url, shots):
                 finally:
                     await page.screenshot(shots / "4-after-reload.png")
                 print("progress kept across the reload")
+
+                await solve_rest(page, solution)
+                state = await page.wait_for("the stage-clear page", lambda s: s["game"].get("activePage") == "Complete",
+                                            seconds=30)
+                await asyncio.sleep(2.0)  # the page's entrance
+                state = await page.state()
+                clear_buttons = [b["name"] for b in state["buttons"] if b.get("visible", True) and b.get("takesTouches", True)]
+                await page.screenshot(shots / "5-complete.png")
+                for metrics, name in ((TURNED, "5-complete-turned.png"), (PHONE, "5-complete-upright.png")):
+                    state = await page.turn(metrics)
+                    require_buttons_on_screen(state, clear_buttons)
+                    await page.screenshot(shots / name)
+                print(f"the stage-clear page follows the turned screen ({', '.join(clear_buttons)})")
+
+                await check_back_gesture(page)
+                await check_quit(page, shots)
+                await check_offline_start(page, url, shots)
+                # The game's own warnings are warnings (no games service here to sign in to);
+                # anything else at warning level or above is noise: the game's information
+                # shown as a warning, the browser's complaints, failed requests, exceptions.
+                noise = [f"{kind}: {text}" for kind, text in page.console
+                         if kind in ("warning", "error", "exception", "assert")
+                         and not (kind == "warning" and text.startswith("[warning] "))]
+                if noise:
+                    raise TestFailure("the console is not quiet:\n  " + "\n  ".join(noise))
             finally:
                 if page.console:
-                    print("page console:\n  " + "\n  ".join(page.console[-40:]))
+                    print("page console:\n  " + "\n  ".join(f"{kind}: {text}" for kind, text in page.console[-40:]))
                 page.reader.cancel()
     finally:
         process.terminate()
@@ -247,6 +446,115 @@ async def play(args, url, shots):
             process.wait(10)
         except subprocess.TimeoutExpired:
             process.kill()
+
+
+async def solve_rest(page, solution):
+    """Colours every cell of the solution still empty, by rows: a drag along each run of them."""
+    state = await page.state()
+    board = board_of(state)
+    for y in range(board["height"]):
+        x = 0
+        while x < board["width"]:
+            if solution[y][x] != 1 or progress_at(board, x, y) != "0":
+                x += 1
+                continue
+            end = x
+            while end + 1 < board["width"] and solution[y][end + 1] == 1 and progress_at(board, end + 1, y) == "0":
+                end += 1
+            if end == x:
+                await page.tap(*cell_centre(state, x, y))
+            else:
+                await page.drag(cell_centre(state, x, y), cell_centre(state, end, y), steps=4 * (end - x))
+            state = await page.state()
+            if (state["game"].get("activePage") != "Play") or not board_of(state):
+                return
+            board = board_of(state)
+            x = end + 1
+
+
+async def check_back_gesture(page):
+    """The browser's back is the game's back key: the game moves, the page stays."""
+    before = await page.state()
+    await page.evaluate("window.gridloSamePage = true; history.back()")
+    state = await page.wait_for("the game to take the back gesture",
+                                lambda s: (s["game"].get("activePage"), s["game"].get("openPopups")) !=
+                                (before["game"].get("activePage"), before["game"].get("openPopups")), seconds=10)
+    if await page.evaluate("window.gridloSamePage === true") is not True:
+        raise TestFailure("the back gesture left the page")
+    print(f"the back gesture went from {before['game'].get('activePage')} to {state['game'].get('activePage')}"
+          f" {state['game'].get('openPopups') or ''}")
+
+
+async def tap_button(page, name):
+    state = await page.state()
+    shown = [b for b in state["buttons"] if b["name"] == name and b.get("visible", True)]
+    if not shown:
+        raise TestFailure(f"no {name} shown on page {state['game'].get('activePage')}")
+    rect, ratio = shown[0]["rect"], PHONE["deviceScaleFactor"]
+    await page.tap((rect["x"] + rect["width"] / 2) / ratio, (rect["y"] + rect["height"] / 2) / ratio)
+
+
+async def check_quit(page, shots):
+    """A browser has no store to review in and no quitting: the exit page shows no review
+    button, and its Quit leaves the page for the one before, never a dead canvas."""
+    await page.evaluate("history.back()")  # closes the stage list the back gesture opened
+    await page.wait_for("the main page alone", lambda s: s["game"].get("activePage") == "Main"
+                        and not s["game"].get("openPopups"), seconds=10)
+    await asyncio.sleep(1.0)
+    await tap_button(page, "MainBackButton")
+    state = await page.wait_for("the exit page", lambda s: s["game"].get("activePage") == "Exit", seconds=10)
+    await asyncio.sleep(3.0)  # its buttons fade in one after another
+    state = await page.state()
+    await page.screenshot(shots / "7-exit.png")
+    if any(b["name"] == "ReviewButton" for b in state["buttons"]):
+        raise TestFailure("the exit page offers a store review in the browser")
+    await page.evaluate("window.gridloBeforeQuit = true")
+    await tap_button(page, "ExitButton")
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        try:
+            left = await page.evaluate("window.gridloBeforeQuit !== true")
+            if left:
+                break
+        except TestFailure:
+            pass  # between two documents
+        await asyncio.sleep(0.2)
+    else:
+        shown = await page.evaluate("[document.getElementById('loading').className, location.href, history.length]")
+        state = await page.state()
+        raise TestFailure(f"Quit left the page as it was: {shown}, page {state and state['game'].get('activePage')}")
+    print(f"Quit goes back to {await page.evaluate('location.href')}")
+
+
+async def check_offline_start(page, url, shots):
+    """After a visit the service worker has the game: a reload without a network still starts it."""
+    controlled = "!!(navigator.serviceWorker && navigator.serviceWorker.controller)"
+    ready = await page.evaluate(controlled)
+    deadline = time.monotonic() + 30
+    while not ready and time.monotonic() < deadline:
+        await asyncio.sleep(0.2)
+        ready = await page.evaluate(controlled)
+    if not ready:
+        raise TestFailure("no service worker controls the page after a visit")
+    await page.send("Network.emulateNetworkConditions",
+                    {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    try:
+        await page.send("Page.navigate", {"url": url})
+        await page.wait_for("the opening page without a network", lambda s: s["game"].get("activePage") == "Open")
+        await asyncio.sleep(0.5)
+        await page.screenshot(shots / "6-offline.png")
+    finally:
+        await page.send("Network.emulateNetworkConditions",
+                        {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    print("the game starts offline from the service worker's copy")
+
+
+def serve_without_data(folder, temporary):
+    """A copy of the page's folder without the data file and its compressed copies."""
+    for item in folder.iterdir():
+        if item.is_file() and not item.name.startswith("index.data"):
+            shutil.copy2(item, temporary / item.name)
+    return make_server(temporary)
 
 
 def main():
@@ -264,15 +572,21 @@ def main():
     server = make_server(folder)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     url = f"http://127.0.0.1:{server.server_address[1]}/"
+    broken_folder = tempfile.TemporaryDirectory(prefix="gridlo-no-data-")
+    broken = serve_without_data(folder, pathlib.Path(broken_folder.name))
+    threading.Thread(target=broken.serve_forever, daemon=True).start()
+    broken_url = f"http://127.0.0.1:{broken.server_address[1]}/"
     try:
         with tempfile.TemporaryDirectory(prefix="gridlo-chromium-") as profile:
             args.profile = profile
-            asyncio.run(play(args, url, shots))
+            asyncio.run(play(args, url, broken_url, shots))
     except TestFailure as failure:
         print(f"browser test failed: {failure}")
         return 1
     finally:
         server.shutdown()
+        broken.shutdown()
+        broken_folder.cleanup()
     print(f"browser test passed; screenshots in {shots}")
     return 0
 

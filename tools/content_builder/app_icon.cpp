@@ -24,16 +24,18 @@ eng::Color Mix(eng::Color a, eng::Color b, float t) {
 
 }  // namespace
 
-eng::Image DrawAppIcon(int side) {
+eng::Image DrawAppIcon(int side, IconShape shape) {
+  const bool maskable = shape == IconShape::Maskable;
   eng::Image icon(side, side);
   const float s = static_cast<float>(side);
   const eng::Color tileTop{0.33f, 0.55f, 0.96f, 1.0f}, tileBottom{0.20f, 0.36f, 0.80f, 1.0f};
   const eng::Color paper{0.97f, 0.97f, 0.99f, 1.0f}, ink{0.93f, 0.29f, 0.38f, 1.0f}, line{0.80f, 0.83f, 0.90f, 1.0f};
-  const float margin = s * 0.04f, board = s * 0.62f, boardLeft = (s - board) / 2, cell = board / 5;
+  const float margin = maskable ? 0.0f : s * 0.04f, board = s * (maskable ? 0.5f : 0.62f);
+  const float boardLeft = (s - board) / 2, cell = board / 5;
   for (int row = 0; row < side; ++row) {
     for (int x = 0; x < side; ++x) {
       const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(row) + 0.5f;
-      const float tile = RoundedCoverage(px, py, margin, margin, s - 2 * margin, s * 0.2f);
+      const float tile = maskable ? 1.0f : RoundedCoverage(px, py, margin, margin, s - 2 * margin, s * 0.2f);
       if (tile <= 0) continue;
       eng::Color colour = Mix(tileTop, tileBottom, py / s);
       const float paperCover = RoundedCoverage(px, py, boardLeft - cell * 0.15f, boardLeft - cell * 0.15f,

@@ -1,7 +1,8 @@
 // gridlo-content: builds the game's resource folder from content/.
 //   gridlo-content build CONTENT_DIR OUTPUT_DIR [--font FILE] [--draft]
 //   gridlo-content gridify SOURCE.png OUTPUT.png WIDTH HEIGHT [options]   (see gridify.h)
-//   gridlo-content icon OUTPUT.png [SIDE]   (the desktop icon, 256 pixels unless told)
+//   gridlo-content icon OUTPUT.png [SIDE] [--maskable]   (the icon, 256 pixels unless told;
+//                                                       --maskable: for a phone's home screen)
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -21,7 +22,7 @@ int Usage() {
                "       gridlo-content gridify SOURCE.png OUTPUT.png WIDTH HEIGHT [--colors N]\n"
                "                      [--threshold A] [--panels CxR] [--keep-lines] [--clear-dark L]\n"
                "                      [--shift DX DY]\n"
-               "       gridlo-content icon OUTPUT.png [SIDE]\n";
+               "       gridlo-content icon OUTPUT.png [SIDE] [--maskable]\n";
   return 2;
 }
 
@@ -43,11 +44,16 @@ int Build(const std::vector<std::string>& args) {
   return 0;
 }
 
-int Icon(const std::vector<std::string>& args) {
+int Icon(std::vector<std::string> args) {
+  content::IconShape shape = content::IconShape::Rounded;
+  if (!args.empty() && args.back() == "--maskable") {
+    shape = content::IconShape::Maskable;
+    args.pop_back();
+  }
   if (args.empty() || args.size() > 2) return Usage();
   const int side = args.size() == 2 ? std::atoi(args[1].c_str()) : 256;
   if (side < 16 || side > 1024) return Usage();
-  if (const eng::Status saved = eng::SavePng(content::DrawAppIcon(side), args[0]); !saved) {
+  if (const eng::Status saved = eng::SavePng(content::DrawAppIcon(side, shape), args[0]); !saved) {
     std::cerr << "gridlo-content: " << args[0] << ": " << saved.error().message << "\n";
     return 1;
   }

@@ -17,7 +17,24 @@ import stat
 import urllib.parse
 
 PAGE_TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-              ".data": "application/octet-stream", ".png": "image/png"}
+              ".data": "application/octet-stream", ".png": "image/png",
+              ".webmanifest": "application/manifest+json"}
+# The build leaves compressed copies beside the large files (name.br, name.gz); a browser that
+# takes one of them gets it, best first, with the type of the file it stands for.
+ENCODINGS = [("br", ".br"), ("gzip", ".gz")]
+
+
+def accepted_encodings(header):
+    """The content codings an Accept-Encoding header allows (q=0 refuses one)."""
+    allowed = set()
+    for part in (header or "").split(","):
+        name, _, params = part.strip().partition(";")
+        quality = params.strip()
+        if quality.startswith("q=") and quality[2:].strip() in ("0", "0.0", "0.00", "0.000"):
+            continue
+        if name.strip():
+            allowed.add(name.strip().lower())
+    return allowed
 
 
 def page_file(folder, request_path):
@@ -43,24 +60,60 @@ def page_file(folder, request_path):
     return file
 
 
+def open_page_file(file):
+    """The regular file opened for reading, or None; never through a link, even one swapped in
+    after the check."""
+    try:
+        if not stat.S_ISREG(os.lstat(file).st_mode):
+            return None
+        return os.fdopen(os.open(file, os.O_RDONLY | os.O_NOFOLLOW), "rb")
+    except (OSError, ValueError):
+        return None
+
+
 class PageHandler(http.server.SimpleHTTPRequestHandler):
     def send_head(self):
         file = page_file(self.directory, self.path)
         if file is None:
             self.send_error(404)
             return None
-        try:
-            # No following a link swapped in after the check.
-            handle = os.fdopen(os.open(file, os.O_RDONLY | os.O_NOFOLLOW), "rb")
-        except OSError:
-            self.send_error(404)
-            return None
+        opened = self.compressed_copy(file)
+        encoding = None
+        if opened:
+            encoding, handle = opened
+        else:
+            handle = open_page_file(file)
+            if handle is None:
+                self.send_error(404)
+                return None
         size = os.fstat(handle.fileno()).st_size
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(str(file)))
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
         self.send_header("Content-Length", str(size))
         self.end_headers()
         return handle
+
+    def compressed_copy(self, file):
+        """(encoding, open file) of the best compressed copy the browser takes, or None."""
+        allowed = accepted_encodings(self.headers.get("Accept-Encoding"))
+        for encoding, suffix in ENCODINGS:
+            if encoding not in allowed:
+                continue
+            handle = open_page_file(file.with_name(file.name + suffix))
+            if handle is None:
+                continue
+            # A copy older than its file is from an earlier build.
+            try:
+                stale = os.fstat(handle.fileno()).st_mtime < os.lstat(file).st_mtime
+            except OSError:
+                stale = True
+            if stale:
+                handle.close()
+                continue
+            return encoding, handle
+        return None
 
     def guess_type(self, path):
         return PAGE_TYPES.get(pathlib.Path(path).suffix, "application/octet-stream")
@@ -68,6 +121,7 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         # The page changes with every build; a phone must not keep an old copy.
         self.send_header("Cache-Control", "no-cache")
+        self.send_header("Vary", "Accept-Encoding")
         super().end_headers()
 
     def log_message(self, format, *args):

@@ -8,6 +8,8 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/raw_image.h"
 #include "game/app/canvas_fit.h"
+#include "game/app/canvas_fit_follower.h"
+#include "engine/widgets/ui_frame.h"
 
 namespace {
 
@@ -136,6 +138,43 @@ TEST(CanvasMatchTest, PortraitNineBySixteenAndNarrowerScaleByWidth) {
   auto* scaler = engine.CreateScene("Main").CreateObject("Canvas")->AddComponent<eng::CanvasScaler>();
   Ubo::FitCanvasScalersToScreen();
   EXPECT_EQ(scaler->matchWidthOrHeight(), 1.0f);
+}
+
+// A phone turned on its side: a board-sized square in the middle of a portrait page stays
+// whole on screen, on the page shown and in a popup still closed.
+TEST(CanvasMatchTest, FollowerFitsAgainWhenTheScreenTurns) {
+  eng::Engine engine;
+  engine.SetScreenSize({1080, 1920});
+  eng::Scene& scene = engine.CreateScene("Main");
+  auto makeCanvas = [&scene](const char* name) {
+    eng::GameObject* root = scene.CreateObject(name);
+    root->AddComponent<eng::Canvas>();
+    auto* scaler = root->AddComponent<eng::CanvasScaler>();
+    scaler->SetReferenceResolution({540, 960});
+    eng::GameObject* square = root->CreateChild("Square");
+    square->transform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {500, 500});
+    return square;
+  };
+  eng::GameObject* page = makeCanvas("Page");
+  eng::GameObject* popup = makeCanvas("Popup");
+  popup->parent()->SetActive(false);
+  page->parent()->AddComponent<Ubo::CanvasFitFollower>();
+
+  const eng::Vec2 screens[] = {{1080, 1920}, {1920, 1080}, {1080, 1920}, {2340, 1080}};
+  for (const eng::Vec2 screen : screens) {
+    engine.SetScreenSize(screen);
+    engine.Frame(eng::kFixedStep);
+    popup->parent()->SetActive(true);
+    eng::UiFrame::Prepare(engine);
+    for (const eng::GameObject* square : {page, popup}) {
+      const eng::Rect r = square->transform().ScreenBounds();
+      EXPECT_GE(r.x, 0.0f) << screen.x << "x" << screen.y << " " << square->parent()->name();
+      EXPECT_GE(r.y, 0.0f) << screen.x << "x" << screen.y << " " << square->parent()->name();
+      EXPECT_LE(r.xMax(), screen.x) << screen.x << "x" << screen.y << " " << square->parent()->name();
+      EXPECT_LE(r.yMax(), screen.y) << screen.x << "x" << screen.y << " " << square->parent()->name();
+    }
+    popup->parent()->SetActive(false);
+  }
 }
 
 }  // namespace
