@@ -23,7 +23,7 @@
 #include "game/app/popup_mgr.h"
 #include "game/app/screen_mgr.h"
 #include "game/board/gridlo_checker.h"
-#include "game/board/gridlo_controller.h"
+#include "game/input/gridlo_controller.h"
 #include "game/board/undo_controller.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/storage_controller.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "bench/running_game.h"
-#include "game/board/gridlo_controller.h"
+#include "game/input/gridlo_controller.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/input/picture_scroll_area.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "bench/running_game.h"
-#include "game/board/gridlo_controller.h"
+#include "game/input/gridlo_controller.h"
 #include "game/catalogue/gridlo_mgr.h"
 
 namespace {

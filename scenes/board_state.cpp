@@ -5,7 +5,7 @@
 #include "engine/core/rect.h"
 #include "engine/core/rect_transform.h"
 #include "game/board/gridlo_checker.h"
-#include "game/board/gridlo_controller.h"
+#include "game/input/gridlo_controller.h"
 #include "game/board/hint_controller.h"
 #include "game/board/life_controller.h"
 #include "game/board/logic_group_controller.h"

@@ -9,7 +9,7 @@
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/save_data.h"
 #include "game/input/setting_controller.h"
-#include "game/app/game_mgr.h"
+#include "game/start/game_mgr.h"
 #include "scenes/clear_list_popup_scene.h"
 #include "scenes/gallery_state.h"
 #include "game/support/google_mobile_ads_mgr.h"

@@ -1,5 +1,5 @@
 #include "game/app/popup_mgr.h"
-#include "game/board/gridlo_controller.h"
+#include "game/input/gridlo_controller.h"
 #include "game/input/touch_controller.h"
 #include "game/ui/how_to_popup.h"
 #include "game/ui/play_screen.h"

@@ -1,7 +1,7 @@
 #include "scenes/settings_state.h"
 
 #include "engine/core/engine.h"
-#include "game/board/gridlo_controller.h"
+#include "game/input/gridlo_controller.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/storage_controller.h"
 #include "game/input/setting_change_controller.h"

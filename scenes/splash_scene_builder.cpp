@@ -7,7 +7,7 @@
 #include "engine/widgets/image_widget.h"
 #include "engine/widgets/text.h"
 #include "game/app/canvas_fit_follower.h"
-#include "game/app/splash_scene.h"
+#include "game/start/splash_scene.h"
 #include "scenes/colors.h"
 #include "scenes/ui_build.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/app/mono_singleton.h"
+#include "game/support/mono_singleton.h"
 #include "game/app/popup.h"
 
 class PopupMgr : public MonoSingleton<PopupMgr>, public Ubo::IInitializeble {

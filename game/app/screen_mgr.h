@@ -9,7 +9,7 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/graphic.h"
 #include "game/app/game_screen.h"
-#include "game/app/mono_singleton.h"
+#include "game/support/mono_singleton.h"
 
 namespace Ubo {
 

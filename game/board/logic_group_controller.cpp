@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/widgets/layout_group.h"
-#include "game/input/graduation_controller.h"
+#include "game/board/graduation_controller.h"
 
 namespace Gridlo {
 

@@ -17,7 +17,7 @@
 
 #include "engine/core/lifetime.h"
 #include "engine/services/games_service.h"
-#include "game/app/singleton.h"
+#include "game/support/singleton.h"
 
 class GPGSMgr : public Singleton<GPGSMgr> {
  public:

@@ -17,7 +17,7 @@
 
 #include "engine/core/color.h"
 #include "engine/gfx/texture.h"
-#include "game/app/mono_singleton.h"
+#include "game/support/mono_singleton.h"
 #include "game/app/page_interfaces.h"
 #include "game/catalogue/chapter_file.h"
 #include "game/catalogue/json_class.h"

@@ -1,6 +1,6 @@
 // The picture members of the catalogue manager: stage and big-stage pictures cut from the
 // total picture once per run, and the active stage's solution grid.
-#include "game/board/stage_pictures.h"
+#include "game/catalogue/stage_pictures.h"
 #include "game/catalogue/gridlo_mgr.h"
 
 namespace Gridlo {

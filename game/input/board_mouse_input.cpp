@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/widgets/event_trigger.h"
 #include "game/board/gridlo_checker.h"
-#include "game/board/gridlo_controller.h"
+#include "game/input/gridlo_controller.h"
 #include "game/catalogue/storage_controller.h"
 #include "game/input/picture_scroll_area.h"
 #include "game/input/wheel_zoom.h"

@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/widgets/button.h"
 #include "game/app/popup_mgr.h"
-#include "game/board/gridlo_controller.h"
+#include "game/input/gridlo_controller.h"
 #include "game/board/hint_controller.h"
 #include "game/board/undo_controller.h"
 #include "game/input/pad_event.h"

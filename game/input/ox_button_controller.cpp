@@ -1,9 +1,9 @@
 #include "game/input/ox_button_controller.h"
 
 #include "game/board/gridlo_checker.h"
-#include "game/board/gridlo_controller.h"
+#include "game/input/gridlo_controller.h"
 #include "game/input/press_checker.h"
-#include "game/ui/effects/sprite_swap.h"
+#include "game/support/sprite_swap.h"
 
 namespace Gridlo {
 

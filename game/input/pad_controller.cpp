@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "game/board/gridlo_checker.h"
-#include "game/board/gridlo_controller.h"
+#include "game/input/gridlo_controller.h"
 #include "game/board/logic_group_controller.h"
 #include "game/catalogue/storage_controller.h"
 #include "game/input/pad_repeat.h"

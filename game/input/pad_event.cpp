@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/widgets/event_trigger.h"
 
-#include "game/ui/effects/sprite_swap.h"
+#include "game/support/sprite_swap.h"
 
 namespace Gridlo {
 

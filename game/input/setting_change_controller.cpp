@@ -1,7 +1,7 @@
 #include "game/input/setting_change_controller.h"
 
 #include "game/board/gridlo_checker.h"
-#include "game/board/gridlo_controller.h"
+#include "game/input/gridlo_controller.h"
 #include "game/board/life_controller.h"
 #include "game/board/logic_group_controller.h"
 #include "game/board/undo_controller.h"

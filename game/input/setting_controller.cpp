@@ -6,7 +6,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image_widget.h"
 #include "game/app/popup_mgr.h"
-#include "game/board/gridlo_controller.h"
+#include "game/input/gridlo_controller.h"
 #include "game/catalogue/storage_controller.h"
 #include "game/input/toggle_button.h"
 #include "game/sound/sound_mgr.h"

@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "game/board/gridlo_checker.h"
-#include "game/board/gridlo_controller.h"
+#include "game/input/gridlo_controller.h"
 #include "game/board/logic_group_controller.h"
 #include "game/input/drag_run.h"
 #include "game/input/picture_scroll_area.h"

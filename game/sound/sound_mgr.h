@@ -8,7 +8,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_player.h"
-#include "game/app/mono_singleton.h"
+#include "game/support/mono_singleton.h"
 #include "game/support/sound_effects.h"
 
 class SoundMgr : public MonoSingleton<SoundMgr> {

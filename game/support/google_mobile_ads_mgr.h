@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/services/rewarded_advert_service.h"
-#include "game/app/singleton.h"
+#include "game/support/singleton.h"
 
 class GoogleMobileAdsMgr : public Singleton<GoogleMobileAdsMgr> {
  public:

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/result.h"
-#include "game/app/singleton.h"
+#include "game/support/singleton.h"
 
 namespace eng {
 class Text;

@@ -5,7 +5,7 @@
 #include "game/app/popup_results.h"
 #include "game/app/screen_mgr.h"
 #include "game/board/gridlo_checker.h"
-#include "game/board/gridlo_controller.h"
+#include "game/input/gridlo_controller.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/sound/sound_mgr.h"
 #include "game/ui/how_to_popup.h"

@@ -21,7 +21,7 @@
 #include "game/app/popup_mgr.h"
 #include "game/app/screen_mgr.h"
 #include "game/board/gridlo_checker.h"
-#include "game/board/gridlo_controller.h"
+#include "game/input/gridlo_controller.h"
 #include "game/board/gridlo_renderer.h"
 #include "game/board/hint_controller.h"
 #include "game/board/hint_rules.h"

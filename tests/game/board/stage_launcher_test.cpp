@@ -1,6 +1,6 @@
 // Opening a stage straight after start-up: from a browser page's address a key no stage has
 // is passed over with a message and the game goes on; a known key opens the play page.
-#include "game/board/stage_launcher.h"
+#include "game/start/stage_launcher.h"
 
 #include "engine/widgets/toast.h"
 #include "tests/game/board/board_fixture.h"

@@ -6,7 +6,7 @@
 #include "engine/audio/engine_audio.h"
 #include "engine/core/rect_transform.h"
 #include "game/board/gridlo_checker.h"
-#include "game/board/gridlo_controller.h"
+#include "game/input/gridlo_controller.h"
 #include "game/board/gridlo_renderer.h"
 #include "game/board/logic_group_controller.h"
 #include "game/input/board_keys.h"

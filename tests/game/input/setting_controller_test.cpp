@@ -10,7 +10,7 @@
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/image_widget.h"
 #include "engine/widgets/ui_frame.h"
-#include "game/board/gridlo_controller.h"
+#include "game/input/gridlo_controller.h"
 #include "game/catalogue/storage_controller.h"
 #include "game/input/setting_change_controller.h"
 #include "game/input/toggle_button.h"

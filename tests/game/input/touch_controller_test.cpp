@@ -11,7 +11,7 @@
 #include "engine/widgets/event_system.h"
 #include "engine/widgets/text.h"
 #include "game/board/gridlo_checker.h"
-#include "game/board/gridlo_controller.h"
+#include "game/input/gridlo_controller.h"
 #include "game/board/logic_group_controller.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/input/picture_scroll_area.h"

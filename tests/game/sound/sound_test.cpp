@@ -3,7 +3,7 @@
 #include "engine/audio/engine_audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "game/sound/main_bgm_controller.h"
+#include "game/ui/main_bgm_controller.h"
 #include "game/sound/sound_mgr.h"
 #include "game/sound/sound_play_list.h"
 

@@ -17,7 +17,7 @@
 #include "game/ui/effects/scroll_step.h"
 #include "game/ui/effects/scrolling_image.h"
 #include "game/ui/effects/sprite_animation.h"
-#include "game/ui/effects/sprite_swap.h"
+#include "game/support/sprite_swap.h"
 #include "game/ui/effects/starfire.h"
 
 namespace {

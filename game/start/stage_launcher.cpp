@@ -1,4 +1,4 @@
-#include "game/board/stage_launcher.h"
+#include "game/start/stage_launcher.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"

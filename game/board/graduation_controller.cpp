@@ -1,10 +1,10 @@
-#include "game/input/graduation_controller.h"
+#include "game/board/graduation_controller.h"
 
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/widgets/text.h"
-#include "game/input/overlay_layout.h"
+#include "game/board/overlay_layout.h"
 
 namespace Gridlo {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/app/game_screen.h"
-#include "game/app/mono_singleton.h"
+#include "game/support/mono_singleton.h"
 
 namespace Gridlo {
 class GridloMgr;

@@ -13,7 +13,7 @@
 #include "game/app/page_interfaces.h"
 #include "game/board/board_save_schedule.h"
 #include "game/board/cell_index.h"
-#include "game/board/input_state_machine.h"
+#include "game/input/input_state_machine.h"
 #include "game/board/stage_board.h"
 #include "game/board/stage_outcome.h"
 

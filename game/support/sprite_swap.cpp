@@ -1,4 +1,4 @@
-#include "game/ui/effects/sprite_swap.h"
+#include "game/support/sprite_swap.h"
 
 #include "engine/core/game_object.h"
 #include "engine/widgets/image_widget.h"

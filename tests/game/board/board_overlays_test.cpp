@@ -9,9 +9,9 @@
 #include "engine/core/rect.h"
 #include "engine/widgets/text.h"
 #include "game/catalogue/gridlo_mgr.h"
-#include "game/input/graduation_controller.h"
-#include "game/input/line_maker.h"
-#include "game/input/overlay_layout.h"
+#include "game/board/graduation_controller.h"
+#include "game/board/line_maker.h"
+#include "game/board/overlay_layout.h"
 #include "game/input/selected_cell_grid.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/board/stage_pictures.h"
+#include "game/catalogue/stage_pictures.h"
 
 #include <gtest/gtest.h>
 

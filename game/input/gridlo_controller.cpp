@@ -1,4 +1,4 @@
-#include "game/board/gridlo_controller.h"
+#include "game/input/gridlo_controller.h"
 
 #include <algorithm>
 #include <cassert>
@@ -20,7 +20,7 @@
 #include "game/board/undo_controller.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/storage_controller.h"
-#include "game/input/line_maker.h"
+#include "game/board/line_maker.h"
 #include "game/input/one_hand_mode_changer.h"
 #include "game/input/pad_controller.h"
 #include "game/input/picture_scroll_area.h"

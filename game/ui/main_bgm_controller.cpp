@@ -1,4 +1,4 @@
-#include "game/sound/main_bgm_controller.h"
+#include "game/ui/main_bgm_controller.h"
 
 #include <algorithm>
 

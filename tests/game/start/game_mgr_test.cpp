@@ -1,4 +1,4 @@
-#include "game/app/game_mgr.h"
+#include "game/start/game_mgr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "game/app/mono_singleton.h"
-#include "game/app/singleton.h"
+#include "game/support/mono_singleton.h"
+#include "game/support/singleton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/board/input_state_machine.h"
+#include "game/input/input_state_machine.h"
 
 namespace Gridlo {
 

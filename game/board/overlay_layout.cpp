@@ -1,4 +1,4 @@
-#include "game/input/overlay_layout.h"
+#include "game/board/overlay_layout.h"
 
 namespace Gridlo {
 

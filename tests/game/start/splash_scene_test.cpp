@@ -1,4 +1,4 @@
-#include "game/app/splash_scene.h"
+#include "game/start/splash_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "game/input/line_maker.h"
+#include "game/board/line_maker.h"
 
 #include "engine/core/game_object.h"
-#include "game/input/overlay_layout.h"
+#include "game/board/overlay_layout.h"
 
 namespace Gridlo {
 
