@@ -99,6 +99,8 @@ class PadTimingTest : public testing::CatalogueFixture {
     pad->gridloController = board;
     pad->selectedCellGrid = scene.CreateObject("CursorFrame")->AddComponent<SelectedCellGrid>();
     pad->selectedCellGrid->Initialize();
+    pad->oButtonPressChecker = scene.CreateObject("PadO")->AddComponent<PressChecker>();
+    pad->xButtonPressChecker = scene.CreateObject("PadX")->AddComponent<PressChecker>();
     pad->SetUp({catalogue.Width(), catalogue.Height(), catalogue.CellSize(), false});
     right = scene.CreateObject("PadRight")->AddComponent<PadEvent>();
     right->padDir = PadDir::Right;
