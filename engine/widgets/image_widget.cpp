@@ -36,7 +36,14 @@ std::optional<Vec2> ImageWidget::PreferredSize() const {
   return sprite_->rect.size() / pixelsPerUnit_;
 }
 
-void ImageWidget::AppendQuads(std::vector<UiQuad>& out, const QuadContext& /*context*/) const {
+void ImageWidget::AppendQuads(std::vector<UiQuad>& out, const QuadContext& context) const {
+  const std::size_t first = out.size();
+  AppendOwnQuads(out, context);
+  if (!snapToPixels_) return;
+  for (std::size_t i = first; i < out.size(); ++i) out[i].snapToPixels = true;
+}
+
+void ImageWidget::AppendOwnQuads(std::vector<UiQuad>& out, const QuadContext& /*context*/) const {
   const Rect area = transform().rect();
   const Color color = drawColor();
   const Texture* texture = sprite_ ? sprite_->texture.get() : nullptr;

@@ -46,6 +46,11 @@ class ImageWidget : public Graphic {
   bool fillClockwise() const { return fill_.clockwise; }
   void SetFillClockwise(bool clockwise) { fill_.clockwise = clockwise; }
 
+  // Drawn on whole screen pixels and never thinner than one: for hairlines such as grid
+  // lines, which would vanish between pixel centres at small scales.
+  bool snapToPixels() const { return snapToPixels_; }
+  void SetSnapToPixels(bool snap) { snapToPixels_ = snap; }
+
   // Resizes the rectangle to the sprite's own size.
   void SetNativeSize();
 
@@ -53,12 +58,15 @@ class ImageWidget : public Graphic {
   std::optional<Vec2> PreferredSize() const override;
 
  private:
+  void AppendOwnQuads(std::vector<UiQuad>& out, const QuadContext& context) const;
+
   // Held apart so that the files with an image widget need not compile the sprite's types.
   std::unique_ptr<Sprite> sprite_;
   Type type_ = Type::Simple;
   bool preserveAspect_ = false;
   bool fillCenter_ = true;
   float pixelsPerUnit_ = 1.0f;
+  bool snapToPixels_ = false;
   FillSettings fill_;
 };
 

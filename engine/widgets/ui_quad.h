@@ -18,11 +18,13 @@ struct UiQuad {
   Rect uv{0, 0, 1, 1};
   Color color;
   const Texture* texture = nullptr;  // none: a plain coloured quad
+  // Laid on whole screen pixels, at least one wide, once placed (see pixel_snap.h).
+  bool snapToPixels = false;
 };
 
 // A quad covering an axis-aligned rectangle.
 inline UiQuad RectQuad(const Rect& r, const Rect& uv, Color color, const Texture* texture) {
-  return {CornersOf(r), uv, color, texture};
+  return {CornersOf(r), uv, color, texture, false};
 }
 
 }  // namespace eng

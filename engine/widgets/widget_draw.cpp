@@ -8,6 +8,7 @@
 #include "engine/gfx/texture.h"
 #include "engine/widgets/draw_batching.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/pixel_snap.h"
 #include "engine/widgets/ui_frame.h"
 
 namespace eng {
@@ -20,6 +21,22 @@ bool Overlaps(const Rect& a, const Rect& b) {
 bool Within(const Rect& inner, const Rect& outer) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() &&
          inner.yMax() <= outer.yMax();
+}
+
+// An upright quad moved onto whole pixels, each corner keeping its side (a flipped
+// picture stays flipped); a turned quad is left as it is.
+void SnapCorners(QuadCorners& corners) {
+  const Rect bounds = BoundsOfCorners(corners);
+  for (const Vec2& c : corners) {
+    const bool onX = c.x == bounds.x || c.x == bounds.xMax();
+    const bool onY = c.y == bounds.y || c.y == bounds.yMax();
+    if (!onX || !onY) return;
+  }
+  const Rect snapped = SnapRectToPixels(bounds);
+  for (Vec2& c : corners) {
+    c.x = c.x == bounds.x ? snapped.x : snapped.xMax();
+    c.y = c.y == bounds.y ? snapped.y : snapped.yMax();
+  }
 }
 
 }  // namespace
@@ -42,6 +59,7 @@ DrawList BuildDrawListInHierarchyOrder(const UiFrame& frame) {
       quad.color.a *= entry.alpha;
       if (quad.color.a <= 0) continue;
       for (Vec2& c : quad.corners) c = toScreen.Apply(c);
+      if (quad.snapToPixels) SnapCorners(quad.corners);
       int clip = entry.clip;
       if (clip >= 0) {
         const Rect& area = list.clips[static_cast<std::size_t>(clip)];

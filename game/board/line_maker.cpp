@@ -10,6 +10,7 @@ void LineMaker::Initialize() {
   eng::Prefab<eng::ImageWidget> line([](eng::GameObject& parent) {
     auto* image = parent.CreateChild("Line")->AddComponent<eng::ImageWidget>();
     image->SetRaycastTarget(false);  // fingers go through to the board area
+    image->SetSnapToPixels(true);    // a line under a pixel wide would fall between pixel centres
     return image;
   });
   linePool = std::make_unique<MonoObjPool<eng::ImageWidget>>(line, POOL_SIZE, POOL_GROWTH, &transform());

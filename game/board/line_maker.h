@@ -1,6 +1,7 @@
 // The grid lines between the board's cells, every fifth one thicker and in its own
 // colour. Its object lies exactly over the board; lines come from a pool, so a new stage
-// makes no new objects.
+// makes no new objects. Lines are drawn on whole screen pixels, never thinner than one, so
+// every line shows at any window size and zoom.
 #pragma once
 
 #include <memory>
