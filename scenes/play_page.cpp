@@ -137,9 +137,10 @@ void BuildUndoPanel(eng::GameObject& page, Gridlo::GridloController& board) {
 // of the page, with the way back when marks have gone wrong. The panel takes no touch but
 // its button's, so the pad and the undo panel under it still answer.
 void BuildLogicHint(eng::GameObject& page, Gridlo::GridloController& board, Gridlo::LogicHintOverlay& overlay) {
-  eng::Button* button = AddLabelledButton(page, "LogicHintButton", "Logic", {1, 1}, {-286, -20}, {132, 56},
+  // An icon alone, between the hint button and the gear: on a tall phone the page is about
+  // 443 units wide, and the pause button and the lives take the left of the bar.
+  eng::Button* button = AddLabelledButton(page, "LogicHintButton", "", {1, 1}, {-95, -22}, {54, 52},
                                           kButtonPlate, kButtonInk, "psychology");
-  AddLabel(*button, "logic_hint_button", 22);
   auto* hint = button->gameObject().AddComponent<Gridlo::LogicHintController>();
   hint->button = button;
   hint->overlay = &overlay;

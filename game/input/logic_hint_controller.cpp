@@ -116,7 +116,9 @@ void LogicHintController::Hide() {
 }
 
 void LogicHintController::Update() {
-  button->SetInteractable(gridloChecker->HasGrid() && !gridloChecker->IsFailed() && MayUseHint());
+  // A hint already paid for can be applied even when it was the last one.
+  const bool canApply = showing_ && showing_->kind == LogicHint::Kind::Deduction;
+  button->SetInteractable(gridloChecker->HasGrid() && !gridloChecker->IsFailed() && (canApply || MayUseHint()));
   if (refusalLeft_ > 0) {
     refusalLeft_ -= eng::Time::deltaTime();
     if (refusalLeft_ <= 0) Hide();

@@ -61,11 +61,11 @@ inline constexpr auto kFlowTextKeys = std::to_array<std::string_view>({
 // The toast shown when progress could not be written (a full disk, a vanished folder).
 inline constexpr std::string_view kProgressNotSavedKey = "progress_not_saved";
 
-// The logic hint's button, the names of a line ("{n}" its number as the player counts),
+// The logic hint's names of a line ("{n}" its number as the player counts),
 // one sentence a rule or message ("{line}" the line, "{number}" the clue number), its way
 // back, and the reasons shown beside a refused colouring.
-inline constexpr std::array<std::string_view, 18> kLogicHintTextKeys = {
-    "logic_hint_button",      "logic_hint_row",        "logic_hint_column",      "logic_hint_empty",
+inline constexpr std::array<std::string_view, 17> kLogicHintTextKeys = {
+    "logic_hint_row",        "logic_hint_column",      "logic_hint_empty",
     "logic_hint_full",        "logic_hint_complete",   "logic_hint_gap",         "logic_hint_overlap",
     "logic_hint_overlap_any", "logic_hint_edge",       "logic_hint_unreachable", "logic_hint_contradiction",
     "logic_hint_wrong_mark",  "logic_hint_stuck",      "logic_hint_solved",      "logic_hint_back",

@@ -80,6 +80,16 @@ TEST_F(LogicHintOnPlayPageTest, UnderAutoCheckTheHintSpendsOneOfTheStagesHintsOn
   Hint().OnButtonClick();  // applying what was paid for costs nothing more
   EXPECT_EQ(board->GetHintController()->RemainingHint(), hints - 1);
   EXPECT_EQ(Row(0), "11211");
+  // The last hint shown can still be applied once none is left.
+  while (board->GetHintController()->RemainingHint() > 1) board->GetHintController()->SpendHint();
+  Hint().OnButtonClick();
+  ASSERT_EQ(board->GetHintController()->RemainingHint(), 0);
+  Frames(1);
+  EXPECT_TRUE(Hint().button->IsInteractable());
+  Hint().OnButtonClick();
+  EXPECT_EQ(Row(2), "11111");
+  Frames(1);
+  EXPECT_FALSE(Hint().button->IsInteractable());
 }
 
 TEST_F(LogicHintOnPlayPageTest, ARefusedColouringSaysWhichLineShowsTheCellEmpty) {
