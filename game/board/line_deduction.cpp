@@ -1,4 +1,5 @@
 #include "game/board/line_deduction.h"
+#include "game/support/int_index.h"
 
 #include <algorithm>
 #include <numeric>
@@ -6,11 +7,6 @@
 namespace Gridlo {
 namespace {
 
-// Lines and tables are indexed by int cell positions throughout.
-template <typename Container>
-decltype(auto) At(Container& container, int index) {
-  return container[static_cast<std::size_t>(index)];
-}
 
 // A table of booleans [run count][cell position], both counted from 0.
 class Table {

@@ -1,4 +1,5 @@
 #include "game/board/logic_hint.h"
+#include "game/support/int_index.h"
 
 #include <algorithm>
 #include <tuple>
@@ -6,10 +7,6 @@
 namespace Gridlo {
 namespace {
 
-template <typename Container>
-decltype(auto) At(Container& container, int index) {
-  return container[static_cast<std::size_t>(index)];
-}
 
 struct BoardLine {
   HintAxis axis;

@@ -1,4 +1,5 @@
 #include "game/board/line_deduction.h"
+#include "game/support/int_index.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,6 @@
 namespace Gridlo {
 namespace {
 
-template <typename Container>
-decltype(auto) At(Container& container, int index) {
-  return container[static_cast<std::size_t>(index)];
-}
 
 // "#" coloured, "x" cross, "." unknown.
 std::vector<LineMark> Line(const std::string& text) {

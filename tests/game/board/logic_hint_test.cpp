@@ -1,4 +1,5 @@
 #include "game/board/logic_hint.h"
+#include "game/support/int_index.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,6 @@
 namespace Gridlo {
 namespace {
 
-template <typename Container>
-decltype(auto) At(Container& container, int index) {
-  return container[static_cast<std::size_t>(index)];
-}
 
 // Rows top first, "#" coloured; returned [y][x] with y = 0 the bottom row.
 CellGrid Picture(const std::vector<std::string>& rowsTopFirst) {
