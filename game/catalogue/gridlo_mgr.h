@@ -21,7 +21,10 @@
 #include "game/app/page_interfaces.h"
 #include "game/catalogue/chapter_file.h"
 #include "game/catalogue/json_class.h"
+#include "game/catalogue/my_puzzle_store.h"
+#include "game/catalogue/puzzle_import.h"
 #include "game/catalogue/save_data.h"
+#include "game/catalogue/stage_sources.h"
 #include "game/support/game_facts.h"
 
 namespace eng {
@@ -40,9 +43,6 @@ struct RectInt {
   bool operator==(const RectInt&) const = default;
 };
 
-// A solution grid: `height` rows of `width` colours, indexed [y][x], row 0 the bottom.
-using ColorGrid = std::vector<std::vector<eng::Color>>;
-
 class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
  public:
   static constexpr int MAX_CHAPTER_COUNT = GameFacts::kChapterCount;
@@ -57,6 +57,18 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   int ChapterCount() const { return static_cast<int>(catalogue_.chapters.size()); }
   JsonClass::Chapter& GetChapter(int index) { return catalogue_.chapters.at(static_cast<std::size_t>(index)); }
   const std::vector<JsonClass::StageInfo*>& StageInfos() const { return catalogue_.stageInfos; }
+  // Any stage by key: the game's own from the list, the rest ("my:3") from their sources.
+  eng::Result<JsonClass::StageInfo*> FindStage(const std::string& key);
+  // The sources of stages beyond the resources; "my" (the player's own puzzles) is added
+  // at start-up.
+  StageSources& Sources() { return sources_; }
+  bool IsSourcedStage(const JsonClass::StageInfo* stage) const { return sources_.StageOf(stage) != nullptr; }
+  // The player's own puzzles; null before start-up.
+  MyPuzzleStore* MyPuzzles() const { return myPuzzles_.get(); }
+  // Imports into My puzzles (a file dropped on the window, one picked in the browser, a
+  // pasted game ID) and keeps the outcome for the state dump.
+  ImportOutcome ImportMyPuzzle(const std::string& name, std::span<const std::uint8_t> bytes);
+  const std::optional<ImportOutcome>& LastImport() const { return lastImport_; }
 
   JsonClass::Chapter* ActiveChapter() const { return activeChapter_; }
   void SetActiveChapter(JsonClass::Chapter* chapter) { activeChapter_ = chapter; }
@@ -99,6 +111,9 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   // the stage has none.
   const SaveData* GetSaveData(const JsonClass::StageInfo* stageInfo) const;
   void SetSaveData(const JsonClass::StageInfo* stageInfo, const SaveData& saveData);
+  // Every stored record by stage key, the sourced stages' ("my:3") included; null before
+  // start-up.
+  const SaveDataTable* SavedBoards() const { return saveDatas_ ? &*saveDatas_ : nullptr; }
   void DeleteSaveData(const JsonClass::StageInfo* stageInfo);
 
   // --- completion flags ---
@@ -139,6 +154,7 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   void DropRecordsOfCompletedStages();
   void InitializedCompleteData();
   void SetCompleteStage(const std::vector<std::uint8_t>& data);
+  void AddMyPuzzles();
   std::filesystem::path SaveFilePath() const;
   std::shared_ptr<eng::Texture> CachedPicture(const std::string& key, RectInt rect);
 
@@ -151,6 +167,9 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   // The last write of progress failed; the player has been told.
   bool progressNotSaved_ = false;
   std::string contentError_;
+  StageSources sources_;
+  std::unique_ptr<MyPuzzleStore> myPuzzles_;
+  std::optional<ImportOutcome> lastImport_;
 };
 
 }  // namespace Gridlo
