@@ -33,7 +33,7 @@ void DescribeFlow(nlohmann::ordered_json& game) {
                     {"showing", adverts->IsShowing()},
                     {"completed", adverts->CompletedCount()}};
   game["toast"] = eng::Toast::CurrentMessage();
-  const Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
+  const Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Find();
   if (const Gridlo::DailyStageSource* daily = catalogue ? catalogue->Daily() : nullptr) {
     game["daily"] = {{"key", daily->TodayKey()},
                      {"streak", daily->ShownStreak()},

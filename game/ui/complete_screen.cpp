@@ -23,7 +23,7 @@ eng::Vec2 CompleteScreen::ImageSize(int width, int height) {
 void CompleteScreen::OnInitialized() { Utility::FontSetting(*nameText); }
 
 void CompleteScreen::OnRewind(const MaybeValues& /*objects*/) {
-  SoundMgr::Instance()->PlayEfx(Efx::kStageClear);
+  PlayEffect(Efx::kStageClear);
   Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
   const JsonClass::StageInfo* stage = catalogue->ActiveStageInfo();
   if (!stage) return;
@@ -60,7 +60,7 @@ void CompleteScreen::OnRewind(const MaybeValues& /*objects*/) {
 
 void CompleteScreen::NextStageButton() {
   if (nextStageKey.empty() || !IsSettled(*this)) return;
-  SoundMgr::Instance()->PlayEfx(Efx::kForward);
+  PlayEffect(Efx::kForward);
   if (madeStage) {
     Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
     if (auto next = catalogue->FindStage(nextStageKey)) {
@@ -84,7 +84,7 @@ void CompleteScreen::Update() {
 
 void CompleteScreen::GoToListButton() {
   if (!IsSettled(*this)) return;
-  SoundMgr::Instance()->PlayEfx(Efx::kForward);
+  PlayEffect(Efx::kForward);
   // A made puzzle is in no list: back to the main page, where its buttons are.
   ShowPage(ScreenId::Main, madeStage ? MaybeValues() : Values{std::any(true)});
 }

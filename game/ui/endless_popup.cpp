@@ -16,7 +16,7 @@ void EndlessPopup::OnShowing(const MaybeValues& /*inData*/) {
 
 void EndlessPopup::ChooseSide(int side) {
   if (std::find(kSides.begin(), kSides.end(), side) == kSides.end() || IsClosing()) return;
-  SoundMgr::Instance()->PlayEfx(Efx::kButton);
+  PlayEffect(Efx::kButton);
   side_ = side;
   StorageController::SetEndlessSide(side);
   ShowChoice();
@@ -24,7 +24,7 @@ void EndlessPopup::ChooseSide(int side) {
 
 void EndlessPopup::ChooseDifficulty(int difficulty) {
   if (difficulty < 0 || difficulty > 2 || IsClosing()) return;
-  SoundMgr::Instance()->PlayEfx(Efx::kButton);
+  PlayEffect(Efx::kButton);
   difficulty_ = difficulty;
   StorageController::SetEndlessDifficulty(difficulty);
   ShowChoice();
@@ -32,7 +32,7 @@ void EndlessPopup::ChooseDifficulty(int difficulty) {
 
 void EndlessPopup::OnPlay() {
   if (IsClosing()) return;  // one answer per showing, however fast the taps
-  SoundMgr::Instance()->PlayEfx(Efx::kButton);
+  PlayEffect(Efx::kButton);
   const std::string key = Gridlo::RandomStageKey(
       {side_, side_, static_cast<nonogram::Difficulty>(difficulty_), Gridlo::FreshRandomSeed()});
   PopupMgr::Instance()->Hide(ID(), false, Values{std::string(PopupResult::kPlay), key});
@@ -40,7 +40,7 @@ void EndlessPopup::OnPlay() {
 
 void EndlessPopup::Close() {
   if (IsClosing()) return;
-  SoundMgr::Instance()->PlayEfx(Efx::kButton);
+  PlayEffect(Efx::kButton);
   PopupMgr::Instance()->Hide(ID(), true, Result(PopupResult::kClose));
 }
 

@@ -66,7 +66,7 @@ void MainScreen::ShowDailyStreak() {
 
 void MainScreen::EndlessButton() {
   if (!IsSettled(*this) || PopupMgr::Instance()->GetOpenPopupCount() != 0) return;
-  SoundMgr::Instance()->PlayEfx(Efx::kOpen);
+  PlayEffect(Efx::kOpen);
   PopupMgr::Instance()->Show(
       PopupId::Endless, nullptr,
       [this](bool cancelled, const MaybeValues& outData) { OnEndlessPopupClosed(cancelled, outData); },
@@ -82,7 +82,7 @@ void MainScreen::DailyButton() {
   if (!IsSettled(*this) || PopupMgr::Instance()->GetOpenPopupCount() != 0) return;
   const Gridlo::DailyStageSource* daily = Gridlo::GridloMgr::Instance()->Daily();
   if (!daily) return;
-  SoundMgr::Instance()->PlayEfx(Efx::kButton);
+  PlayEffect(Efx::kButton);
   PlayMadeStage(daily->TodayKey());
 }
 
@@ -116,7 +116,7 @@ void MainScreen::ContinueButton() {
   if (!stage) return;
   if (Gridlo::IsMadePuzzleKey(stage->uniqueKey)) {
     // In no list: straight back to its board.
-    SoundMgr::Instance()->PlayEfx(Efx::kForward);
+    PlayEffect(Efx::kForward);
     PlayMadeStage(stage->uniqueKey);
     return;
   }
@@ -132,7 +132,7 @@ void MainScreen::ContinueButton() {
     }
     break;
   }
-  SoundMgr::Instance()->PlayEfx(Efx::kForward);
+  PlayEffect(Efx::kForward);
   ShowGameListPopup(stage->uniqueKey);
 }
 
@@ -158,12 +158,12 @@ void MainScreen::ClickToStartButton() {
 
 void MainScreen::BackButton() {
   if (!IsSettled(*this)) return;
-  SoundMgr::Instance()->PlayEfx(Efx::kOpen);
+  PlayEffect(Efx::kOpen);
   ShowPage(ScreenId::Exit);
 }
 
 void MainScreen::ListButton() {
-  SoundMgr::Instance()->PlayEfx(Efx::kOpen);
+  PlayEffect(Efx::kOpen);
   PopupMgr::Instance()->Show(
       PopupId::ClearList, nullptr,
       [this](bool cancelled, const MaybeValues& outData) { OnClearListPopupClosed(cancelled, outData); },
