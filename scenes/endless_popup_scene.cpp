@@ -7,7 +7,7 @@ namespace {
 
 constexpr eng::Vec2 kWindowSize{480, 600};
 constexpr eng::Vec2 kSideSize{132, 64};
-constexpr eng::Vec2 kDifficultySize{132, 64};
+constexpr eng::Vec2 kDifficultySize{148, 64};
 constexpr const char* kDifficultyNames[] = {"easy", "medium", "hard"};
 
 eng::Graphic* Face(eng::Button& button) { return button.targetGraphic(); }
@@ -39,7 +39,7 @@ Popup* BuildEndlessPopup(eng::GameObject& layer) {
   for (int i = 0; i < 3; ++i) {
     const std::string name = kDifficultyNames[i];
     eng::Button* button = AddFlowButton(window, "EndlessDifficulty_" + name, "endless_" + name, {0.5f, 1},
-                                        {static_cast<float>(i - 1) * 144.0f, -380.0f}, kDifficultySize,
+                                        {static_cast<float>(i - 1) * 152.0f, -380.0f}, kDifficultySize,
                                         [popup, i] { popup->ChooseDifficulty(i); },
                                         {flow_palette::kSoft, palette::kInk, 24, ""});
     popup->difficultyFaces.push_back(Face(*button));
