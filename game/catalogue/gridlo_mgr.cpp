@@ -10,6 +10,7 @@
 #include "game/catalogue/my_puzzle_source.h"
 #include "game/catalogue/storage_controller.h"
 #include "game/catalogue/total_picture_check.h"
+#include "game/support/calendar_date.h"
 
 namespace Gridlo {
 
@@ -28,6 +29,7 @@ void GridloMgr::Initialize() {
   InitializedCompleteData();
   DropRecordsOfCompletedStages();
   AddMyPuzzles();
+  AddEndlessSources();
 
   int index = StorageController::ActiveChapterIndex();
   if (index < 0 || index >= ChapterCount()) {
@@ -96,6 +98,15 @@ ImportOutcome GridloMgr::ImportMyPuzzle(const std::string& name, std::span<const
   lastImport_ = ImportPuzzle(*myPuzzles_, name, bytes);
   (lastImport_->imported ? eng::Log::Info : eng::Log::Warning)(lastImport_->message);
   return *lastImport_;
+}
+
+void GridloMgr::AddEndlessSources() {
+  endlessRecord_ = std::make_unique<EndlessRecord>(Utility::ApplicationPath());
+  endlessRecord_->Load();
+  sources_.Add(std::make_unique<RandomStageSource>(*endlessRecord_));
+  auto daily = std::make_unique<DailyStageSource>(*endlessRecord_, LocalDayNumber);
+  daily_ = daily.get();
+  sources_.Add(std::move(daily));
 }
 
 eng::Result<JsonClass::StageInfo*> GridloMgr::FindStage(const std::string& key) {

@@ -23,6 +23,8 @@
 #include "game/catalogue/json_class.h"
 #include "game/catalogue/my_puzzle_store.h"
 #include "game/catalogue/puzzle_import.h"
+#include "game/catalogue/endless_record.h"
+#include "game/catalogue/endless_stage_sources.h"
 #include "game/catalogue/save_data.h"
 #include "game/catalogue/stage_sources.h"
 #include "game/support/game_facts.h"
@@ -57,18 +59,21 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   int ChapterCount() const { return static_cast<int>(catalogue_.chapters.size()); }
   JsonClass::Chapter& GetChapter(int index) { return catalogue_.chapters.at(static_cast<std::size_t>(index)); }
   const std::vector<JsonClass::StageInfo*>& StageInfos() const { return catalogue_.stageInfos; }
-  // Any stage by key: the game's own from the list, the rest ("my:3") from their sources.
-  eng::Result<JsonClass::StageInfo*> FindStage(const std::string& key);
-  // The sources of stages beyond the resources; "my" (the player's own puzzles) is added
-  // at start-up.
-  StageSources& Sources() { return sources_; }
-  bool IsSourcedStage(const JsonClass::StageInfo* stage) const { return sources_.StageOf(stage) != nullptr; }
   // The player's own puzzles; null before start-up.
   MyPuzzleStore* MyPuzzles() const { return myPuzzles_.get(); }
   // Imports into My puzzles (a file dropped on the window, one picked in the browser, a
   // pasted game ID) and keeps the outcome for the state dump.
   ImportOutcome ImportMyPuzzle(const std::string& name, std::span<const std::uint8_t> bytes);
   const std::optional<ImportOutcome>& LastImport() const { return lastImport_; }
+  // Any stage by key: the game's own from the list, the rest ("my:3",
+  // "random:10x10:easy:7") from their sources.
+  eng::Result<JsonClass::StageInfo*> FindStage(const std::string& key);
+  // The sources of stages beyond the resources; "my" (the player's own puzzles), "random"
+  // and "daily" are added at start-up.
+  StageSources& Sources() { return sources_; }
+  bool IsSourcedStage(const JsonClass::StageInfo* stage) const { return sources_.StageOf(stage) != nullptr; }
+  // Today's puzzle and the streak; null before start-up.
+  const DailyStageSource* Daily() const { return daily_; }
 
   JsonClass::Chapter* ActiveChapter() const { return activeChapter_; }
   void SetActiveChapter(JsonClass::Chapter* chapter) { activeChapter_ = chapter; }
@@ -155,6 +160,7 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   void InitializedCompleteData();
   void SetCompleteStage(const std::vector<std::uint8_t>& data);
   void AddMyPuzzles();
+  void AddEndlessSources();
   std::filesystem::path SaveFilePath() const;
   std::shared_ptr<eng::Texture> CachedPicture(const std::string& key, RectInt rect);
 
@@ -170,6 +176,8 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   StageSources sources_;
   std::unique_ptr<MyPuzzleStore> myPuzzles_;
   std::optional<ImportOutcome> lastImport_;
+  std::unique_ptr<EndlessRecord> endlessRecord_;
+  DailyStageSource* daily_ = nullptr;
 };
 
 }  // namespace Gridlo
