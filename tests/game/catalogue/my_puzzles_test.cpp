@@ -154,7 +154,7 @@ TEST_F(MyPuzzleStageTest, TheCatalogueServesMyStagesBesideItsOwnAndKeepsTheirCom
   EXPECT_FALSE(mgr.IsSourcedStage(mgr.FindStage("7").value()));
   EXPECT_EQ(mgr.FindStage("my:1").value(), heart) << "a stage keeps its address for the run";
   EXPECT_NE(mgr.FindStage("my:2").error().message.find("no puzzle my:2"), std::string::npos);
-  EXPECT_NE(mgr.FindStage("random:5x5").error().message.find("no stage has the key random:5x5"), std::string::npos);
+  EXPECT_NE(mgr.FindStage("nope:5").error().message.find("no stage has the key nope:5"), std::string::npos);
   EXPECT_NE(mgr.FindStage("99").error().message.find("no stage has that key"), std::string::npos);
 
   // Its solution is its own, not a rectangle of the total picture.
