@@ -26,18 +26,20 @@
 namespace scenes {
 namespace {
 
-constexpr const char* kRows[] = {"setting_music",     "setting_tracks",     "setting_sound",
-                                 "setting_map_color", "setting_fill_color", "setting_auto_check",
-                                 "setting_auto_fill", "setting_zoom",       "setting_one_hand"};
+constexpr const char* kRows[] = {"setting_music",      "setting_tracks",     "setting_sound",
+                                 "setting_map_color",  "setting_fill_color", "setting_auto_check",
+                                 "setting_auto_fill",  "setting_zoom",       "setting_one_hand",
+                                 "setting_loupe"};
 constexpr int kRowCount = static_cast<int>(std::size(kRows));
 constexpr int kTracksRow = 1;
 constexpr int kFillColourRow = 4;
-constexpr float kRowHeight = 72;
+// Ten rows and the title fit a 960-unit screen below the gear.
+constexpr float kRowHeight = 66;
 constexpr float kRowWidth = 420;
 constexpr float kFirstRowTop = 112;  // below the title and its line
 constexpr float kRowStartX = 110;    // where the rows slide in from (they rest at 30)
 constexpr float kChipGap = 12;
-constexpr float kBottomMargin = 44;
+constexpr float kBottomMargin = 44;  // under the last row
 constexpr eng::Vec2 kWindowSize{480, kFirstRowTop + kRowCount * kRowHeight + kBottomMargin};
 constexpr float kLabelGap = 10;
 
@@ -211,6 +213,7 @@ SettingController* BuildSettingPanel(eng::GameObject& canvas, SoundPlayList* pla
   settings->autoFillToggle = AddSwitch(*rowObjects[6], Keys::kAutoFill, art);
   settings->zoomToggle = AddSwitch(*rowObjects[7], Keys::kUseZoom, art);
   settings->oneHandModeToggle = AddSwitch(*rowObjects[8], Keys::kUseOneHandMode, art);
+  settings->loupeToggle = AddSwitch(*rowObjects[9], Keys::kUseLoupe, art);
 
   // Last, so it stays above the dimming and a second tap closes the panel.
   eng::Button* gear = kit::AddKitButton(*panel, "SettingButton", {1, 1}, {-24, -16}, {64, 64},
