@@ -42,6 +42,7 @@ class MainScreen : public GameScreen {
   void ShowGameListPopup(const std::string& stageKey = {});
   // The unsolved stage played last, if it has a board saved, or null.
   JsonClass::StageInfo* StageToContinue() const;
+  void ShowCover(int chapter);
 };
 
 }  // namespace Ubo
