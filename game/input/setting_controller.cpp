@@ -85,7 +85,7 @@ void SettingController::PlayAnimation(bool open) {
   const bool already = hasAnimation ? open == playOpenAnimation : open == IsShowing;
   if (already) return;
   playOpenAnimation = open;
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(open ? Efx::kOpen : Efx::kBack);
+  PlayEffect(open ? Efx::kOpen : Efx::kBack);
   if (!hasAnimation) {
     open ? OnPanelOpened() : OnPanelClosed();
   } else if (open) {
@@ -309,5 +309,5 @@ void SettingController::MarkPending(Setting setting) {
 
 // After the change, so turning sound off is silent and turning it on clicks.
 void SettingController::PlayClick() {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kButton);
+  PlayEffect(Efx::kButton);
 }

@@ -20,7 +20,7 @@ namespace {
 const CellIndex kNoCell{-1, -1};
 
 void PlayClick() {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kCellStep);
+  PlayEffect(Efx::kCellStep);
 }
 
 }  // namespace

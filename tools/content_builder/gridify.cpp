@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tools/content_builder/content_error.h"
-#include "tools/nonogram/propagator.h"
+#include "nonogram/propagator.h"
 
 namespace content {
 namespace {
