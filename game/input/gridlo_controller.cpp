@@ -212,7 +212,7 @@ float CellSide(const eng::RectTransform* cells, int count) {
 }  // namespace
 
 // The cells zoom inside the board's frame, which keeps the unzoomed size.
-float GridloController::CellPixels() const { return CellSide(mapCollider ? mapCollider : mapArea, stage_.width); }
+float GridloController::CellPixels() const { return CellSide(mapCollider ? mapCollider.get() : mapArea, stage_.width); }
 
 void GridloController::FitZoomLimit() {
   const float cellPixels = CellSide(mapArea, stage_.width);
