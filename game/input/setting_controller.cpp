@@ -44,7 +44,8 @@ std::vector<SettingController::NamedToggle> SettingController::Toggles() const {
           {&Keys::kUseMapColor, mapColorToggle}, {&Keys::kMapColorIndex, color1Toggle},
           {&Keys::kMapColorIndex, color2Toggle}, {&Keys::kMapColorIndex, color3Toggle},
           {&Keys::kAutoCheck, autoCheckToggle},  {&Keys::kAutoFill, autoFillToggle},
-          {&Keys::kUseZoom, zoomToggle},         {&Keys::kUseOneHandMode, oneHandModeToggle}};
+          {&Keys::kUseZoom, zoomToggle},         {&Keys::kUseOneHandMode, oneHandModeToggle},
+          {&Keys::kUseLoupe, loupeToggle}};
 }
 
 void SettingController::Initialize() {
@@ -148,6 +149,7 @@ void SettingController::InitializeToggle() {
       {soundToggle, &SettingController::OnSoundToggle},         {mapColorToggle, &SettingController::OnMapColorToggle},
       {autoCheckToggle, &SettingController::OnAutoCheckToggle}, {autoFillToggle, &SettingController::OnAutoFillToggle},
       {zoomToggle, &SettingController::OnZoomToggle},           {oneHandModeToggle, &SettingController::OnOneHandModeToggle},
+      {loupeToggle, &SettingController::OnLoupeToggle},
   };
   for (const auto& entry : plain)
     if (entry.first) entry.first->AddListner([this, handler = entry.second] { (this->*handler)(); });
@@ -171,6 +173,7 @@ void SettingController::InitializeToggle() {
   OneHandModeChanged();
   SoundChanged(StorageController::UseSound());
   ShowPicture(autoFillToggle, StorageController::UseAutoFill());
+  ShowPicture(loupeToggle, StorageController::UseLoupe());
 }
 
 void SettingController::OnBgmToggle(int track) {
@@ -295,6 +298,13 @@ void SettingController::ZoomChanged() {
 void SettingController::OnOneHandModeToggle() {
   StorageController::SetUseOneHandMode(!StorageController::UseOneHandMode());
   OneHandModeChanged();
+  PlayClick();
+}
+
+// Read at each stroke's start: nothing is pending, the next finger on the board follows it.
+void SettingController::OnLoupeToggle() {
+  StorageController::SetUseLoupe(!StorageController::UseLoupe());
+  ShowPicture(loupeToggle, StorageController::UseLoupe());
   PlayClick();
 }
 

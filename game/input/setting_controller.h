@@ -61,6 +61,7 @@ class SettingController : public eng::Component {
   ToggleButton* autoFillToggle = nullptr;
   ToggleButton* zoomToggle = nullptr;
   ToggleButton* oneHandModeToggle = nullptr;
+  ToggleButton* loupeToggle = nullptr;
   SoundPlayList* soundPlayList = nullptr;
   std::vector<eng::AudioClipPtr> bgmClips;  // tracks 1, 2 and 3
 
@@ -110,6 +111,7 @@ class SettingController : public eng::Component {
   void OnAutoFillToggle();
   void OnZoomToggle();
   void OnOneHandModeToggle();
+  void OnLoupeToggle();
 
   void BgmChanged(int track, bool on);
   void SoundChanged(bool value);
