@@ -21,6 +21,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device_language.h"
 #include "engine/platform/event_pump.h"
+#include "engine/platform/later_files.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/random.h"
 #include "engine/platform/resources.h"
@@ -104,6 +105,8 @@ Status SetUpRun(const LaunchOptions& options, const GameDescription& game) {
   if (!game.resourceMarker.empty() && !std::filesystem::is_directory(resources / game.resourceMarker, ec))
     return Error{"no resource folder at " + resources.string() + " (it holds no " + game.resourceMarker + ")"};
   Resources::Shared() = Resources(resources);
+  if (Status later = LaterFiles::Shared().Load(Resources::Shared(), MakePlatformLaterFetcher(resources)); !later)
+    Log::Warning("Every file is read from the resource folder: " + later.error().message);
   DeviceLanguage::SetOverride(options.language);
   if (options.seed) Random::Shared().Seed(*options.seed);
   if (options.headless) SetAddressOpener([](const std::string& url) {
@@ -260,6 +263,7 @@ bool AppSession::Step() {
     p.last = p.frameStart;
   }
   if (p.runner && !p.runner->BeforeFrame(p.engine)) return false;
+  LaterFiles::Shared().Update();
   p.engine.Frame(step);
   if (p.reportFirstFrame && p.draw.framesDrawn() > 0) {
     // For the start-up benchmark, which times the program from outside.
@@ -287,6 +291,11 @@ void AppSession::FollowScreenDpi() {
   Parts& p = *parts_;
   const std::optional<float> reported = p.window ? p.window->DotsPerInch() : std::nullopt;
   p.engine.SetScreenDpi(ChooseScreenDpi(options_.dpi, options_.headless, reported));
+}
+
+bool AppSession::IsStill() const {
+  Parts& p = *parts_;
+  return !p.draw.drewLastFrame() && p.tweens.manager().PlayingCount() == 0 && !p.engine.IsLoadingScene();
 }
 
 void AppSession::Post(const InputEvent& event) { parts_->engine.Post(event); }
