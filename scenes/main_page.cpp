@@ -62,7 +62,7 @@ Ubo::GameScreen* BuildMainPage(eng::GameObject& canvas) {
   BuildMadePuzzleButtons(root, *page);
   // A puzzle of the player's own from a game ID on the clipboard; files are dropped on the
   // window.
-  AddFlowButton(root, "ImportButton", "my_import", {1, 1}, {-176, -44}, {148, 56},
+  AddFlowButton(root, "ImportButton", "my_import", {1, 1}, {-196, -44}, {184, 56},
                 [] {
                   if (auto* importer = eng::Engine::Current().FindObjectOfType<Gridlo::MyPuzzleImporter>())
                     importer->PasteFromClipboard();

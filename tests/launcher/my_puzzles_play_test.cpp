@@ -108,7 +108,8 @@ TEST(MyPuzzlesPlayTest, EachFormatImportsAndPlaysToCompleteWithItsBoardKeptAcros
   // The first puzzle half played, then finished after a restart.
   const GameRun half = RunGridlo(work, "wait 3\n" + Taps(rect, kHeart, 0, 3) + "wait 0.5\nquit\n", {"--stage", "my:1"});
   ASSERT_EQ(half.exitCode, 0) << half.errors;
-  const GameRun resumed = RunGridlo(work, "wait 3\nstate resumed.json\n" + Taps(rect, kHeart, 3, 5) + "wait 2\nstate state.json\nquit\n",
+  const GameRun resumed = RunGridlo(work, "wait 3\nstate resumed.json\n" + Taps(rect, kHeart, 3, 5) +
+                                        "wait 2\ntapobj ExportButton\nwait 0.5\nstate state.json\nquit\n",
                                     {"--stage", "my:1"});
   ASSERT_EQ(resumed.exitCode, 0) << resumed.errors;
   const Json before = Json::parse(work.Read("resumed.json"))["game"];
@@ -116,6 +117,13 @@ TEST(MyPuzzlesPlayTest, EachFormatImportsAndPlaysToCompleteWithItsBoardKeptAcros
   EXPECT_EQ(before["board"]["progress"], before["savedProgress"]["my:1"]["strProgress"]);
   EXPECT_EQ(resumed.state["game"]["activePage"], "Complete");
   EXPECT_FALSE(resumed.state["game"]["savedProgress"].contains("my:1"));
+  // Exported: the game ID copied and a ".non" file that imports as the same puzzle.
+  const Json exported = resumed.state["game"]["myPuzzles"]["lastExport"];
+  EXPECT_EQ(exported["gameId"], "5x5:2/4/4/4/2/1.1/5/5/3/1");
+  EXPECT_EQ(std::filesystem::path(exported["file"].get<std::string>()).filename(), "Heart.non");
+  const std::string non = work.Read("data/Exports/Heart.non");
+  EXPECT_NE(non.find("goal \"0101011111111110111000100\""), std::string::npos) << non;
+  EXPECT_EQ(Import(work, "data/Exports/Heart.non").exitCode, 0);
 
   // Every other format's puzzle to the complete page.
   for (std::size_t i = 1; i < files.size(); ++i) {
