@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "tools/nonogram/non_format.h"
-#include "tools/nonogram/puzzle.h"
+#include "nonogram/non_format.h"
+#include "nonogram/puzzle.h"
 
 namespace bench {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "bench/bench_pictures.h"
-#include "tools/nonogram/line_solver.h"
-#include "tools/nonogram/puzzle.h"
-#include "tools/nonogram/solver.h"
+#include "nonogram/line_solver.h"
+#include "nonogram/puzzle.h"
+#include "nonogram/solver.h"
 
 namespace {
 

@@ -129,10 +129,12 @@ BoardAreaParts BuildBoardArea(eng::GameObject& parent, eng::GameObject& labelLay
       MakeRuler(*viewport, "ColumnRuler", RulerTag(look::kColumnTag, {0, -1}));
 
   parts.touchInfo = MakeLengthLabel(labelLayer);
+  parts.loupe = BuildLoupe(labelLayer);
 
   parts.touchController = viewport->AddComponent<Gridlo::TouchController>();
   parts.touchController->highlightImage = parts.highlight;
   parts.touchController->touchInfoImage = parts.touchInfo;
+  parts.touchController->loupe = parts.loupe;
   return parts;
 }
 

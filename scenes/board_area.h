@@ -14,6 +14,7 @@ namespace Gridlo {
 class GraduationController;
 class LineMaker;
 class LogicHintOverlay;
+class Loupe;
 class PictureScrollArea;
 class SelectedCellGrid;
 class TouchController;
@@ -38,14 +39,19 @@ struct BoardAreaParts {
   Gridlo::GraduationController* rowRuler = nullptr;     // along the viewport's left edge
   Gridlo::GraduationController* columnRuler = nullptr;  // along its top edge
   Gridlo::TouchInfoImage* touchInfo = nullptr;
+  Gridlo::Loupe* loupe = nullptr;  // under the label layer, above the label
   Gridlo::TouchController* touchController = nullptr;
 };
 
 // The longest side the board is ever given.
 inline constexpr float kBoardSide = 480.0f;
 
-// Builds the area under `parent`; the length label goes under `labelLayer` (something
-// drawn above the clue strips, so the label is never hidden under them).
+// Builds the area under `parent`; the length label and the loupe go under `labelLayer`
+// (something stretched over the screen and drawn above the clue strips, so neither is ever
+// hidden under them).
 BoardAreaParts BuildBoardArea(eng::GameObject& parent, eng::GameObject& labelLayer);
+
+// The loupe, hidden, under `layer` (board_loupe.cpp).
+Gridlo::Loupe* BuildLoupe(eng::GameObject& layer);
 
 }  // namespace scenes

@@ -14,7 +14,9 @@
 #include "game/catalogue/storage_controller.h"
 #include "game/board/logic_hint_sentence.h"
 #include "game/input/logic_hint_controller.h"
+#include "game/input/loupe.h"
 #include "game/input/picture_scroll_area.h"
+#include "game/input/touch_controller.h"
 
 namespace scenes {
 namespace {
@@ -39,11 +41,22 @@ Json DescribeLines(const std::vector<Gridlo::LogicGroup*>& groups) {
   return lines;
 }
 
-Json CellsRect(const eng::RectTransform* cells) {
-  if (!cells) return nullptr;
-  const eng::Rect r = cells->ScreenBounds();
+// A rectangle in window pixels from the top-left corner.
+Json WindowRect(const eng::Rect& r) {
   const float screenHeight = eng::Engine::Current().ScreenSize().y;
   return {{"x", r.x}, {"y", screenHeight - r.yMax()}, {"width", r.width}, {"height", r.height}};
+}
+
+Json CellsRect(const eng::RectTransform* cells) {
+  if (!cells) return nullptr;
+  return WindowRect(cells->ScreenBounds());
+}
+
+Json DescribeLoupe(const Gridlo::TouchController* touch) {
+  const Gridlo::Loupe* loupe = touch ? touch->loupe : nullptr;
+  const auto rect = loupe ? loupe->ScreenRect() : std::nullopt;
+  if (!rect) return {{"showing", false}, {"rect", nullptr}};
+  return {{"showing", true}, {"rect", WindowRect(*rect)}};
 }
 
 const char* AxisName(Gridlo::HintAxis axis) { return axis == Gridlo::HintAxis::Row ? "row" : "column"; }
@@ -108,6 +121,7 @@ Json DescribeBoard() {
   state["columnClues"] = DescribeLines(lines.VerticalLogicGroups());
   state["logicHint"] = DescribeLogicHint();
   state["lastRefusal"] = DescribeRefusal(checker);
+  state["loupe"] = DescribeLoupe(board->GetTouchController());
   return state;
 }
 

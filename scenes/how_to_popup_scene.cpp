@@ -1,5 +1,6 @@
 #include "engine/widgets/image_widget.h"
 #include "game/ui/how_to_popup.h"
+#include "game/ui/play_page_fit.h"
 #include "scenes/flow_build.h"
 #include "scenes/flow_scenes.h"
 #include "scenes/kit.h"
@@ -58,6 +59,10 @@ Popup* BuildHowToPopup(eng::GameObject& layer) {
   popup->uiContainer = &FullChild(*root, "Pages")->transform();
   for (int i = 0; i < HowToLines::PAGE_COUNT; ++i)
     popup->pages.push_back(BuildPage(*popup, popup->uiContainer->gameObject(), i));
+  // The panels over the pad rise with it on tall screens.
+  auto* follower = root->AddComponent<Ubo::PadLiftFollower>();
+  follower->page = &root->transform();
+  follower->targets = popup->sidePanels;
   // Over the pause button, which does nothing while the tutorial shows.
   AddFlowButton(*root, "HowToSkipButton", "howto_skip", {0, 1}, {24, -16}, {170, 64},
                 [popup] { popup->SkipButton(); }, {flow_palette::kSoft, palette::kInk, 22, "logout"});

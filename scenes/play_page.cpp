@@ -28,6 +28,7 @@
 #include "game/input/picture_scroll_area.h"
 #include "game/input/touch_controller.h"
 #include "game/support/localized_text.h"
+#include "game/ui/play_page_fit.h"
 #include "scenes/board_area.h"
 #include "scenes/colors.h"
 #include "scenes/kit.h"
@@ -225,10 +226,22 @@ void BuildPlayPage(Ubo::GameScreen& screen, Gridlo::GridloMgr& catalogue) {
   BuildPause(page, screen, *board);
   BuildLives(page, *board);
   BuildHint(page, *board);
-  BuildUndoPanel(page, *board);
-  BuildPad(page, *board, *area.cursorFrame);
+  // The pad and the undo row move together on tall screens.
+  eng::GameObject* controls = page.CreateChild("Controls");
+  controls->transform().Stretch();
+  BuildUndoPanel(*controls, *board);
+  BuildPad(*controls, *board, *area.cursorFrame);
   WireBoardParts(*board);
   BuildLogicHint(page, *board, *area.logicHintOverlay);
+
+  auto* fit = page.AddComponent<Ubo::PlayPageFitter>();
+  fit->page = &page.transform();
+  fit->block = &block->transform();
+  fit->boardSlot = &slot->transform();
+  eng::GameObject* columnClues = block->FindChild("ColumnClueArea");
+  fit->columnClues = columnClues ? &columnClues->transform() : nullptr;
+  fit->controls = &controls->transform();
+  fit->blockScale = kBlockScale;
   labelLayer->SetAsLastSibling();
 }
 

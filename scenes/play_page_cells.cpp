@@ -13,7 +13,6 @@
 #include "scenes/ui_build.h"
 
 namespace scenes::play_page {
-namespace {
 
 // A cross of white strokes with a dark rim, so it reads on the light board and on any
 // neighbouring colour; the tint makes the refused ones red.
@@ -45,8 +44,6 @@ std::shared_ptr<eng::Texture> MakeCrossTexture() {
   texture->Apply();
   return texture;
 }
-
-}  // namespace
 
 CellLayer BuildCellLayer(eng::GameObject& host, eng::GameObject& boardPicture, eng::GameObject& cellHolder,
                          eng::GameObject& viewport) {

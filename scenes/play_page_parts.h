@@ -1,8 +1,14 @@
 // What the play page's builder files hand each other.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/color.h"
 #include "engine/core/game_object.h"
+
+namespace eng {
+class Texture;
+}
 
 namespace Gridlo {
 class GridloChecker;
@@ -35,6 +41,9 @@ inline constexpr eng::Color kCell3 = eng::Color::FromBytes(250, 246, 236);
 // The clue strips hung on the board's frame (left and above it) and the clue templates.
 Gridlo::LogicGroupController* BuildClueStrips(eng::GameObject& host, eng::RectTransform& boardFrame,
                                               eng::RectTransform& poolHolder);
+
+// The cross drawn on crossed cells, white with a dark rim; tinted red for refused ones.
+std::shared_ptr<eng::Texture> MakeCrossTexture();
 
 // The board picture in its slot and the checker on the crosses' holder, both over the
 // cells; the viewport's ground becomes the board's colour.

@@ -1,6 +1,7 @@
 #include "scenes/setting_panel_builder.h"
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -25,8 +26,9 @@
 namespace scenes {
 namespace {
 
-constexpr eng::Vec2 kWindowSize{480, 790};
-constexpr float kRowHeight = 78;
+constexpr float kWindowWidth = 480;
+constexpr float kRowHeight = 72;
+constexpr float kBottomMargin = 54;  // under the last row
 constexpr float kRowWidth = 420;
 constexpr float kFirstRowTop = 112;  // below the title and its line
 constexpr float kRowStartX = 110;    // where the rows slide in from (they rest at 30)
@@ -128,7 +130,12 @@ SettingController* BuildSettingPanel(eng::GameObject& canvas, SoundPlayList* pla
   settings->background = AddImage(*background, palette::kDim);
   background->SetActive(false);
 
-  eng::GameObject* window = PlacedChild(*panel, "SettingContents", {0.5f, 0.5f}, {0, -14}, kWindowSize);
+  const char* rows[] = {"setting_music",      "setting_sound",     "setting_map_color", "setting_fill_color",
+                        "setting_auto_check", "setting_auto_fill", "setting_zoom",      "setting_one_hand",
+                        "setting_loupe"};
+  constexpr int kRows = static_cast<int>(std::size(rows));
+  const eng::Vec2 windowSize{kWindowWidth, kFirstRowTop + kRows * kRowHeight + kBottomMargin};
+  eng::GameObject* window = PlacedChild(*panel, "SettingContents", {0.5f, 0.5f}, {0, -14}, windowSize);
   kit::AddSprite(*window, "window", palette::kPanel);
   window->AddComponent<eng::RectMask>();  // rows slide in from inside the window
   settings->animationContents = window;
@@ -151,11 +158,9 @@ SettingController* BuildSettingPanel(eng::GameObject& canvas, SoundPlayList* pla
   settings->closeButtonTf = &close->transform();
 
   const TogglePictures art = MakePictures();
-  const char* rows[] = {"setting_music",      "setting_sound",     "setting_map_color", "setting_fill_color",
-                        "setting_auto_check", "setting_auto_fill", "setting_zoom",      "setting_one_hand"};
   std::vector<eng::GameObject*> rowObjects;
   const float chipsWidth = 3 * setting_art::kChipUnits + 2 * kChipGap;
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < kRows; ++i) {
     const bool chips = i == 0 || i == 3;
     rowObjects.push_back(AddRow(*window, i, rows[i], chips ? chipsWidth : setting_art::kSwitchUnits.x));
     settings->moveObjTfs.push_back(&rowObjects.back()->transform());
@@ -188,6 +193,7 @@ SettingController* BuildSettingPanel(eng::GameObject& canvas, SoundPlayList* pla
   settings->autoFillToggle = AddSwitch(*rowObjects[5], Keys::kAutoFill, art);
   settings->zoomToggle = AddSwitch(*rowObjects[6], Keys::kUseZoom, art);
   settings->oneHandModeToggle = AddSwitch(*rowObjects[7], Keys::kUseOneHandMode, art);
+  settings->loupeToggle = AddSwitch(*rowObjects[8], Keys::kUseLoupe, art);
 
   // Last, so it stays above the dimming and a second tap closes the panel.
   eng::Button* gear = kit::AddKitButton(*panel, "SettingButton", {1, 1}, {-24, -16}, {64, 64},

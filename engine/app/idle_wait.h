@@ -1,8 +1,9 @@
 // How long the window's loop sleeps after a frame. While anything moves the loop keeps the
 // 60 Hz beat; once the picture has stood still for a while and nothing animates, it sleeps
-// until the next timed call or routine is due, an event arrives, or at most
-// kLongestIdleSleep passes (what is polled each frame, such as a service's answer from its
-// worker, is still seen a few times a second).
+// until the next timed call or routine is due, an event arrives (a service's answer from its
+// worker wakes it, engine/core/loop_wake.h), or at most kLongestIdleSleep passes (what only
+// a frame can see, such as a routine's `WaitUntil` on state nothing wakes for, is still
+// seen a few times a second).
 #pragma once
 
 namespace eng {

@@ -87,6 +87,9 @@ struct WaitSeconds {
   void await_resume() const noexcept {}
 };
 
+// The condition is tested once a frame. On a still page frames are rare: state that a
+// worker thread changes should reach the frame loop as a service answer, or call
+// WakeLoop (loop_wake.h), so the routine goes on in the next frame.
 struct WaitUntil {
   std::function<bool()> condition;
   bool await_ready() const { return condition && condition(); }

@@ -1,19 +1,45 @@
 #include "engine/platform/event_pump.h"
 
-#include "engine/platform/sdl_events.h"
+#include <SDL2/SDL.h>
 
 #include <utility>
 
+#include "engine/platform/sdl_events.h"
+
+#include "engine/core/loop_wake.h"
+
 namespace eng {
+namespace {
 
-EventPump::EventPump() : translator_(std::make_unique<SdlEventTranslator>()) {}
+Uint32 WakeEventType() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
 
-EventPump::~EventPump() = default;
+// One wake event in the queue is enough, however many answers arrive before the loop runs.
+void PushWakeEvent() {
+  if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+  const Uint32 type = WakeEventType();
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, type, type) > 0) return;
+  SDL_Event wake{};
+  wake.type = type;
+  SDL_PushEvent(&wake);
+}
+
+}  // namespace
+
+EventPump::EventPump() : translator_(std::make_unique<SdlEventTranslator>()) {
+  (void)WakeEventType();  // registered on the main thread, before any worker wakes the loop
+  SetLoopWaker(&PushWakeEvent);
+}
+
+EventPump::~EventPump() { SetLoopWaker(nullptr); }
 
 std::vector<InputEvent> EventPump::Poll(const Window& window) {
   std::vector<InputEvent> out;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
+    if (event.type == WakeEventType()) continue;
     if (event.type == SDL_WINDOWEVENT) {
       switch (event.window.event) {
         case SDL_WINDOWEVENT_EXPOSED:
@@ -35,8 +61,9 @@ std::vector<InputEvent> EventPump::Poll(const Window& window) {
 
 bool EventPump::TakeRedrawRequest() { return std::exchange(redraw_, false); }
 
-void EventPump::WaitForEvent(int milliseconds) {
-  if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
+bool EventPump::WaitForEvent(int milliseconds) {
+  if (milliseconds <= 0) return SDL_PollEvent(nullptr) != 0;
+  return SDL_WaitEventTimeout(nullptr, milliseconds) != 0;
 }
 
 }  // namespace eng

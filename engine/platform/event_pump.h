@@ -1,5 +1,7 @@
 // Collects the window's pending SDL events once a frame, already translated into the
-// engine's input events. The frame loop uses this; it never sees SDL itself.
+// engine's input events. The frame loop uses this; it never sees SDL itself. While a pump
+// exists, WakeLoop (engine/core/loop_wake.h) puts an event in the window's queue, which
+// ends WaitForEvent's sleep.
 #pragma once
 
 #include <memory>
@@ -24,8 +26,9 @@ class EventPump {
   // Whether the window was uncovered, shown or resized since the last call: what it shows
   // must be drawn again even if nothing in the game changed.
   bool TakeRedrawRequest();
-  // Sleeps until an event arrives or `milliseconds` pass, leaving the event to Poll.
-  void WaitForEvent(int milliseconds);
+  // Sleeps until an event arrives or `milliseconds` pass, leaving the event to Poll; true
+  // when an event is waiting.
+  bool WaitForEvent(int milliseconds);
 
  private:
   std::unique_ptr<SdlEventTranslator> translator_;

@@ -2,11 +2,17 @@
 
 #include <utility>
 
+#include "engine/core/loop_wake.h"
+
 namespace eng {
 
 void AnswerQueue::Post(std::function<void()> answer) {
-  std::lock_guard lock(mutex_);
-  answers_.push_back(std::move(answer));
+  {
+    std::lock_guard lock(mutex_);
+    answers_.push_back(std::move(answer));
+  }
+  // A still page sleeps; the answer is handed out on the frame this wakes.
+  WakeLoop();
 }
 
 std::size_t AnswerQueue::Deliver() {

@@ -11,7 +11,7 @@ namespace eng {
 
 class AnswerQueue {
  public:
-  // Safe from any thread.
+  // Safe from any thread; wakes the frame loop from its idle sleep.
   void Post(std::function<void()> answer);
 
   // Calls the answers posted before this call, oldest first, on the calling thread.

@@ -66,7 +66,7 @@ void GridloChecker::ExplainRefusalIn(const Changes& changes) {
 }
 
 void GridloChecker::OnFail() {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kStageFail);
+  PlayEffect(Efx::kStageFail);
   // The board takes no input from now on, but the wrong cell stays in sight a moment
   // before the popup covers it.
   eng::Engine::Current().Invoke(FAIL_POPUP_DELAY, [this] { ShowFailPopup(); }, Lifetime());

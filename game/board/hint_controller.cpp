@@ -35,7 +35,7 @@ void HintController::OnHintButtonClick() {
     --remainingHint_;
     SetUI();
   }
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kButton);
+  PlayEffect(Efx::kButton);
 }
 
 }  // namespace Gridlo

@@ -49,7 +49,7 @@ bool LifeController::LoseLife() {
   lifes.pop_front();
   icon->SetParent(&gameObject());
   icon->SetActive(false);
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kWrong);
+  PlayEffect(Efx::kWrong);
   return lifes.empty();
 }
 

@@ -14,6 +14,7 @@
 #include "game/board/line_clues.h"
 #include "game/board/logic_group.h"
 #include "game/board/stage_board.h"
+#include "game/support/optional_part.h"
 
 namespace eng {
 class HorizontalLayoutGroup;
@@ -35,8 +36,8 @@ class LogicGroupController : public eng::Component, public Ubo::IInitializeble {
   eng::VerticalLayoutGroup* verticalLayoutGroup = nullptr;      // row clues, top row first
   eng::HorizontalLayoutGroup* horizontalLayoutGroup = nullptr;  // column clues, left first
   eng::RectTransform* poolHolder = nullptr;
-  GraduationController* horizontalGraduationController = nullptr;  // the ruler beside the rows
-  GraduationController* verticalGraduationController = nullptr;    // the ruler above the columns
+  OptionalPart<GraduationController> horizontalGraduationController;  // the ruler beside the rows
+  OptionalPart<GraduationController> verticalGraduationController;    // the ruler above the columns
 
   void Initialize() override;
   // The clue strips of a new board; the board outlives the strips' use of it.

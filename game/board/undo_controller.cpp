@@ -48,7 +48,7 @@ void UndoController::UndoButtonClick() {
   nextMotions.push_back(std::move(step));
   redoButton->SetInteractable(true);
   if (prevMotions.empty()) undoButton->SetInteractable(false);
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kButton);
+  PlayEffect(Efx::kButton);
 }
 
 void UndoController::RedoButtonClick() {
@@ -59,7 +59,7 @@ void UndoController::RedoButtonClick() {
   prevMotions.push_back(std::move(step));
   undoButton->SetInteractable(true);
   if (nextMotions.empty()) redoButton->SetInteractable(false);
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kButton);
+  PlayEffect(Efx::kButton);
 }
 
 }  // namespace Gridlo

@@ -45,6 +45,8 @@ inline constexpr Key kAutoCheck{"AutoCheck", Kind::Flag, 1};
 inline constexpr Key kAutoFill{"AutoFill", Kind::Flag, 1};
 inline constexpr Key kUseZoom{"UseZoom", Kind::Flag, 1};
 inline constexpr Key kUseOneHandMode{"UseOneHandMode", Kind::Flag, 0};
+// The magnified cells beside the finger on boards whose cells are smaller than a fingertip.
+inline constexpr Key kUseLoupe{"UseLoupe", Kind::Flag, 1};
 // The settings the tutorial changed, kept until it gives them back.
 inline constexpr Key kHowToBeforeAutoCheck{"HowToBeforeAutoCheck", Kind::Flag, 1};
 inline constexpr Key kHowToBeforeAutoFill{"HowToBeforeAutoFill", Kind::Flag, 1};
@@ -62,7 +64,7 @@ inline constexpr Key kLastStageKey{"LastStageKey", Kind::Text};
 
 inline constexpr std::array kAll = {kCompleteData, kActiveChapterIndex, kUseBGM1,          kUseBGM2,
                                     kUseBGM3,      kUseSound,           kUseMapColor,      kMapColorIndex,
-                                    kAutoCheck,    kAutoFill,           kUseZoom,          kUseOneHandMode,
+                                    kAutoCheck,    kAutoFill,           kUseZoom,          kUseOneHandMode,   kUseLoupe,
                                     kHowToBeforeAutoCheck, kHowToBeforeAutoFill, kHowToBeforeMapColor,
                                     kHowToSkipped, kPlayTipsDue, kPlayTipsShown, kMapColorBeforeManualCheck, kLastStageKey};
 

@@ -120,6 +120,8 @@ bool UseZoom() { return GetBool(Keys::kUseZoom); }
 void SetUseZoom(bool on) { SetBool(Keys::kUseZoom, on); }
 bool UseOneHandMode() { return GetBool(Keys::kUseOneHandMode); }
 void SetUseOneHandMode(bool on) { SetBool(Keys::kUseOneHandMode, on); }
+bool UseLoupe() { return GetBool(Keys::kUseLoupe); }
+void SetUseLoupe(bool on) { SetBool(Keys::kUseLoupe, on); }
 
 // The store names the file and the reason in its own warning.
 bool Flush() { return Store().Flush().ok(); }

@@ -71,6 +71,8 @@ bool UseZoom();
 void SetUseZoom(bool on);
 bool UseOneHandMode();
 void SetUseOneHandMode(bool on);
+bool UseLoupe();
+void SetUseLoupe(bool on);
 
 // Writes the store to disk now; false (with a warning) when it could not be written.
 bool Flush();

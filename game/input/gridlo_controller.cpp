@@ -271,7 +271,7 @@ void GridloController::PadButtonUp(PadEvent* padEvent) {
 }
 
 void GridloController::OnOXButtonDown() {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kCellStep);
+  PlayEffect(Efx::kCellStep);
   if (state != State::Pad) return;
   padController->IsBeforeWrong = false;
   if (!StorageController::UseOneHandMode()) padController->CheckCell();
@@ -281,7 +281,7 @@ void GridloController::OnCenterButtonDown() {
   if (state != State::Pad || !StorageController::UseOneHandMode()) return;
   padController->IsBeforeWrong = false;
   padController->CheckCell();
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kCellStep);
+  PlayEffect(Efx::kCellStep);
 }
 
 }  // namespace Gridlo

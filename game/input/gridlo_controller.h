@@ -16,6 +16,7 @@
 #include "game/input/input_state_machine.h"
 #include "game/board/stage_board.h"
 #include "game/board/stage_outcome.h"
+#include "game/support/optional_part.h"
 
 namespace eng {
 class RectTransform;
@@ -58,13 +59,13 @@ class GridloController : public eng::Component,
   TouchController* touchController = nullptr;
   PadController* padController = nullptr;
   eng::RectTransform* mapArea = nullptr;   // the board's cells; sized at each stage start
-  eng::RectTransform* mapCollider = nullptr;  // the board area that takes fingers; the cells when unset
-  eng::RectTransform* viewport = nullptr;     // sized with the board so the clues meet its edges
+  OptionalPart<eng::RectTransform> mapCollider;  // the board area that takes fingers; the cells when unset
+  OptionalPart<eng::RectTransform> viewport;     // sized with the board so the clues meet its edges
   LineMaker* lineMaker = nullptr;
   PictureScrollArea* pictureScrollArea = nullptr;
   UndoController* undoController = nullptr;
   HintController* hintController = nullptr;
-  OneHandModeChanger* oneHandModeChanger = nullptr;  // optional: a page without the one-hand layout
+  OptionalPart<OneHandModeChanger> oneHandModeChanger;  // a page without the one-hand layout has none
 
   // The cursor cell shared by drag and pad input.
   CellIndex LastTouchIndex;
@@ -79,8 +80,8 @@ class GridloController : public eng::Component,
   State GetState() const { return state; }
   UndoController* GetUndoController() const { return undoController; }
   HintController* GetHintController() const { return hintController; }
-  eng::RectTransform* GetMapCollider() const { return mapCollider; }
-  OneHandModeChanger* GetOneHandModeChanger() const { return oneHandModeChanger; }
+  eng::RectTransform* GetMapCollider() const { return mapCollider.get(); }
+  OneHandModeChanger* GetOneHandModeChanger() const { return oneHandModeChanger.get(); }
   SettingChangeController* GetSettingChangeController() const { return settingChangeController_.get(); }
 
   void Initialize() override;

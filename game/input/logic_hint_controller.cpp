@@ -50,7 +50,7 @@ bool LogicHintController::MayUseHint() const {
 }
 
 void LogicHintController::OnButtonClick() {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kButton);
+  PlayEffect(Efx::kButton);
   if (showing_ && showing_->kind == LogicHint::Kind::Deduction && refusalLeft_ <= 0) {
     const std::vector<HintCell> cells = showing_->cells;
     Hide();

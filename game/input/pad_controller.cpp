@@ -22,7 +22,7 @@ bool Held(const PressChecker* checker) { return checker && checker->IsPressing()
 }  // namespace
 
 void PadController::PlayClick() {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kButton);
+  PlayEffect(Efx::kButton);
 }
 
 void PadController::SetUp(const StageBoard& stage) {

@@ -44,7 +44,8 @@ std::vector<SettingController::NamedToggle> SettingController::Toggles() const {
           {&Keys::kUseMapColor, mapColorToggle}, {&Keys::kMapColorIndex, color1Toggle},
           {&Keys::kMapColorIndex, color2Toggle}, {&Keys::kMapColorIndex, color3Toggle},
           {&Keys::kAutoCheck, autoCheckToggle},  {&Keys::kAutoFill, autoFillToggle},
-          {&Keys::kUseZoom, zoomToggle},         {&Keys::kUseOneHandMode, oneHandModeToggle}};
+          {&Keys::kUseZoom, zoomToggle},         {&Keys::kUseOneHandMode, oneHandModeToggle},
+          {&Keys::kUseLoupe, loupeToggle}};
 }
 
 void SettingController::Initialize() {
@@ -85,7 +86,7 @@ void SettingController::PlayAnimation(bool open) {
   const bool already = hasAnimation ? open == playOpenAnimation : open == IsShowing;
   if (already) return;
   playOpenAnimation = open;
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(open ? Efx::kOpen : Efx::kBack);
+  PlayEffect(open ? Efx::kOpen : Efx::kBack);
   if (!hasAnimation) {
     open ? OnPanelOpened() : OnPanelClosed();
   } else if (open) {
@@ -148,6 +149,7 @@ void SettingController::InitializeToggle() {
       {soundToggle, &SettingController::OnSoundToggle},         {mapColorToggle, &SettingController::OnMapColorToggle},
       {autoCheckToggle, &SettingController::OnAutoCheckToggle}, {autoFillToggle, &SettingController::OnAutoFillToggle},
       {zoomToggle, &SettingController::OnZoomToggle},           {oneHandModeToggle, &SettingController::OnOneHandModeToggle},
+      {loupeToggle, &SettingController::OnLoupeToggle},
   };
   for (const auto& entry : plain)
     if (entry.first) entry.first->AddListner([this, handler = entry.second] { (this->*handler)(); });
@@ -171,6 +173,7 @@ void SettingController::InitializeToggle() {
   OneHandModeChanged();
   SoundChanged(StorageController::UseSound());
   ShowPicture(autoFillToggle, StorageController::UseAutoFill());
+  ShowPicture(loupeToggle, StorageController::UseLoupe());
 }
 
 void SettingController::OnBgmToggle(int track) {
@@ -298,6 +301,13 @@ void SettingController::OnOneHandModeToggle() {
   PlayClick();
 }
 
+// Read at each stroke's start: nothing is pending, the next finger on the board follows it.
+void SettingController::OnLoupeToggle() {
+  StorageController::SetUseLoupe(!StorageController::UseLoupe());
+  ShowPicture(loupeToggle, StorageController::UseLoupe());
+  PlayClick();
+}
+
 void SettingController::OneHandModeChanged() {
   ShowPicture(oneHandModeToggle, StorageController::UseOneHandMode());
   MarkPending(Setting::OneHandeMode);
@@ -309,5 +319,5 @@ void SettingController::MarkPending(Setting setting) {
 
 // After the change, so turning sound off is silent and turning it on clicks.
 void SettingController::PlayClick() {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kButton);
+  PlayEffect(Efx::kButton);
 }

@@ -16,6 +16,7 @@
 #include "game/catalogue/preference_keys.h"
 #include "game/input/setting_change_controller.h"
 #include "game/support/action.h"
+#include "game/support/optional_part.h"
 
 namespace eng {
 class CanvasGroup;
@@ -43,7 +44,7 @@ class SettingController : public eng::Component {
   eng::CanvasGroup* setButtonGroup = nullptr;
   const PopupMgr* popupMgr = nullptr;
   // The board the panel's changes apply to; a scene without a play page has none.
-  Gridlo::GridloController* gridloController = nullptr;
+  OptionalPart<Gridlo::GridloController> gridloController;
   eng::GameObject* animationContents = nullptr;
   eng::RectTransform* lineTf = nullptr;
   eng::RectTransform* closeButtonTf = nullptr;
@@ -60,6 +61,7 @@ class SettingController : public eng::Component {
   ToggleButton* autoFillToggle = nullptr;
   ToggleButton* zoomToggle = nullptr;
   ToggleButton* oneHandModeToggle = nullptr;
+  ToggleButton* loupeToggle = nullptr;
   SoundPlayList* soundPlayList = nullptr;
   std::vector<eng::AudioClipPtr> bgmClips;  // tracks 1, 2 and 3
 
@@ -109,6 +111,7 @@ class SettingController : public eng::Component {
   void OnAutoFillToggle();
   void OnZoomToggle();
   void OnOneHandModeToggle();
+  void OnLoupeToggle();
 
   void BgmChanged(int track, bool on);
   void SoundChanged(bool value);

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/gfx/sprite.h"
+#include "game/support/optional_part.h"
 
 namespace eng {
 class Button;
@@ -23,9 +24,9 @@ class ToggleButton : public eng::Component {
   eng::Sprite onTexture;
   eng::Sprite offTexture;
   eng::CanvasGroup* canvasGroup = nullptr;
-  // Optional: a lock beside the button, shown while it cannot be changed, so a locked
-  // switch never passes for one that is off.
-  eng::GameObject* lockMark = nullptr;
+  // A lock beside the button, shown while it cannot be changed, so a locked switch never
+  // passes for one that is off.
+  OptionalPart<eng::GameObject> lockMark;
 
   void AddListner(std::function<void()> call);
   void SetTexture(bool isOn);

@@ -1,14 +1,19 @@
 #include "game/input/touch_controller.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "game/board/gridlo_checker.h"
+#include "game/board/gridlo_renderer.h"
+#include "game/catalogue/storage_controller.h"
 #include "game/input/gridlo_controller.h"
 #include "game/board/logic_group_controller.h"
 #include "game/input/drag_run.h"
+#include "game/input/loupe.h"
+#include "game/input/loupe_layout.h"
 #include "game/input/picture_scroll_area.h"
 #include "game/input/touch_info_image.h"
 #include "game/sound/sound_mgr.h"
@@ -20,7 +25,7 @@ namespace {
 const CellIndex kNoCell{-1, -1};
 
 void PlayClick() {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kCellStep);
+  PlayEffect(Efx::kCellStep);
 }
 
 }  // namespace
@@ -57,6 +62,30 @@ eng::Vec2 TouchController::CellCentreOnScreen(eng::Vec2 touchPos) const {
           onScreen.y + (static_cast<float>(cell.y) + 0.5f) * cellSize * onScreen.height / size.y};
 }
 
+float TouchController::LabelHeight() const {
+  if (!touchInfoImage || !touchInfoImage->gameObject().activeSelf()) return 0.0f;
+  return touchInfoImage->transform().ScreenBounds().height;
+}
+
+float TouchController::CellPixelsOnScreen() const {
+  const eng::RectTransform* content = gridloController->GetPictureScrollArea()->GetContent();
+  if (!content || !(content->size().x > 0.0f)) return 0.0f;
+  return content->ScreenBounds().width / content->size().x * stage_.cellSize;
+}
+
+void TouchController::PlaceLengthLabel(eng::Vec2 cellCentre, const DragRun& run) {
+  // Beside the finger, over the cells the run has already passed where it runs sideways,
+  // and never on the loupe's side.
+  LabelSide side = run.direction == TouchDir::Left && run.Length() > 1 ? LabelSide::Right : LabelSide::Left;
+  if (loupe && loupe->Showing() && loupe->Side() != LoupeSide::Above)
+    side = loupe->Side() == LoupeSide::Left ? LabelSide::Right : LabelSide::Left;
+  const eng::Rect area = gridloController->GetPictureScrollArea()->scrollArea
+                             ? gridloController->GetPictureScrollArea()->scrollArea->ScreenBounds()
+                             : eng::Rect{};
+  const float gap = std::max(CellPixelsOnScreen() * 0.5f, MillimetresToPixels(kFingertipMillimetres, LoupeDotsPerInch()) * 0.5f);
+  touchInfoImage->Place(Gridlo::PlaceLengthLabel(cellCentre, touchInfoImage->transform().ScreenBounds().size(), area, gap, side));
+}
+
 eng::Vec2 TouchController::ClampTouchPosition(eng::Vec2 touchPos) const {
   if (!gridloController->GetMapCollider()) return touchPos;
   return ClampIntoRect(touchPos, gridloController->GetMapCollider()->ScreenBounds());
@@ -71,6 +100,7 @@ bool TouchController::IsContainsMapArea(eng::Vec2 touchPosition) const {
 void TouchController::ShowStrokeWidgets(bool show, bool showLabel) {
   if (highlightImage) highlightImage->gameObject().SetActive(show);
   if (touchInfoImage) touchInfoImage->gameObject().SetActive(show && showLabel);
+  if (loupe && !show) loupe->Hide();
 }
 
 void TouchController::SetHighlightImage(CellIndex lastTouchIndex, eng::Vec2 touchPosition) {
@@ -85,9 +115,15 @@ void TouchController::SetHighlightImage(CellIndex lastTouchIndex, eng::Vec2 touc
     beforeClampLastTouchIndex = run.end;
     PlayClick();
   }
+  if (loupe && showLoupe_) {
+    const GridloController& board = *gridloController;
+    if (board.GetGridloChecker() && board.GetGridloRenderer())
+      loupe->Follow(*board.GetGridloChecker(), *board.GetGridloRenderer(), touchingPosition, lastTouchIndex,
+                    CellPixelsOnScreen(), firstTouchIndex, run, LabelHeight());
+  }
   if (touchInfoImage && touchInfoImage->gameObject().activeInHierarchy()) {
-    touchInfoImage->SetPosition(eng::Vec3(CellCentreOnScreen(touchPosition)));
     touchInfoImage->SetText(IsContainsMapArea(touchingPosition) ? std::to_string(run.Length()) : "X");
+    PlaceLengthLabel(CellCentreOnScreen(touchPosition), run);
   }
 }
 
@@ -96,6 +132,7 @@ void TouchController::OnControl(eng::Vec2 touchPosition) {
   touchingPosition = touchPosition;
   firstTouchIndex = GetTouchIndex(touchPosition);
   gridloController->LastTouchIndex = firstTouchIndex;
+  showLoupe_ = !stage_.howTo && StorageController::UseLoupe();
   ShowStrokeWidgets(true, !stage_.howTo);
   beforeClampLastTouchIndex = kNoCell;
   SetHighlightImage(firstTouchIndex, touchPosition);

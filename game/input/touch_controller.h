@@ -16,10 +16,12 @@
 #include "game/board/cell_index.h"
 #include "game/board/stage_board.h"
 #include "game/board/touch_dir.h"
+#include "game/input/drag_run.h"
 
 namespace Gridlo {
 
 class GridloController;
+class Loupe;
 class TouchInfoImage;
 
 class TouchController : public eng::Component {
@@ -29,6 +31,7 @@ class TouchController : public eng::Component {
   GridloController* gridloController = nullptr;
   eng::ImageWidget* highlightImage = nullptr;
   TouchInfoImage* touchInfoImage = nullptr;
+  Loupe* loupe = nullptr;  // optional: the magnified cells beside the finger
   float dragMoveSpeed = 5.0f;  // the per-frame auto-scroll step
   // During the tutorial: false where its masks leave the board untouchable. Unset, every
   // place may be touched.
@@ -57,6 +60,11 @@ class TouchController : public eng::Component {
   // The screen centre of the cell under a point of the board: the length label stands over
   // it, so moving within one cell changes nothing on screen.
   eng::Vec2 CellCentreOnScreen(eng::Vec2 touchPos) const;
+  // A cell's side in screen pixels at the board's zoom.
+  float CellPixelsOnScreen() const;
+  // The length label's height on screen; 0 while it is hidden.
+  float LabelHeight() const;
+  void PlaceLengthLabel(eng::Vec2 cellCentre, const DragRun& run);
   bool IsContainsMapArea(eng::Vec2 touchPosition) const;
   void SetHighlightImage(CellIndex lastTouchIndex, eng::Vec2 touchPosition);
   void DragMove(eng::Vec2 touchPosition);
@@ -65,6 +73,7 @@ class TouchController : public eng::Component {
   StageBoard stage_;
   CellIndex firstTouchIndex;
   bool isTouching = false;
+  bool showLoupe_ = false;  // the setting, read when the stroke began
   eng::Vec2 touchingPosition;
   CellIndex beforeClampLastTouchIndex{-1, -1};
 };

@@ -1,5 +1,5 @@
-// The small label floating above the finger during a stroke, showing the run's length
-// (or "X" where letting go would mark nothing).
+// The small label beside the finger during a stroke, showing the run's length (or "X"
+// where letting go would mark nothing). The drag input decides where it stands.
 #pragma once
 
 #include <string>
@@ -15,16 +15,9 @@ class TouchInfoImage : public eng::Component {
   // Set in the scene.
   eng::Text* text = nullptr;
 
-  // A tenth of the screen height above the finger, fixed when the label is made.
-  eng::Vec3 PLUS_POS() const { return plusPos; }
-
-  void Awake() override;
-  // A tenth of the screen height above `wPos`, kept whole on screen.
-  void SetPosition(eng::Vec3 wPos);
+  // Its centre at this screen point.
+  void Place(eng::Vec2 screenCentre);
   void SetText(const std::string& str);
-
- private:
-  eng::Vec3 plusPos;
 };
 
 }  // namespace Gridlo

@@ -100,3 +100,7 @@ eng::AudioClipPtr SoundMgr::FindBgm(const std::string& _name) const {
   eng::Log::Warning("FindBgm " + _name + " 을 찾을수 없습니다.");
   return nullptr;
 }
+
+void PlayEffect(Effect effect) {
+  if (SoundMgr* sound = SoundMgr::Find()) sound->PlayEfx(effect);
+}

@@ -55,3 +55,6 @@ class SoundMgr : public MonoSingleton<SoundMgr> {
   bool useBgmSound = true;
   bool useEfxSound = true;
 };
+
+// Plays an effect on the scene's sound manager; a game made without one plays silent.
+void PlayEffect(Effect effect);

@@ -1,5 +1,7 @@
 #include "game/start/game_mgr.h"
 
+#include <cassert>
+
 #include "engine/core/engine.h"
 #include "engine/platform/app_control.h"
 #include "game/app/popup_mgr.h"
@@ -18,6 +20,8 @@ bool GameMgr::StopOnContentError(const std::string& error) {
 
 void GameMgr::Awake() {
   MonoSingleton<GameMgr>::Awake();
+  assert(gridloMgr && screenMgr && popupMgr && settingController && soundMgr &&
+         "the main scene's builder makes every manager and hands it to the root");
 
   LocalizationMgr::Instance()->Initialize();
   if (StopOnContentError(LocalizationMgr::Instance()->ContentError())) return;
@@ -30,7 +34,7 @@ void GameMgr::Awake() {
   SoundMgr* sounds = soundMgr;
   settingController->OnSoundChanged += [sounds](bool value) { sounds->SetUseEfxSound(value); };
   settingController->Initialize();
-  Ubo::ScreenMgr::Instance()->ShowScreenById(Ubo::ScreenId::Open, true, std::nullopt, false, 0.5f);
+  screenMgr->ShowScreenById(Ubo::ScreenId::Open, true, std::nullopt, false, 0.5f);
 }
 
 void GameMgr::Update() {
@@ -38,11 +42,11 @@ void GameMgr::Update() {
   // An advert covers everything: it takes the key, and nothing below sees it.
   if (GoogleMobileAdsMgr::Instance()->BackKey()) return;
   if (settingController->Close()) return;
-  if (PopupMgr::Instance()->CloseOpenedPopup()) return;
+  if (popupMgr->CloseOpenedPopup()) return;
   // A popup still closing carries the player's choice (a stage to open, a chapter to move
   // to): the page under it must not leave before that choice arrives.
-  if (PopupMgr::Instance()->AnyOnScreen()) return;
-  if (Ubo::GameScreen* active = Ubo::ScreenMgr::Instance()->ActiveScreen()) active->EscapeButton();
+  if (popupMgr->AnyOnScreen()) return;
+  if (Ubo::GameScreen* active = screenMgr->ActiveScreen()) active->EscapeButton();
 }
 
 void GameMgr::ScreenShowedHandle(Ubo::ScreenId screenId) {

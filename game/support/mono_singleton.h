@@ -1,9 +1,13 @@
-// Base of the managers that live as components on scene objects. `Instance()` finds the
-// one component of type T, or makes one on an object named after the type; once the
-// application quits it answers null with an error line.
+// Base of the managers that live as components on scene objects. The scene's builder (or
+// a test's fixture) makes each manager once; `Instance()` finds that one component of
+// type T, and a manager that was never made is a wiring fault: an assert in debug and
+// sanitizer builds, an error line and null otherwise. `Find()` is for callers that work
+// without the manager (a game without sound plays silent). Once the application quits,
+// both answer null, `Instance()` with an error line.
 #pragma once
 
 #include <atomic>
+#include <cassert>
 #include <mutex>
 #include <string>
 
@@ -20,18 +24,20 @@ class MonoSingleton : public eng::Component {
                       ">] : already destroyed on application quit");
       return nullptr;
     }
+    T* found = Find();
+    if (!found) {
+      eng::Log::Error("[Singleton<" + eng::FullTypeName<T>() + ">] : no such manager in the scene");
+      assert(!"the scene's builder makes every manager before it is used");
+    }
+    return found;
+  }
+
+  // The manager, or null when the scene has none or the application is quitting.
+  static T* Find() {
+    if (AppIsClosing()) return nullptr;
     std::lock_guard lock(syncobj);
     RegisterRunState();
-    eng::Engine& engine = eng::Engine::Current();
-    if (!instance) instance = engine.FindObjectOfType<T>();
-    if (!instance) {
-      const std::string name = eng::FullTypeName<T>();
-      eng::GameObject* holder = engine.Find(name);
-      if (!holder) holder = engine.ActiveScene().CreateObject(name);
-      // The creation hook runs inside AddComponent and stores the same component.
-      T* made = holder->AddComponent<T>();
-      if (!instance) instance = made;
-    }
+    if (!instance) instance = eng::Engine::Current().FindObjectOfType<T>();
     return instance;
   }
 

@@ -11,7 +11,7 @@ void AllClearScreen::OnRewind(const MaybeValues& /*objects*/) {
 }
 
 void AllClearScreen::PlayButton() {
-  SoundMgr::Instance()->PlayEfx(Efx::kForward);
+  PlayEffect(Efx::kForward);
   ShowPage(ScreenId::Main);
 }
 

@@ -51,7 +51,7 @@ void ChapterCompleteScreen::OnRewind(const MaybeValues& objects) {
   }
   fadeSequence.Rewind();
   fadeSequence.Play();
-  SoundMgr::Instance()->PlayEfx(Efx::kPictureGet);
+  PlayEffect(Efx::kPictureGet);
 }
 
 void ChapterCompleteScreen::SaveButton() {
@@ -62,7 +62,7 @@ void ChapterCompleteScreen::SaveButton() {
 
 void ChapterCompleteScreen::NextButton() {
   if (!IsSettled(*this)) return;
-  SoundMgr::Instance()->PlayEfx(Efx::kForward);
+  PlayEffect(Efx::kForward);
   if (doneChapter >= 0) {
     // From the chapter's moment on to what comes next.
     doneChapter = -1;

@@ -22,7 +22,7 @@ eng::Vec2 CompleteScreen::ImageSize(int width, int height) {
 void CompleteScreen::OnInitialized() { Utility::FontSetting(*nameText); }
 
 void CompleteScreen::OnRewind(const MaybeValues& /*objects*/) {
-  SoundMgr::Instance()->PlayEfx(Efx::kStageClear);
+  PlayEffect(Efx::kStageClear);
   Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
   const JsonClass::StageInfo* stage = catalogue->ActiveStageInfo();
   if (!stage) return;
@@ -47,7 +47,7 @@ void CompleteScreen::OnRewind(const MaybeValues& /*objects*/) {
 
 void CompleteScreen::NextStageButton() {
   if (nextStageKey.empty() || !IsSettled(*this)) return;
-  SoundMgr::Instance()->PlayEfx(Efx::kForward);
+  PlayEffect(Efx::kForward);
   ShowPage(ScreenId::Main, Values{std::any(true), std::any(nextStageKey)});
 }
 
@@ -63,7 +63,7 @@ void CompleteScreen::Update() {
 
 void CompleteScreen::GoToListButton() {
   if (!IsSettled(*this)) return;
-  SoundMgr::Instance()->PlayEfx(Efx::kForward);
+  PlayEffect(Efx::kForward);
   ShowPage(ScreenId::Main, Values{std::any(true)});
 }
 

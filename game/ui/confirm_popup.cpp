@@ -32,7 +32,7 @@ void ConfirmPopup::OnNo() { Answer(PopupResult::kNo); }
 
 void ConfirmPopup::Answer(std::string_view answer) {
   if (!IsShowing() || IsClosing()) return;  // one answer per question, however fast the taps
-  SoundMgr::Instance()->PlayEfx(Efx::kButton);
+  PlayEffect(Efx::kButton);
   PopupMgr::Instance()->Hide(ID(), false, Result(std::string(answer)));
 }
 

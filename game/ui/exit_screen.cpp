@@ -36,22 +36,22 @@ void ExitScreen::OnInitialized() {
 void ExitScreen::OnRewind(const MaybeValues& /*objects*/) {
   sequenceAnimation.Rewind();
   sequenceAnimation.PlayForward();
-  SoundMgr::Instance()->PlayEfx(Efx::kPictureGet);
+  PlayEffect(Efx::kPictureGet);
 }
 
 void ExitScreen::ReviewButton() {
-  SoundMgr::Instance()->PlayEfx(Efx::kBack);
+  PlayEffect(Efx::kBack);
   if (auto opened = eng::OpenAddress(std::string(STORE_ADDRESS) + PACKAGE_ID); !opened)
     eng::Log::Warning("The store page could not be opened: " + opened.error().message);
 }
 
 void ExitScreen::ExitButton() {
-  SoundMgr::Instance()->PlayEfx(Efx::kBack);
+  PlayEffect(Efx::kBack);
   eng::Engine::Current().Quit(0);
 }
 
 void ExitScreen::BackButton() {
-  SoundMgr::Instance()->PlayEfx(Efx::kBack);
+  PlayEffect(Efx::kBack);
   ShowPage(ScreenId::Main);
 }
 

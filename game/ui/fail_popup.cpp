@@ -8,19 +8,19 @@
 
 void FailPopup::OnRePlay() {
   if (IsClosing()) return;
-  SoundMgr::Instance()->PlayEfx(Efx::kButton);
+  PlayEffect(Efx::kButton);
   Close(PopupResult::kReplay);
 }
 
 void FailPopup::OnPuzzleList() {
   if (IsClosing()) return;
-  SoundMgr::Instance()->PlayEfx(Efx::kButton);
+  PlayEffect(Efx::kButton);
   Close(PopupResult::kPuzzleList);
 }
 
 void FailPopup::OnReward() {
   if (IsClosing()) return;
-  SoundMgr::Instance()->PlayEfx(Efx::kButton);
+  PlayEffect(Efx::kButton);
   GoogleMobileAdsMgr::Instance()->ShowRewardedAd([this, alive = Lifetime()] {
     if (eng::IsAlive(alive) && IsShowing()) Close(PopupResult::kReward);
   });

@@ -70,7 +70,7 @@ int GameListPopup::PageCount() const { return pageScroller ? pageScroller->pageC
 
 void GameListPopup::Close() {
   if (isPlayingAnimation || IsClosing()) return;
-  SoundMgr::Instance()->PlayEfx(Efx::kBack);
+  PlayEffect(Efx::kBack);
   currentPage = 0;
   PopupMgr::Instance()->Hide(ID(), false, Result(PopupResult::kClose));
 }
@@ -143,7 +143,7 @@ void GameListPopup::StageButtonClickHandle(StageButton* stageButton, BigStageBut
 }
 
 void GameListPopup::ChooseStage(StageButton* stageButton, BigStageButton* bigStageButton) {
-  SoundMgr::Instance()->PlayEfx(Efx::kForward);
+  PlayEffect(Efx::kForward);
   playingStageButton = stageButton;
   playingBigStageButton = bigStageButton;
   beforeStageCompleted = stageButton->GetStageInfo()->completed;

@@ -110,7 +110,7 @@ void HowToPopup::ShowAdvice(const std::string& adviceKey) {
 
 void HowToPopup::NextButton() {
   if (!IsShowing()) return;
-  SoundMgr::Instance()->PlayEfx(Efx::kBack);
+  PlayEffect(Efx::kBack);
   OpenNextPage();
 }
 
@@ -133,7 +133,7 @@ void HowToPopup::Close() {
 
 void HowToPopup::SkipButton() {
   if (!IsShowing()) return;
-  SoundMgr::Instance()->PlayEfx(Efx::kBack);
+  PlayEffect(Efx::kBack);
   Finish();
   // Skipped is over: the next start goes to the main page, and the stage stays in the
   // list for when the player wants it.

@@ -11,7 +11,7 @@ void IntroScreen::OnRewind(const MaybeValues& /*objects*/) {
 }
 
 void IntroScreen::PlayButton() {
-  SoundMgr::Instance()->PlayEfx(Efx::kForward);
+  PlayEffect(Efx::kForward);
   ShowPage(ScreenId::ChapterComplete);
 }
 

@@ -76,7 +76,7 @@ void MainScreen::ContinueButton() {
     }
     break;
   }
-  SoundMgr::Instance()->PlayEfx(Efx::kForward);
+  PlayEffect(Efx::kForward);
   ShowGameListPopup(stage->uniqueKey);
 }
 
@@ -102,12 +102,12 @@ void MainScreen::ClickToStartButton() {
 
 void MainScreen::BackButton() {
   if (!IsSettled(*this)) return;
-  SoundMgr::Instance()->PlayEfx(Efx::kOpen);
+  PlayEffect(Efx::kOpen);
   ShowPage(ScreenId::Exit);
 }
 
 void MainScreen::ListButton() {
-  SoundMgr::Instance()->PlayEfx(Efx::kOpen);
+  PlayEffect(Efx::kOpen);
   PopupMgr::Instance()->Show(
       PopupId::ClearList, nullptr,
       [this](bool cancelled, const MaybeValues& outData) { OnClearListPopupClosed(cancelled, outData); },

@@ -7,7 +7,7 @@
 namespace Ubo {
 
 void OpenScreen::PlayButton() {
-  SoundMgr::Instance()->PlayEfx(Efx::kForward);
+  PlayEffect(Efx::kForward);
   ShowPage(StorageController::IsTutorialDone() ? ScreenId::Main : ScreenId::Intro);
 }
 

@@ -10,6 +10,6 @@ void PausePopup::OnReturnToPlay() { Close(PopupResult::kReturnToPlay); }
 
 void PausePopup::Close(std::string_view action) {
   if (IsClosing()) return;  // one answer per showing, however fast the taps
-  SoundMgr::Instance()->PlayEfx(Efx::kButton);
+  PlayEffect(Efx::kButton);
   PopupMgr::Instance()->Hide(ID(), false, Result(action));
 }

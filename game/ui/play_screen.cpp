@@ -44,7 +44,7 @@ void PlayScreen::PauseButton() {
   if (gridloController && gridloController->GetGridloChecker()->IsFailed()) return;
   if (HowToPopup* howTo = Tutorial(); howTo && howTo->IsShowing()) return;
   if (!IsSettled(*this)) return;
-  SoundMgr::Instance()->PlayEfx(Efx::kPause);
+  PlayEffect(Efx::kPause);
   PopupMgr::Instance()->Show(
       PopupId::Pause, nullptr,
       [this](bool cancelled, const MaybeValues& outData) { OnPausePopupClosed(cancelled, outData); }, std::nullopt);

@@ -5,12 +5,13 @@ cmake_minimum_required(VERSION 3.25)
 #   cmake -DSOURCE=<project root> -P include_rules.cmake
 set(broken "")
 
+# An optional fourth argument is a pattern of includes allowed despite the first.
 function(check_folder folder pattern why)
   file(GLOB_RECURSE files "${SOURCE}/${folder}/*.h" "${SOURCE}/${folder}/*.hpp" "${SOURCE}/${folder}/*.cpp")
   foreach(file ${files})
     file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
     foreach(line ${lines})
-      if(line MATCHES "${pattern}")
+      if(line MATCHES "${pattern}" AND NOT (ARGC GREATER 3 AND line MATCHES "${ARGV3}"))
         file(RELATIVE_PATH name "${SOURCE}" "${file}")
         string(STRIP "${line}" line)
         string(APPEND broken "  ${name}: ${line} (${why})\n")
@@ -52,7 +53,15 @@ foreach(level RANGE ${last_floor})
     check_folder(game/${folder} "[<\"]game/(${above_pattern})/" "game/${folder} includes no floor above it")
   endif()
 endforeach()
-check_folder(game "[<\"](scenes|launcher)/" "the game includes no scene builder or launcher")
+check_folder(game "[<\"](scenes|launcher|tools)/" "the game includes no scene builder, launcher or tool")
+check_folder(scenes "[<\"](launcher|tools)/" "the scenes include no launcher or tool")
+# The solver sits below the game: of the game it knows only the clue computation it shares
+# with the board, and of the engine only results and pictures.
+check_folder(nonogram "[<\"](scenes|launcher|tools)/" "the solver includes nothing above the game")
+check_folder(nonogram "[<\"]game/" "the solver uses only the game's clue computation"
+             "[<\"]game/board/line_clues\\.h[>\"]")
+check_folder(nonogram "[<\"]engine/" "the solver uses only the engine's results and pictures"
+             "[<\"]engine/(core/result|gfx/image)\\.h[>\"]")
 
 if(broken)
   message(FATAL_ERROR "include rules broken:\n${broken}")

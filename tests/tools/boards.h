@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/nonogram/puzzle.h"
+#include "nonogram/puzzle.h"
 
 namespace nonogram::testing {
 

@@ -1,4 +1,4 @@
-#include "tools/nonogram/line_solver.h"
+#include "nonogram/line_solver.h"
 
 #include <gtest/gtest.h>
 

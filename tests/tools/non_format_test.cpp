@@ -1,4 +1,4 @@
-#include "tools/nonogram/non_format.h"
+#include "nonogram/non_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/nonogram/picture.h"
+#include "nonogram/picture.h"
 
 #include <gtest/gtest.h>
 

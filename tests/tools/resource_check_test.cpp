@@ -6,7 +6,7 @@
 
 #include "tests/tools/files.h"
 #include "tests/tools/resource_fixture.h"
-#include "tools/nonogram/picture.h"
+#include "nonogram/picture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/nonogram/solver.h"
+#include "nonogram/solver.h"
 
 #include <gtest/gtest.h>
 

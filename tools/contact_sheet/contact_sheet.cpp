@@ -9,7 +9,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/text_layout.h"
 #include "tools/nonogram/content_rules.h"
-#include "tools/nonogram/picture.h"
+#include "nonogram/picture.h"
 #include "tools/puzzle_tool/catalogue.h"
 
 namespace puzzle_tool {

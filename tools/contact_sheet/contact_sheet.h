@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/gfx/image.h"
-#include "tools/nonogram/result.h"
+#include "nonogram/result.h"
 
 namespace puzzle_tool {
 

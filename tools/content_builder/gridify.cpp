@@ -13,7 +13,7 @@
 #include "tools/content_builder/content_sources.h"
 #include "tools/content_builder/text_file.h"
 #include "tools/content_builder/text_grid.h"
-#include "tools/nonogram/propagator.h"
+#include "nonogram/propagator.h"
 
 namespace content {
 namespace {

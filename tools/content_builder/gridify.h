@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tools/content_builder/image.h"
-#include "tools/nonogram/puzzle.h"
+#include "nonogram/puzzle.h"
 
 namespace content {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "tools/nonogram/puzzle.h"
+#include "nonogram/puzzle.h"
 
 namespace nonogram {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/nonogram/puzzle.h"
-#include "tools/nonogram/stage_rating.h"
+#include "nonogram/puzzle.h"
+#include "nonogram/stage_rating.h"
 
 namespace nonogram {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/nonogram/picture.h"
+#include "nonogram/picture.h"
 #include "tools/puzzle_tool/catalogue.h"
 
 namespace puzzle_tool {

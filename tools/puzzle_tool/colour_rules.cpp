@@ -6,7 +6,7 @@
 #include "game/catalogue/chapter_file.h"
 #include "game/support/game_facts.h"
 #include "tools/nonogram/colour_contrast.h"
-#include "tools/nonogram/picture.h"
+#include "nonogram/picture.h"
 
 namespace puzzle_tool {
 

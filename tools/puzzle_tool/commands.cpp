@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "tools/nonogram/content_rules.h"
-#include "tools/nonogram/non_format.h"
-#include "tools/nonogram/picture.h"
-#include "tools/nonogram/solver.h"
+#include "nonogram/non_format.h"
+#include "nonogram/picture.h"
+#include "nonogram/solver.h"
 #include "tools/puzzle_tool/resource_check.h"
 
 namespace puzzle_tool {

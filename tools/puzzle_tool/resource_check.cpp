@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "game/catalogue/chapter_file.h"
-#include "tools/nonogram/picture.h"
+#include "nonogram/picture.h"
 #include "tools/puzzle_tool/catalogue.h"
 #include "tools/puzzle_tool/catalogue_rules.h"
 #include "tools/puzzle_tool/colour_rules.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tools/nonogram/content_rules.h"
-#include "tools/nonogram/solver.h"
+#include "nonogram/solver.h"
 
 namespace puzzle_tool {
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/gfx/image.h"
-#include "tools/nonogram/picture.h"
+#include "nonogram/picture.h"
 #include "tools/puzzle_tool/catalogue.h"
 #include "game/support/game_facts.h"
 

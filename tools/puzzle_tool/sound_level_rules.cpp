@@ -8,7 +8,7 @@
 #include "engine/audio/ogg.h"
 #include "engine/audio/wav.h"
 #include "game/support/game_facts.h"
-#include "tools/nonogram/picture.h"
+#include "nonogram/picture.h"
 #include "tools/nonogram/sound_rules.h"
 
 namespace puzzle_tool {

@@ -21,7 +21,7 @@ void ClickEffect::SetUp() {
 
 void ClickEffect::PlayAnimation() {
   if (isPlaying || !target) return;
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(Efx::kClickEffect);
+  PlayEffect(Efx::kClickEffect);
   // A finger still down, else where the last tap or click was.
   eng::Vec2 position;
   if (!Utility::GetTouchingPosition(position)) {

@@ -10,7 +10,7 @@
 namespace {
 
 void PlayEfx(Effect effect) {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(effect);
+  PlayEffect(effect);
 }
 
 // The game's text for a key; the English words when the text is missing.

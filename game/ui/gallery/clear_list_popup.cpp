@@ -11,7 +11,7 @@
 namespace {
 
 void PlayEfx(Effect effect) {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayEfx(effect);
+  PlayEffect(effect);
 }
 
 }  // namespace

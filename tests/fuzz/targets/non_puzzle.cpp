@@ -1,8 +1,8 @@
 // A .non puzzle text, as the puzzle tool reads it; small boards are also solved by lines.
 #include "tests/fuzz/targets/fuzz_target.h"
-#include "tools/nonogram/non_format.h"
-#include "tools/nonogram/propagator.h"
-#include "tools/nonogram/puzzle.h"
+#include "nonogram/non_format.h"
+#include "nonogram/propagator.h"
+#include "nonogram/puzzle.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto puzzle = nonogram::ParseNon(fuzz::AsText(data, size));

@@ -91,7 +91,8 @@ class SettingControllerTest : public Gridlo::testing::CatalogueFixture {
 
 TEST_F(SettingControllerTest, StartUpShowsTheStoredSettingsAndMarksTheBoardsFourPending) {
   const std::map<std::string, int> stored = {{"UseBGM_2", 0}, {"UseSound", 0}, {"UseMapColor", 0}, {"MapColorIndex", 2},
-                                             {"AutoFill", 0}, {"UseZoom", 0},  {"UseOneHandMode", 1}};
+                                             {"AutoFill", 0}, {"UseZoom", 0},  {"UseOneHandMode", 1},
+                                             {"UseLoupe", 0}};
   for (const auto& [key, value] : stored) eng::PreferenceStore::Shared().SetInt(key, value);
   Build();
 
@@ -99,7 +100,8 @@ TEST_F(SettingControllerTest, StartUpShowsTheStoredSettingsAndMarksTheBoardsFour
       {"Toggle_UseBGM_1", true},         {"Toggle_UseBGM_2", false},        {"Toggle_UseBGM_3", true},
       {"Toggle_UseSound", false},        {"Toggle_UseMapColor", false},     {"Toggle_MapColorIndex_1", false},
       {"Toggle_MapColorIndex_2", true},  {"Toggle_MapColorIndex_3", false}, {"Toggle_AutoCheck", true},
-      {"Toggle_AutoFill", false},        {"Toggle_UseZoom", false},         {"Toggle_UseOneHandMode", true}};
+      {"Toggle_AutoFill", false},        {"Toggle_UseZoom", false},         {"Toggle_UseOneHandMode", true},
+      {"Toggle_UseLoupe", false}};
   for (const auto& [name, on] : shown) EXPECT_EQ(Toggle(name).IsShownOn(), on) << name;
   EXPECT_TRUE(Toggle("Toggle_MapColorIndex_1").IsInteractable()) << "map colour off: a fixed colour can be chosen";
   EXPECT_EQ(announced, std::vector<bool>{false}) << "the listeners learn the stored sound setting";
@@ -127,6 +129,7 @@ TEST_F(SettingControllerTest, EveryToggleWritesItsPreferenceAtOnce) {
       {"Toggle_AutoFill", "AutoFill", 0, {}},
       {"Toggle_UseZoom", "UseZoom", 0, Setting::Zoom},
       {"Toggle_UseOneHandMode", "UseOneHandMode", 1, Setting::OneHandeMode},
+      {"Toggle_UseLoupe", "UseLoupe", 0, {}},  // the next stroke reads it: nothing waits
       {"Toggle_UseMapColor", "UseMapColor", 0, Setting::MapColor},
       {"Toggle_MapColorIndex_3", "MapColorIndex", 3, Setting::MapColor},
       {"Toggle_AutoCheck", "AutoCheck", 0, Setting::AutoCheck},

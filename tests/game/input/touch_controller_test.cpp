@@ -74,8 +74,10 @@ TEST_F(TouchControllerTest, TheHighlightAndLabelFollowTheRun) {
   EXPECT_EQ(Highlight(), (eng::Rect{96, 144, 48, 48}));
   EXPECT_EQ(Label(), "1");
   EXPECT_EQ(controller->LastTouchIndex, (CellIndex{2, 3}));
-  // The label floats a tenth of the screen above the finger.
-  EXPECT_FLOAT_EQ(parts.touchInfo->transform().position().y, Cell(2, 3).y + 96.0f);
+  // The label stands beside the finger, left of it, its foot level with the cell's middle.
+  const eng::Rect label = parts.touchInfo->transform().ScreenBounds();
+  EXPECT_FLOAT_EQ(label.y, Cell(2, 3).y);
+  EXPECT_LT(label.xMax(), Cell(2, 3).x - 20.0f);
 
   touch->OnDraged(Cell(5, 4));
   EXPECT_EQ(Highlight(), (eng::Rect{96, 144, 192, 48}));
@@ -86,8 +88,12 @@ TEST_F(TouchControllerTest, TheHighlightAndLabelFollowTheRun) {
   EXPECT_EQ(Highlight(), (eng::Rect{96, 144, 384, 48}));
   EXPECT_EQ(Label(), "8");
 
-  // At the screen's right edge the label stays whole on screen.
-  EXPECT_LE(parts.touchInfo->transform().ScreenBounds().xMax(), 540.0f);
+  // At the board's right edge the label stays whole on the board, off the clue strips.
+  const eng::Rect board = parts.viewport->ScreenBounds();
+  const eng::Rect edge = parts.touchInfo->transform().ScreenBounds();
+  EXPECT_GE(edge.x, board.x);
+  EXPECT_LE(edge.xMax(), board.xMax());
+  EXPECT_LE(edge.yMax(), board.yMax());
 
   touch->OnDraged({10, Cell(5, 4).y});  // over the row clues: letting go here marks nothing
   EXPECT_EQ(Highlight(), (eng::Rect{0, 144, 144, 48}));

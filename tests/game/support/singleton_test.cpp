@@ -30,23 +30,29 @@ class SingletonTest : public ::testing::Test {
   eng::LogCapture log;
 };
 
-TEST_F(SingletonTest, MakesAnObjectNamedAfterTheTypeWhenNoneExists) {
-  Ubo::ProbeScreenMgr* first = Ubo::ProbeScreenMgr::Instance();
-  ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->gameObject().name(), "Ubo.ProbeScreenMgr");
-  EXPECT_EQ(Ubo::ProbeScreenMgr::Instance(), first);
-  EXPECT_EQ(engine.FindObjectsOfType<Ubo::ProbeScreenMgr>().size(), 1u);
+TEST_F(SingletonTest, AManagerNeverMadeIsAWiringFaultNotAFreshManager) {
+  EXPECT_EQ(Ubo::ProbeScreenMgr::Find(), nullptr);
+  EXPECT_TRUE(log.Entries().empty()) << "an optional manager's absence is no fault";
+  EXPECT_DEBUG_DEATH(EXPECT_EQ(Ubo::ProbeScreenMgr::Instance(), nullptr), "builder makes every manager");
+  EXPECT_TRUE(engine.FindObjectsOfType<Ubo::ProbeScreenMgr>().empty());
+  EXPECT_EQ(engine.Find("Ubo.ProbeScreenMgr"), nullptr);
+#ifdef NDEBUG
+  EXPECT_EQ(log.Messages(LogLevel::Error),
+            std::vector<std::string>{"[Singleton<Ubo.ProbeScreenMgr>] : no such manager in the scene"});
+#endif
 }
 
-TEST_F(SingletonTest, LookupPrefersAComponentThenAnObjectWithTheTypeName) {
-  eng::GameObject* named = scene.CreateObject("ProbePopupMgr");
-  ProbePopupMgr* made = ProbePopupMgr::Instance();
-  EXPECT_EQ(&made->gameObject(), named) << "the component joins the object with its name";
-
-  eng::GameObject* elsewhere = scene.CreateObject("GridloHolder");
-  auto* existing = elsewhere->AddComponent<Gridlo::ProbeGridloMgr>();
-  EXPECT_EQ(Gridlo::ProbeGridloMgr::Instance(), existing);
+TEST_F(SingletonTest, BothLookupsFindTheComponentWhereverItWasMade) {
+  eng::GameObject* holder = scene.CreateObject("GridloHolder");
+  auto* made = holder->AddComponent<Gridlo::ProbeGridloMgr>();
+  EXPECT_EQ(Gridlo::ProbeGridloMgr::Instance(), made);
+  EXPECT_EQ(Gridlo::ProbeGridloMgr::Find(), made);
+  EXPECT_EQ(engine.FindObjectsOfType<Gridlo::ProbeGridloMgr>().size(), 1u);
   EXPECT_TRUE(log.Entries().empty());
+
+  // Gone with its object: the lookups say so rather than make another.
+  engine.DestroyImmediate(holder);
+  EXPECT_EQ(Gridlo::ProbeGridloMgr::Find(), nullptr);
 }
 
 TEST_F(SingletonTest, SecondComponentWarnsAndLeavesTheFirstInPlace) {
@@ -60,12 +66,13 @@ TEST_F(SingletonTest, SecondComponentWarnsAndLeavesTheFirstInPlace) {
 }
 
 TEST_F(SingletonTest, AfterItsQuitHookOnlyThatTypeAnswersNull) {
-  Gridlo::ProbeGridloMgr* gridlo = Gridlo::ProbeGridloMgr::Instance();
-  Ubo::ProbeScreenMgr* screens = Ubo::ProbeScreenMgr::Instance();
+  auto* gridlo = scene.CreateObject("GridloMgr")->AddComponent<Gridlo::ProbeGridloMgr>();
+  auto* screens = scene.CreateObject("ScreenMgr")->AddComponent<Ubo::ProbeScreenMgr>();
   // Only the first has run its quit hook, as when managers quit one after another.
   static_cast<eng::Component*>(gridlo)->OnApplicationQuit();
   EXPECT_TRUE(Gridlo::ProbeGridloMgr::AppIsClosing());
   EXPECT_EQ(Gridlo::ProbeGridloMgr::Instance(), nullptr);
+  EXPECT_EQ(Gridlo::ProbeGridloMgr::Find(), nullptr);
   EXPECT_EQ(log.Messages(LogLevel::Error),
             std::vector<std::string>{
                 "[Singleton<Gridlo.ProbeGridloMgr>] : already destroyed on application quit"});
@@ -74,10 +81,10 @@ TEST_F(SingletonTest, AfterItsQuitHookOnlyThatTypeAnswersNull) {
 
 TEST_F(SingletonTest, ManagersSurviveASceneLoad) {
   engine.RegisterScene("Other", [] { return eng::SceneSteps{}; });
-  Ubo::ProbeScreenMgr* screens = Ubo::ProbeScreenMgr::Instance();
+  auto* screens = scene.CreateObject("ScreenMgr")->AddComponent<Ubo::ProbeScreenMgr>();
   engine.LoadScene("Other");
   EXPECT_EQ(Ubo::ProbeScreenMgr::Instance(), screens);
-  EXPECT_EQ(engine.Find("Ubo.ProbeScreenMgr"), &screens->gameObject());
+  EXPECT_EQ(engine.Find("ScreenMgr"), &screens->gameObject());
 }
 
 TEST(PlainSingletonTest, MadeOnceOnFirstAccess) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/nonogram/solver.h"
+#include "nonogram/solver.h"
 
 namespace flow_e2e {
 namespace {

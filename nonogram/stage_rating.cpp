@@ -1,11 +1,11 @@
-#include "tools/nonogram/stage_rating.h"
+#include "nonogram/stage_rating.h"
 
 #include <algorithm>
 #include <numeric>
 #include <span>
 #include <vector>
 
-#include "tools/nonogram/line_solver.h"
+#include "nonogram/line_solver.h"
 
 namespace nonogram {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/board/line_clues.h"
-#include "tools/nonogram/puzzle.h"
+#include "nonogram/puzzle.h"
 
 namespace nonogram {
 

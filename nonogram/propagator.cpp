@@ -1,4 +1,4 @@
-#include "tools/nonogram/propagator.h"
+#include "nonogram/propagator.h"
 
 #include <algorithm>
 #include <cstddef>

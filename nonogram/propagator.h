@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/nonogram/line_solver.h"
-#include "tools/nonogram/puzzle.h"
+#include "nonogram/line_solver.h"
+#include "nonogram/puzzle.h"
 
 namespace nonogram {
 

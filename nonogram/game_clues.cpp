@@ -1,4 +1,4 @@
-#include "tools/nonogram/game_clues.h"
+#include "nonogram/game_clues.h"
 
 namespace nonogram {
 

@@ -1,4 +1,4 @@
-#include "tools/nonogram/solver.h"
+#include "nonogram/solver.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tools/nonogram/propagator.h"
+#include "nonogram/propagator.h"
 
 namespace nonogram {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/nonogram/puzzle.h"
-#include "tools/nonogram/result.h"
+#include "nonogram/puzzle.h"
+#include "nonogram/result.h"
 
 namespace nonogram {
 

@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "tools/nonogram/puzzle.h"
-#include "tools/nonogram/result.h"
+#include "nonogram/puzzle.h"
+#include "nonogram/result.h"
 
 namespace nonogram {
 

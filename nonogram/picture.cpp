@@ -1,4 +1,4 @@
-#include "tools/nonogram/picture.h"
+#include "nonogram/picture.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/gfx/image.h"
-#include "tools/nonogram/game_clues.h"
+#include "nonogram/game_clues.h"
 
 namespace nonogram {
 namespace {

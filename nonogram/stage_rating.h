@@ -12,7 +12,7 @@
 // told nothing the first time) and with the lines that have to be reasoned out.
 #pragma once
 
-#include "tools/nonogram/puzzle.h"
+#include "nonogram/puzzle.h"
 
 namespace nonogram {
 

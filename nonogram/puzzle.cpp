@@ -1,9 +1,9 @@
-#include "tools/nonogram/puzzle.h"
+#include "nonogram/puzzle.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "tools/nonogram/game_clues.h"
+#include "nonogram/game_clues.h"
 
 namespace nonogram {
 namespace {

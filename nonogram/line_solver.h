@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "tools/nonogram/puzzle.h"
+#include "nonogram/puzzle.h"
 
 namespace nonogram {
 

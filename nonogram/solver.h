@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/nonogram/puzzle.h"
+#include "nonogram/puzzle.h"
 
 namespace nonogram {
 

@@ -6,7 +6,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "tools/nonogram/line_solver.h"
+#include "nonogram/line_solver.h"
 
 namespace nonogram {
 namespace {
