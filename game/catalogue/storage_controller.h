@@ -45,6 +45,12 @@ void SetPlayTipsShown(bool shown);
 std::string LastStageKey();
 void SetLastStageKey(const std::string& key);
 
+// The endless popup's last choice of side and difficulty (0 easy to 2 hard).
+int EndlessSide();
+void SetEndlessSide(int side);
+int EndlessDifficulty();
+void SetEndlessDifficulty(int difficulty);
+
 int ActiveChapterIndex();
 void SetActiveChapterIndex(int index);
 
@@ -54,6 +60,8 @@ bool UseBGM_2();
 void SetUseBGM_2(bool on);
 bool UseBGM_3();
 void SetUseBGM_3(bool on);
+bool UseMusic();
+void SetUseMusic(bool on);
 bool UseSound();
 void SetUseSound(bool on);
 bool UseMapColor();
