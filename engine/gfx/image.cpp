@@ -10,8 +10,10 @@
 #include <fstream>
 #include <limits>
 #include <new>
+#include <optional>
 #include <utility>
 
+#include "engine/gfx/png_rgba_decoder.h"
 #include "engine/gfx/read_file.h"
 
 namespace eng {
@@ -150,6 +152,8 @@ Result<ImageInfo> ReadImageInfo(std::span<const std::uint8_t> bytes) {
 
 Result<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
   if (const Result<ImageInfo> info = ReadImageInfo(bytes); !info) return info.error();
+  // The content builder's pictures take the lean way; any other picture stb's own.
+  if (std::optional<Result<Image>> lean = DecodeRgbaPng(bytes)) return std::move(*lean);
   const int length = static_cast<int>(bytes.size());
   int width = 0;
   int height = 0;
