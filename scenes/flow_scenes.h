@@ -26,6 +26,8 @@ Popup* BuildPausePopup(eng::GameObject& layer);
 Popup* BuildFailPopup(eng::GameObject& layer);
 Popup* BuildGameListPopup(eng::GameObject& layer);
 Popup* BuildHowToPopup(eng::GameObject& layer);
+// The size and difficulty of a random puzzle, from the main page.
+Popup* BuildEndlessPopup(eng::GameObject& layer);
 // Built last of the popups: its question stands over any popup it is asked from.
 Popup* BuildConfirmPopup(eng::GameObject& layer);
 

@@ -45,7 +45,10 @@ void DescribeGame(Json& state) {
     if (catalogue->ActiveChapter()) game["activeChapter"] = catalogue->ActiveChapter()->index;
     if (catalogue->ActiveStageInfo()) game["activeStage"] = catalogue->ActiveStageInfo()->uniqueKey;
     Json progress = Json::object();
-    for (const auto* stage : catalogue->StageInfos()) {
+    // The game's stages, and the stage in play or left last when it comes from a source.
+    std::vector<const JsonClass::StageInfo*> stages(catalogue->StageInfos().begin(), catalogue->StageInfos().end());
+    if (catalogue->IsSourcedStage(catalogue->ActiveStageInfo())) stages.push_back(catalogue->ActiveStageInfo());
+    for (const auto* stage : stages) {
       const SaveData* record = catalogue->GetSaveData(stage);
       if (!record) continue;
       progress[stage->uniqueKey] = {{"strProgress", record->strProgress.value_or("")},

@@ -12,11 +12,29 @@ namespace {
 
 // The active chapter's cover; the page gives it its picture when it is first shown.
 eng::GameObject* BuildMap(eng::GameObject& parent, int index) {
-  eng::GameObject* map = PlacedChild(parent, "ChapterMap_" + std::to_string(index), {0.5f, 0.58f}, {0, 0}, {430, 430});
+  eng::GameObject* map = PlacedChild(parent, "ChapterMap_" + std::to_string(index), {0.5f, 0.6f}, {0, 0}, {380, 380});
   kit::AddSprite(*map, "frame", palette::kPanel)->SetRaycastTarget(false);
-  PlacedChild(*map, "ChapterCover", {0.5f, 0.5f}, {0, 0}, {400, 400})->AddComponent<eng::RawImage>()->SetRaycastTarget(false);
+  PlacedChild(*map, "ChapterCover", {0.5f, 0.5f}, {0, 0}, {352, 352})->AddComponent<eng::RawImage>()->SetRaycastTarget(false);
   map->SetActive(false);
   return map;
+}
+
+// Puzzles made on the spot: a random one of the player's choice, and the day's own, whose
+// badge counts the days in a row it was solved.
+void BuildMadePuzzleButtons(eng::GameObject& root, Ubo::MainScreen& page) {
+  AddFlowButton(root, "EndlessButton", "main_endless", {0.5f, 0.245f}, {-110, 0}, {200, 64},
+                [&page] { page.EndlessButton(); }, {flow_palette::kSecondary, palette::kAccentInk, 24, "all_inclusive"});
+  eng::Button* daily = AddFlowButton(root, "DailyButton", "main_daily", {0.5f, 0.245f}, {110, 0}, {200, 64},
+                                     [&page] { page.DailyButton(); },
+                                     {flow_palette::kSecondary, palette::kAccentInk, 24, "today"});
+  eng::GameObject* badge = PlacedChild(daily->gameObject(), "DailyStreakBadge", {1, 1}, {-10, 12}, {62, 34});
+  kit::AddSprite(*badge, "face_round", palette::kAccent)->SetRaycastTarget(false);
+  kit::AddIcon(*badge, "whatshot", palette::kAccentInk, 22)->transform().SetAnchoredPosition({-14, 0});
+  page.dailyStreakText = AddText(*PlacedChild(*badge, "DailyStreakText", {0.5f, 0.5f}, {10, 0}, {34, 30}), "0", 20,
+                                 palette::kAccentInk);
+  page.dailyStreakText->SetRaycastTarget(false);
+  page.dailyStreakBadge = badge;
+  badge->SetActive(false);
 }
 
 }  // namespace
@@ -35,10 +53,11 @@ Ubo::GameScreen* BuildMainPage(eng::GameObject& canvas) {
                                         [page] { page->ContinueButton(); },
                                         {flow_palette::kSecondary, palette::kAccentInk, 26, "play_arrow"})
                                ->gameObject();
-  page->clickToStartButton = &AddFlowButton(root, "ClickToStartButton", "main_tap_to_start", {0.5f, 0.255f}, {0, 0},
-                                            {380, 90}, [page] { page->ClickToStartButton(); },
+  page->clickToStartButton = &AddFlowButton(root, "ClickToStartButton", "main_tap_to_start", {0.5f, 0.345f}, {0, 0},
+                                            {380, 82}, [page] { page->ClickToStartButton(); },
                                             {palette::kAccent, palette::kAccentInk, 32, "touch_app"})
                                   ->gameObject();
+  BuildMadePuzzleButtons(root, *page);
   AddFlowButton(root, "MainListButton", "main_gallery", {0.5f, 0.075f}, {-110, 0}, {200, 70}, [page] { page->ListButton(); },
                 {flow_palette::kSecondary, palette::kAccentInk, 24, "collections"});
   AddFlowButton(root, "MainBackButton", "main_back", {0.5f, 0.075f}, {110, 0}, {200, 70}, [page] { page->BackButton(); },

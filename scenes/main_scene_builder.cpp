@@ -90,6 +90,7 @@ void BuildPopups(eng::Scene&, MainSceneParts& parts) {
       BuildGameListPopup(*layer),
       BuildClearListPopup(*layer, Gridlo::GridloMgr::MAX_CHAPTER_COUNT),
       BuildHowToPopup(*layer),
+      BuildEndlessPopup(*layer),
       BuildConfirmPopup(*layer),
   };
 }

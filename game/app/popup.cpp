@@ -16,6 +16,7 @@ std::string PopupIdName(PopupId id) {
     case PopupId::ClearList: return "ClearList";
     case PopupId::HowTo: return "HowTo";
     case PopupId::Confirm: return "Confirm";
+    case PopupId::Endless: return "Endless";
   }
   return std::to_string(static_cast<int>(id));
 }

@@ -21,6 +21,7 @@ enum class PopupId : int {
   ClearList = 5,
   HowTo = 6,
   Confirm = 7,
+  Endless = 8,
 };
 
 std::string PopupIdName(PopupId id);

@@ -13,10 +13,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-bool IsEndlessKey(std::string_view key) {
-  return ParseRandomStageKey(key).ok() || ParseDailyStageKey(key).ok();
-}
-
 // The streak member, or why it does not hold together.
 eng::Result<DailyStreak> StreakFromJson(const Json& value) {
   if (!value.is_object()) return eng::Error{"is " + eng::DescribeJsonValue(value) + ", not an object"};
@@ -58,7 +54,7 @@ eng::Result<EndlessRecordRead> EndlessRecordFromJson(std::string_view text) {
       read.dropped.push_back("completed is " + eng::DescribeJsonValue(completed) + ", not a list");
     } else {
       for (const Json& key : completed) {
-        if (key.is_string() && IsEndlessKey(key.get<std::string>())) {
+        if (key.is_string() && IsMadePuzzleKey(key.get<std::string>())) {
           read.data.completed.insert(key.get<std::string>());
         } else {
           read.dropped.push_back("completed: " + eng::DescribeJsonValue(key) + " is no puzzle's key");

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/platform/random.h"
 #include "game/support/calendar_date.h"
 
 namespace Gridlo {
@@ -80,6 +81,12 @@ std::string RandomStageKey(const nonogram::RandomPuzzleSpec& spec) {
          std::to_string(spec.height) + ":" + std::string(nonogram::DifficultyName(spec.difficulty)) +
          ":" + std::to_string(spec.seed);
 }
+
+bool IsMadePuzzleKey(std::string_view key) {
+  return ParseRandomStageKey(key).ok() || ParseDailyStageKey(key).ok();
+}
+
+std::uint64_t FreshRandomSeed() { return eng::Random::Shared().NextBits() & kMaxRandomSeed; }
 
 eng::Result<int> ParseDailyStageKey(std::string_view key) {
   const auto parts = SplitColons<2>(key);

@@ -21,6 +21,13 @@ inline constexpr std::uint64_t kMaxRandomSeed = 4294967295ULL;
 eng::Result<nonogram::RandomPuzzleSpec> ParseRandomStageKey(std::string_view key);
 std::string RandomStageKey(const nonogram::RandomPuzzleSpec& spec);
 
+// Whether the key is a random or a daily puzzle's: stages in no chapter's list.
+bool IsMadePuzzleKey(std::string_view key);
+
+// A seed for a new random puzzle from the engine's source, so a run with a fixed --seed
+// deals the same puzzles.
+std::uint64_t FreshRandomSeed();
+
 // The day number (days since 1970-01-01) of a daily key.
 eng::Result<int> ParseDailyStageKey(std::string_view key);
 std::string DailyStageKey(int dayNumber);

@@ -9,6 +9,7 @@
 #include "game/catalogue/flag_bytes.h"
 #include "game/catalogue/storage_controller.h"
 #include "game/catalogue/total_picture_check.h"
+#include "game/support/calendar_date.h"
 
 namespace Gridlo {
 
@@ -26,6 +27,7 @@ void GridloMgr::Initialize() {
   LoadSaveDatasAtLocal();
   InitializedCompleteData();
   DropRecordsOfCompletedStages();
+  AddEndlessSources();
 
   int index = StorageController::ActiveChapterIndex();
   if (index < 0 || index >= ChapterCount()) {
@@ -81,6 +83,26 @@ eng::Result<std::optional<PictureSize>> GridloMgr::ReadTotalPictureSize() {
   auto size = TotalPictureSize(bytes.value());
   if (!size) return size.error();
   return std::optional<PictureSize>(size.value());
+}
+
+void GridloMgr::AddEndlessSources() {
+  endlessRecord_ = std::make_unique<EndlessRecord>(Utility::ApplicationPath());
+  endlessRecord_->Load();
+  sources_.Add(std::make_unique<RandomStageSource>(*endlessRecord_));
+  auto daily = std::make_unique<DailyStageSource>(*endlessRecord_, LocalDayNumber);
+  daily_ = daily.get();
+  sources_.Add(std::move(daily));
+}
+
+eng::Result<JsonClass::StageInfo*> GridloMgr::FindStage(const std::string& key) {
+  if (StageKeyPrefix(key).empty()) {
+    for (StageInfo* stage : catalogue_.stageInfos)
+      if (stage->uniqueKey == key) return stage;
+    return eng::Error{"no stage has that key (the game's keys run from 0 to " +
+                      std::to_string(catalogue_.stageInfos.size() - 1) + "; others start with " +
+                      sources_.PrefixList() + ")"};
+  }
+  return sources_.Load(key);
 }
 
 int GridloMgr::GetChapterIndexToPlay() const {
@@ -227,6 +249,14 @@ void GridloMgr::SetCompleteStage(const std::vector<std::uint8_t>& data) {
 
 void GridloMgr::SetCompleteData(StageInfo* stageInfo) {
   if (!stageInfo) return;
+  if (IsSourcedStage(stageInfo)) {
+    const eng::Status kept = sources_.MarkCompleted(stageInfo);
+    if (!kept) eng::Log::Warning("Completion of " + stageInfo->uniqueKey + " not saved: " + kept.error().message);
+    NoteSaved(kept.ok());
+    // As for the game's stages: the board stays saved until the completion is on disk.
+    if (kept) DeleteSaveData(stageInfo);
+    return;
+  }
   stageInfo->completed = true;
   auto flags = StorageController::CompleteData();
   int key = -1;

@@ -21,7 +21,10 @@
 #include "game/app/page_interfaces.h"
 #include "game/catalogue/chapter_file.h"
 #include "game/catalogue/json_class.h"
+#include "game/catalogue/endless_record.h"
+#include "game/catalogue/endless_stage_sources.h"
 #include "game/catalogue/save_data.h"
+#include "game/catalogue/stage_sources.h"
 #include "game/support/game_facts.h"
 
 namespace eng {
@@ -40,9 +43,6 @@ struct RectInt {
   bool operator==(const RectInt&) const = default;
 };
 
-// A solution grid: `height` rows of `width` colours, indexed [y][x], row 0 the bottom.
-using ColorGrid = std::vector<std::vector<eng::Color>>;
-
 class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
  public:
   static constexpr int MAX_CHAPTER_COUNT = GameFacts::kChapterCount;
@@ -57,6 +57,14 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   int ChapterCount() const { return static_cast<int>(catalogue_.chapters.size()); }
   JsonClass::Chapter& GetChapter(int index) { return catalogue_.chapters.at(static_cast<std::size_t>(index)); }
   const std::vector<JsonClass::StageInfo*>& StageInfos() const { return catalogue_.stageInfos; }
+  // Any stage by key: the game's own from the list, the rest ("random:10x10:easy:7") from
+  // their sources.
+  eng::Result<JsonClass::StageInfo*> FindStage(const std::string& key);
+  // The sources of stages beyond the resources; "random" and "daily" are added at start-up.
+  StageSources& Sources() { return sources_; }
+  bool IsSourcedStage(const JsonClass::StageInfo* stage) const { return sources_.StageOf(stage) != nullptr; }
+  // Today's puzzle and the streak; null before start-up.
+  const DailyStageSource* Daily() const { return daily_; }
 
   JsonClass::Chapter* ActiveChapter() const { return activeChapter_; }
   void SetActiveChapter(JsonClass::Chapter* chapter) { activeChapter_ = chapter; }
@@ -139,6 +147,7 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   void DropRecordsOfCompletedStages();
   void InitializedCompleteData();
   void SetCompleteStage(const std::vector<std::uint8_t>& data);
+  void AddEndlessSources();
   std::filesystem::path SaveFilePath() const;
   std::shared_ptr<eng::Texture> CachedPicture(const std::string& key, RectInt rect);
 
@@ -151,6 +160,9 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   // The last write of progress failed; the player has been told.
   bool progressNotSaved_ = false;
   std::string contentError_;
+  StageSources sources_;
+  std::unique_ptr<EndlessRecord> endlessRecord_;
+  DailyStageSource* daily_ = nullptr;
 };
 
 }  // namespace Gridlo

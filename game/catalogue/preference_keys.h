@@ -61,12 +61,19 @@ inline constexpr Key kPlayTipsShown{"PlayTipsShown", Kind::Flag, 0};
 inline constexpr Key kMapColorBeforeManualCheck{"MapColorBeforeManualCheck", Kind::Flag, 1};
 // The key of the stage played last, for the main page's Continue.
 inline constexpr Key kLastStageKey{"LastStageKey", Kind::Text};
+// The endless popup's last choice: the board's side (5 to 30 in steps of 5) and the
+// difficulty (0 easy, 1 medium, 2 hard).
+inline constexpr Key kEndlessSide{"EndlessSide", Kind::Number, 10,
+                                  [](std::int32_t v) { return v >= 5 && v <= 30 && v % 5 == 0; }};
+inline constexpr Key kEndlessDifficulty{"EndlessDifficulty", Kind::Number, 0,
+                                        [](std::int32_t v) { return v >= 0 && v <= 2; }};
 
 inline constexpr std::array kAll = {kCompleteData, kActiveChapterIndex, kUseBGM1,          kUseBGM2,
                                     kUseBGM3,      kUseSound,           kUseMapColor,      kMapColorIndex,
                                     kAutoCheck,    kAutoFill,           kUseZoom,          kUseOneHandMode,   kUseLoupe,
                                     kHowToBeforeAutoCheck, kHowToBeforeAutoFill, kHowToBeforeMapColor,
-                                    kHowToSkipped, kPlayTipsDue, kPlayTipsShown, kMapColorBeforeManualCheck, kLastStageKey};
+                                    kHowToSkipped, kPlayTipsDue, kPlayTipsShown, kMapColorBeforeManualCheck, kLastStageKey,
+                                    kEndlessSide, kEndlessDifficulty};
 
 // The table's entry for a stored name, or null.
 constexpr const Key* Find(std::string_view name) {

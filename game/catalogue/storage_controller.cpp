@@ -95,6 +95,11 @@ void SetPlayTipsDue(bool due) { SetBool(Keys::kPlayTipsDue, due); }
 bool IsPlayTipsShown() { return GetBool(Keys::kPlayTipsShown); }
 void SetPlayTipsShown(bool shown) { SetBool(Keys::kPlayTipsShown, shown); }
 
+int EndlessSide() { return Read(Keys::kEndlessSide); }
+void SetEndlessSide(int side) { Store().SetInt(Keys::kEndlessSide.name, side); }
+int EndlessDifficulty() { return Read(Keys::kEndlessDifficulty); }
+void SetEndlessDifficulty(int difficulty) { Store().SetInt(Keys::kEndlessDifficulty.name, difficulty); }
+
 int ActiveChapterIndex() { return Read(Keys::kActiveChapterIndex); }
 void SetActiveChapterIndex(int index) { Store().SetInt(Keys::kActiveChapterIndex.name, index); }
 

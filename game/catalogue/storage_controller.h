@@ -45,6 +45,12 @@ void SetPlayTipsShown(bool shown);
 std::string LastStageKey();
 void SetLastStageKey(const std::string& key);
 
+// The endless popup's last choice of side and difficulty (0 easy to 2 hard).
+int EndlessSide();
+void SetEndlessSide(int side);
+int EndlessDifficulty();
+void SetEndlessDifficulty(int difficulty);
+
 int ActiveChapterIndex();
 void SetActiveChapterIndex(int index);
 

@@ -27,12 +27,9 @@ void StageLauncher::Start() {
   if (stageKey.empty()) return;
   GridloMgr* mgr = GridloMgr::Instance();
   if (!mgr || !mgr->ContentError().empty() || eng::Engine::Current().quitRequested()) return;
-  JsonClass::StageInfo* stage = nullptr;
-  for (JsonClass::StageInfo* candidate : mgr->StageInfos())
-    if (candidate->uniqueKey == stageKey) stage = candidate;
-  if (!stage) {
-    const std::string why = "--stage " + stageKey + ": no stage has that key (the keys run from 0 to " +
-                            std::to_string(mgr->StageInfos().size() - 1) + ")";
+  auto found = mgr->FindStage(stageKey);
+  if (!found) {
+    const std::string why = "--stage " + stageKey + ": " + found.error().message;
     if (!unknownKeyEndsTheRun) {
       eng::Log::Warning("Page address: ignored: " + why);
       eng::Toast::Show("Ignored in the page address:\n" + why, eng::ToastDuration::Long);
@@ -42,6 +39,7 @@ void StageLauncher::Start() {
     eng::Engine::Current().Quit(kUnknownStageExitCode);
     return;
   }
+  JsonClass::StageInfo* stage = found.value();
   mgr->SetActiveStageInfo(stage);
   if (JsonClass::Chapter* chapter = ChapterHolding(*mgr, stage)) mgr->SetActiveChapter(chapter);
   Ubo::ScreenMgr::Instance()->ShowScreenById(Ubo::ScreenId::Play, true, std::nullopt, false, 0.0f);

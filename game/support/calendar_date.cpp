@@ -1,6 +1,7 @@
 #include "game/support/calendar_date.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace Gridlo {
 namespace {
@@ -45,6 +46,13 @@ CalendarDate DateOfDayNumber(int dayNumber) {
   const int day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
   const int month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
   return {yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};
+}
+
+int LocalDayNumber() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (!localtime_r(&now, &local)) return static_cast<int>(now / 86400);
+  return DayNumber({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
 }
 
 int Weekday(int dayNumber) {

@@ -20,6 +20,9 @@ struct CalendarDate {
 int DayNumber(const CalendarDate& date);
 CalendarDate DateOfDayNumber(int dayNumber);
 
+// Today's day number by the device's clock and time zone.
+int LocalDayNumber();
+
 // 0 for Monday up to 6 for Sunday.
 int Weekday(int dayNumber);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "game/catalogue/endless_stage_keys.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/sound/sound_mgr.h"
 #include "game/support/localization_mgr.h"
@@ -40,6 +41,18 @@ void CompleteScreen::OnRewind(const MaybeValues& /*objects*/) {
     completeImage->SetTexture(catalogue->GetStageTexture(*stage));
     nameText->SetText(stage->name[language]);
   }
+  madeStage = catalogue->IsSourcedStage(stage) && Gridlo::IsMadePuzzleKey(stage->uniqueKey);
+  if (madeStage) {
+    auto spec = Gridlo::ParseRandomStageKey(stage->uniqueKey);
+    nextStageKey.clear();
+    // Never the puzzle just solved, which a run under a fixed --seed could deal again.
+    for (int tries = 0; spec && tries < 4 && (nextStageKey.empty() || nextStageKey == stage->uniqueKey); ++tries) {
+      nextStageKey = Gridlo::RandomStageKey(
+          {spec.value().width, spec.value().height, spec.value().difficulty, Gridlo::FreshRandomSeed()});
+    }
+    if (nextButton) nextButton->SetActive(!nextStageKey.empty());
+    return;
+  }
   const JsonClass::StageInfo* next = chapter ? StageNavigation::NextOpenStage(*chapter, *stage) : nullptr;
   nextStageKey = next ? next->uniqueKey : std::string();
   if (nextButton) nextButton->SetActive(next != nullptr);
@@ -48,6 +61,14 @@ void CompleteScreen::OnRewind(const MaybeValues& /*objects*/) {
 void CompleteScreen::NextStageButton() {
   if (nextStageKey.empty() || !IsSettled(*this)) return;
   PlayEffect(Efx::kForward);
+  if (madeStage) {
+    Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
+    if (auto next = catalogue->FindStage(nextStageKey)) {
+      catalogue->SetActiveStageInfo(next.value());
+      ShowPage(ScreenId::Play);
+    }
+    return;
+  }
   ShowPage(ScreenId::Main, Values{std::any(true), std::any(nextStageKey)});
 }
 
@@ -64,7 +85,8 @@ void CompleteScreen::Update() {
 void CompleteScreen::GoToListButton() {
   if (!IsSettled(*this)) return;
   PlayEffect(Efx::kForward);
-  ShowPage(ScreenId::Main, Values{std::any(true)});
+  // A made puzzle is in no list: back to the main page, where its buttons are.
+  ShowPage(ScreenId::Main, madeStage ? MaybeValues() : Values{std::any(true)});
 }
 
 }  // namespace Ubo

@@ -2,7 +2,9 @@
 // when the panel finished its big stage, the joined picture whole and the big stage's name.
 // The list button (and the back key) goes to the main page with the stage list open, where
 // the list reveals the picture; "Next stage" (and Enter) goes through the list on to the
-// chapter's next open stage.
+// chapter's next open stage. After a random puzzle "Next stage" deals another of its size
+// and difficulty, and the list button goes back to the main page; the daily puzzle has no
+// next one.
 #pragma once
 
 #include <string>
@@ -38,6 +40,8 @@ class CompleteScreen : public GameScreen {
 
  private:
   std::string nextStageKey;
+  // A random or daily puzzle, made from its key and in no chapter.
+  bool madeStage = false;
 };
 
 }  // namespace Ubo

@@ -5,6 +5,7 @@
 #include "game/app/popup_mgr.h"
 #include "game/app/popup_results.h"
 #include "game/app/screen_mgr.h"
+#include "game/catalogue/endless_stage_keys.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/catalogue/storage_controller.h"
 #include "game/sound/sound_mgr.h"
@@ -27,7 +28,10 @@ void MainScreen::OnRewind(const MaybeValues& objects) {
   if (objects && !objects->empty()) {
     const auto* open = std::any_cast<bool>(&objects->front());
     const auto* stage = objects->size() > 1 ? std::any_cast<std::string>(&(*objects)[1]) : nullptr;
-    if (open && *open) ShowGameListPopup(stage ? *stage : std::string());
+    // A random or daily puzzle left for "the list" is in none: the main page is its place.
+    const JsonClass::StageInfo* left = Gridlo::GridloMgr::Instance()->ActiveStageInfo();
+    const bool madeLeft = !stage && left && Gridlo::IsMadePuzzleKey(left->uniqueKey);
+    if (open && *open && !madeLeft) ShowGameListPopup(stage ? *stage : std::string());
   }
   const JsonClass::Chapter* chapter = Gridlo::GridloMgr::Instance()->ActiveChapter();
   const int active = chapter ? chapter->index : -1;
@@ -50,11 +54,57 @@ void MainScreen::OnRewind(const MaybeValues& objects) {
   if (chapterProgressText && chapter)
     chapterProgressText->SetText(StageNavigation::ProgressText(StageNavigation::ChapterProgress(*chapter)));
   if (continueButton) continueButton->SetActive(StageToContinue() != nullptr);
+  ShowDailyStreak();
+}
+
+void MainScreen::ShowDailyStreak() {
+  const Gridlo::DailyStageSource* daily = Gridlo::GridloMgr::Instance()->Daily();
+  const int streak = daily ? daily->ShownStreak() : 0;
+  if (dailyStreakBadge) dailyStreakBadge->SetActive(streak > 0);
+  if (dailyStreakText) dailyStreakText->SetText(std::to_string(streak));
+}
+
+void MainScreen::EndlessButton() {
+  if (!IsSettled(*this) || PopupMgr::Instance()->GetOpenPopupCount() != 0) return;
+  PlayEffect(Efx::kOpen);
+  PopupMgr::Instance()->Show(
+      PopupId::Endless, nullptr,
+      [this](bool cancelled, const MaybeValues& outData) { OnEndlessPopupClosed(cancelled, outData); },
+      std::nullopt);
+}
+
+void MainScreen::OnEndlessPopupClosed(bool cancelled, const MaybeValues& outData) {
+  if (cancelled || ResultString(outData) != PopupResult::kPlay || outData->size() < 2) return;
+  if (const auto* key = std::any_cast<std::string>(&(*outData)[1])) PlayMadeStage(*key);
+}
+
+void MainScreen::DailyButton() {
+  if (!IsSettled(*this) || PopupMgr::Instance()->GetOpenPopupCount() != 0) return;
+  const Gridlo::DailyStageSource* daily = Gridlo::GridloMgr::Instance()->Daily();
+  if (!daily) return;
+  PlayEffect(Efx::kButton);
+  PlayMadeStage(daily->TodayKey());
+}
+
+bool MainScreen::PlayMadeStage(const std::string& key) {
+  Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
+  auto stage = catalogue->FindStage(key);
+  if (!stage) {
+    eng::Log::Warning("Cannot open " + key + ": " + stage.error().message);
+    return false;
+  }
+  catalogue->SetActiveStageInfo(stage.value());
+  ShowPage(ScreenId::Play);
+  return true;
 }
 
 JsonClass::StageInfo* MainScreen::StageToContinue() const {
   Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
   const std::string key = StorageController::LastStageKey();
+  if (Gridlo::IsMadePuzzleKey(key)) {
+    auto stage = catalogue->FindStage(key);
+    return stage && !stage.value()->completed && catalogue->GetSaveData(stage.value()) ? stage.value() : nullptr;
+  }
   for (JsonClass::StageInfo* stage : catalogue->StageInfos())
     if (stage->uniqueKey == key && !stage->completed && catalogue->GetSaveData(stage)) return stage;
   return nullptr;
@@ -64,6 +114,12 @@ void MainScreen::ContinueButton() {
   if (!IsSettled(*this)) return;
   JsonClass::StageInfo* stage = StageToContinue();
   if (!stage) return;
+  if (Gridlo::IsMadePuzzleKey(stage->uniqueKey)) {
+    // In no list: straight back to its board.
+    PlayEffect(Efx::kForward);
+    PlayMadeStage(stage->uniqueKey);
+    return;
+  }
   Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
   // The list shows the stage's own chapter, which becomes the one in play.
   for (int i = 0; i < catalogue->ChapterCount(); ++i) {

@@ -299,5 +299,34 @@ TEST_F(BoardPlayTest, AnUnknownStageKeyEndsTheRunWithAClearMessage) {
   EXPECT_NE(run.errors.find("--stage 9999: no stage has that key"), std::string::npos) << run.errors;
 }
 
+TEST_F(BoardPlayTest, MadePuzzleKeysOpenTheirBoardAndBadOnesEndTheRunWithTheForm) {
+  struct Case {
+    const char* key;
+    int exitCode;
+    const char* message;  // part of the error line, or the board's width
+  };
+  const Case cases[] = {
+      {"random:12x7:hard:99", 0, "12"},
+      {"daily:2027-01-04", 0, "10"},
+      {"random:3x3:easy:1", 2, "random:<W>x<H>:<easy|medium|hard>:<seed>"},
+      {"random:10x10:easy:01", 2, "random:<W>x<H>:<easy|medium|hard>:<seed>"},
+      {"daily:2027-02-30", 2, "daily:<yyyy-mm-dd>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    TempFolder work;
+    const GameRun run = RunGridlo(work, "wait 3\nstate state.json\nquit\n", {"--stage", c.key});
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
+    if (c.exitCode != 0) {
+      EXPECT_NE(run.errors.find(std::string("--stage ") + c.key), std::string::npos) << run.errors;
+      EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+      continue;
+    }
+    EXPECT_EQ(run.state["game"]["activePage"], "Play");
+    EXPECT_EQ(run.state["game"]["board"]["key"], c.key);
+    EXPECT_EQ(std::to_string(run.state["game"]["board"]["width"].get<int>()), c.message);
+  }
+}
+
 }  // namespace
 }  // namespace gridlo::testing

@@ -15,14 +15,15 @@ namespace {
 using eng::testing::TempFolder;
 
 // The first run from the opening page to the tutorial, its question, the skip, the main
-// page's list, gallery, exit page, a stage with the card that follows the tutorial, its
-// pause popup and the restart question.
+// page's list, the endless popup, gallery, exit page, a stage with the card that follows
+// the tutorial, its pause popup and the restart question.
 constexpr const char* kWalk =
     "wait 3\nstate open.json\ntapobj OpenPlayButton\nwait 1.1\ntapobj IntroLine_0\nstate intro.json\n"
     "tapobj IntroPlayButton\nwait 1.1\ntapobj ChapterNameText\nstate chapter.json\n"
     "tapobj ChapterNextButton\nwait 1.1\nstate tutorial.json\nkey back\nwait 0.4\nstate leave.json\n"
     "tapobj ConfirmNoButton\nwait 0.4\ntapobj HowToSkipButton\nwait 1.6\nstate list.json\n"
-    "tapobj GameListCloseButton\nwait 0.5\nstate main.json\ntapobj MainListButton\nwait 0.5\nstate gallery.json\n"
+    "tapobj GameListCloseButton\nwait 0.5\nstate main.json\n"
+    "tapobj EndlessButton\nwait 0.5\nstate endless.json\nkey back\nwait 0.5\ntapobj MainListButton\nwait 0.5\nstate gallery.json\n"
     "tapobj ClearListItem_0\nwait 0.3\nstate gallery_chapter.json\nkey back\nwait 0.3\nkey back\nwait 0.5\n"
     "tapobj MainBackButton\nwait 1.1\nstate exit.json\nkey back\nwait 1.1\n"
     "tapobj ClickToStartButton\nwait 1\ntapobj Stage_1\nwait 1.5\nstate play.json\n"
@@ -30,7 +31,7 @@ constexpr const char* kWalk =
     "state restart.json\nquit\n";
 
 constexpr const char* kLooks[] = {"open",    "intro", "chapter",        "tutorial", "leave", "list", "main",
-                                  "gallery", "gallery_chapter", "exit", "play",     "pause", "restart"};
+                                  "endless", "gallery", "gallery_chapter", "exit", "play",     "pause", "restart"};
 
 TEST(LabelsTest, EveryButtonLabelFitsOnOneLineInEveryLanguage) {
   for (const char* language : {"en", "ko", "ja"}) {

@@ -13,7 +13,7 @@ const std::vector<std::string>& InterfaceIconNames() {
       "zoom_in",    "touch_app",    "smart_display", "emoji_events", "rate_review", "near_me",
       "info",       "image",        "menu",       "collections",  "storefront",
       "keyboard_arrow_left", "keyboard_arrow_right", "keyboard_arrow_up", "keyboard_arrow_down",
-      "radio_button_unchecked", "adjust", "psychology",
+      "radio_button_unchecked", "adjust", "psychology", "all_inclusive", "today", "whatshot",
   };
   return names;
 }
