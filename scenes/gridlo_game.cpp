@@ -17,6 +17,7 @@
 #include "scenes/flow_state.h"
 #include "scenes/board_state.h"
 #include "scenes/main_scene_builder.h"
+#include "game/ui/main_bgm_controller.h"
 #include "scenes/play_page.h"
 #include "scenes/settings_state.h"
 #include "scenes/splash_scene_builder.h"
@@ -41,6 +42,14 @@ void DescribeGame(Json& state) {
   if (auto* settings = eng::Engine::Current().FindObjectOfType<SettingController>())
     game["settingsOpen"] = settings->IsShowing;
   game["settings"] = DescribeSettings();
+  // The main page's chapter music: in the browser its file may still be on its way.
+  if (auto* music = eng::Engine::Current().FindObjectOfType<MainBgmController>(); music && music->audioSource) {
+    const eng::AudioClipPtr& clip = music->audioSource->Clip();
+    game["music"] = {{"clip", clip ? clip->Name() : ""},
+                     {"playing", music->audioSource->IsPlaying()},
+                     {"waitingForFile", music->audioSource->source().IsWaiting()},
+                     {"arrived", clip && clip->HasArrived()}};
+  }
   if (auto* catalogue = eng::Engine::Current().FindObjectOfType<Gridlo::GridloMgr>()) {
     if (catalogue->ActiveChapter()) game["activeChapter"] = catalogue->ActiveChapter()->index;
     if (catalogue->ActiveStageInfo()) game["activeStage"] = catalogue->ActiveStageInfo()->uniqueKey;

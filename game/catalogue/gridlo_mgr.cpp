@@ -112,8 +112,13 @@ int GridloMgr::GetChapterIndexToPlay() const {
 }
 
 void GridloMgr::SetChapterToPlay() {
-  activeChapter_ = &GetChapter(GetChapterIndexToPlay());
+  SetActiveChapter(&GetChapter(GetChapterIndexToPlay()));
   StorageController::SetActiveChapterIndex(activeChapter_->index);
+}
+
+void GridloMgr::SetActiveChapter(JsonClass::Chapter* chapter) {
+  activeChapter_ = chapter;
+  if (chapter) FetchChapterPictures(chapter->index);
 }
 
 RectInt GridloMgr::GetRectInt() const {

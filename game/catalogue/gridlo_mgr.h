@@ -67,7 +67,7 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   const DailyStageSource* Daily() const { return daily_; }
 
   JsonClass::Chapter* ActiveChapter() const { return activeChapter_; }
-  void SetActiveChapter(JsonClass::Chapter* chapter) { activeChapter_ = chapter; }
+  void SetActiveChapter(JsonClass::Chapter* chapter);
   JsonClass::StageInfo* ActiveStageInfo() const { return activeStageInfo_; }
   void SetActiveStageInfo(JsonClass::StageInfo* stage) { activeStageInfo_ = stage; }
 
@@ -85,6 +85,13 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   bool IsPlayingHowTo() const { return activeStageInfo_ && activeStageInfo_->uniqueKey == HOW_TO_STAGE_KEY; }
 
   // --- chapter pictures (loaded on each call, not cached; none, with a warning, when missing) ---
+  // In the browser a later chapter's pictures arrive after the start: until they are here
+  // the getters give none, and the page says that they are loading (or failed, with Retry).
+  // True when the chapter's pictures are still on their way; `shown` is called once they
+  // are here. False, and nothing called, when there is nothing to wait for.
+  bool WhenChapterPicturesHere(int index, eng::LifetimeToken owner, std::function<void()> shown) const;
+  // Starts bringing the chapter's pictures, for it is about to be shown.
+  void FetchChapterPictures(int index) const;
   // The cover: the chapter's theme, icon and number, safe to show before it is played.
   std::shared_ptr<eng::Texture> GetSmallBGTexture(int index) const;
   // The collage of the chapter's solutions, for completed chapters only: gallery size
