@@ -21,6 +21,8 @@
 #include "game/app/page_interfaces.h"
 #include "game/catalogue/chapter_file.h"
 #include "game/catalogue/json_class.h"
+#include "game/catalogue/my_puzzle_store.h"
+#include "game/catalogue/puzzle_import.h"
 #include "game/catalogue/endless_record.h"
 #include "game/catalogue/endless_stage_sources.h"
 #include "game/catalogue/save_data.h"
@@ -57,10 +59,17 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   int ChapterCount() const { return static_cast<int>(catalogue_.chapters.size()); }
   JsonClass::Chapter& GetChapter(int index) { return catalogue_.chapters.at(static_cast<std::size_t>(index)); }
   const std::vector<JsonClass::StageInfo*>& StageInfos() const { return catalogue_.stageInfos; }
-  // Any stage by key: the game's own from the list, the rest ("random:10x10:easy:7") from
-  // their sources.
+  // The player's own puzzles; null before start-up.
+  MyPuzzleStore* MyPuzzles() const { return myPuzzles_.get(); }
+  // Imports into My puzzles (a file dropped on the window, one picked in the browser, a
+  // pasted game ID) and keeps the outcome for the state dump.
+  ImportOutcome ImportMyPuzzle(const std::string& name, std::span<const std::uint8_t> bytes);
+  const std::optional<ImportOutcome>& LastImport() const { return lastImport_; }
+  // Any stage by key: the game's own from the list, the rest ("my:3",
+  // "random:10x10:easy:7") from their sources.
   eng::Result<JsonClass::StageInfo*> FindStage(const std::string& key);
-  // The sources of stages beyond the resources; "random" and "daily" are added at start-up.
+  // The sources of stages beyond the resources; "my" (the player's own puzzles), "random"
+  // and "daily" are added at start-up.
   StageSources& Sources() { return sources_; }
   bool IsSourcedStage(const JsonClass::StageInfo* stage) const { return sources_.StageOf(stage) != nullptr; }
   // Today's puzzle and the streak; null before start-up.
@@ -114,6 +123,9 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   // the stage has none.
   const SaveData* GetSaveData(const JsonClass::StageInfo* stageInfo) const;
   void SetSaveData(const JsonClass::StageInfo* stageInfo, const SaveData& saveData);
+  // Every stored record by stage key, the sourced stages' ("my:3") included; null before
+  // start-up.
+  const SaveDataTable* SavedBoards() const { return saveDatas_ ? &*saveDatas_ : nullptr; }
   void DeleteSaveData(const JsonClass::StageInfo* stageInfo);
 
   // --- completion flags ---
@@ -154,6 +166,7 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   void DropRecordsOfCompletedStages();
   void InitializedCompleteData();
   void SetCompleteStage(const std::vector<std::uint8_t>& data);
+  void AddMyPuzzles();
   void AddEndlessSources();
   std::filesystem::path SaveFilePath() const;
   std::shared_ptr<eng::Texture> CachedPicture(const std::string& key, RectInt rect);
@@ -168,6 +181,8 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   bool progressNotSaved_ = false;
   std::string contentError_;
   StageSources sources_;
+  std::unique_ptr<MyPuzzleStore> myPuzzles_;
+  std::optional<ImportOutcome> lastImport_;
   std::unique_ptr<EndlessRecord> endlessRecord_;
   DailyStageSource* daily_ = nullptr;
 };
