@@ -54,6 +54,14 @@ TEST(AutomationScriptTest, ParsesEveryCommand) {
   EXPECT_EQ(commands[13].line, 16);
 }
 
+TEST(AutomationScriptTest, ADropTakesAFileAndTheClipboardTheRestOfTheLine) {
+  // As on every line, '#' starts a comment.
+  Result<std::vector<Command>> parsed = Parse("drop  my puzzles/cat.non \nclipboard 5x5:1/2 1/1  # the ID\n");
+  ASSERT_TRUE(parsed.ok()) << parsed.error().message;
+  EXPECT_EQ(std::get<Drop>(parsed.value()[0].action).file, "my puzzles/cat.non");
+  EXPECT_EQ(std::get<SetClipboard>(parsed.value()[1].action).text, "5x5:1/2 1/1");
+}
+
 TEST(AutomationScriptTest, KeysByNameWithModifiersWheelAndOtherButtons) {
   Result<std::vector<Command>> parsed = Parse(
       "key back\nkey Escape\nkeydown left ctrl\nkeyup Left Ctrl\nkey Ctrl+Shift+z\nkey Return\n"
@@ -120,6 +128,8 @@ TEST(AutomationScriptTest, BadLinesNameTheirLineNumber) {
       {"state", "one file name ending in .json"},
       {"pause now", "\"pause\" takes nothing"},
       {"Quit", "unknown command \"Quit\""},
+      {"drop", "\"drop\" takes the file to drop"},
+      {"clipboard   ", "\"clipboard\" takes the text to put there"},
   };
   for (const Case& c : cases) {
     std::string script = "wait 1\n# fine so far\n" + std::string(c.line) + "\nquit\n";
