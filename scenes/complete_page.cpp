@@ -1,5 +1,6 @@
 #include "engine/widgets/image_widget.h"
 #include "engine/widgets/raw_image.h"
+#include "game/support/localized_text.h"
 #include "game/ui/complete_screen.h"
 #include "scenes/flow_build.h"
 #include "scenes/flow_scenes.h"
@@ -21,8 +22,10 @@ Ubo::GameScreen* BuildCompletePage(eng::GameObject& canvas) {
                                     [page] { page->NextStageButton(); },
                                     {palette::kAccent, palette::kAccentInk, 28, "arrow_forward"})
                          ->gameObject();
-  AddFlowButton(root, "CompleteListButton", "complete_to_list", {0.5f, 0.105f}, {0, 0}, {300, 72},
-                [page] { page->GoToListButton(); }, {flow_palette::kSecondary, palette::kAccentInk, 26, "grid_view"});
+  eng::Button* list = AddFlowButton(root, "CompleteListButton", "complete_to_list", {0.5f, 0.105f}, {0, 0}, {300, 72},
+                                    [page] { page->GoToListButton(); },
+                                    {flow_palette::kSecondary, palette::kAccentInk, 26, "grid_view"});
+  page->listLabel = list->gameObject().GetComponentInChildren<LocalizedText>(true);
   return page;
 }
 
