@@ -163,13 +163,14 @@ void BM_FrameWhilePinching(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWhilePinching)->Unit(benchmark::kMillisecond);
 
-// The page drawn by the software renderer, as a headless run draws every frame.
+// The page painted by the software renderer, as a headless screenshot paints it.
 void BM_SoftwareFrame(benchmark::State& state) {
   Board& b = SharedBoard();
   for (auto _ : state) {
     b.renderer->BeginFrame(eng::Color::White());
     eng::DrawWidgets(b.engine, *b.renderer);
     b.renderer->EndFrame();
+    benchmark::DoNotOptimize(b.renderer->ReadFrame());
   }
 }
 BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond);

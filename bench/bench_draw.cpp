@@ -83,6 +83,8 @@ void BM_DrawQuads(benchmark::State& state) {
     scene.renderer->BeginFrame(eng::Color{0.1f, 0.1f, 0.12f, 1});
     scene.DrawQuads();
     scene.renderer->EndFrame();
+    // A headless frame is painted when it is read, as a screenshot reads it.
+    benchmark::DoNotOptimize(scene.renderer->ReadFrame());
   }
   state.SetItemsProcessed(state.iterations() * kQuads);
 }
@@ -108,6 +110,7 @@ void BM_DrawQuadsAndText(benchmark::State& state) {
       scene.renderer->DrawText(layout, eng::Color::White());
     }
     scene.renderer->EndFrame();
+    benchmark::DoNotOptimize(scene.renderer->ReadFrame());
   }
 }
 BENCHMARK(BM_DrawQuadsAndText)->Unit(benchmark::kMillisecond);

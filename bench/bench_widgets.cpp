@@ -103,6 +103,8 @@ void BM_DrawWidgetPage(benchmark::State& state) {
     page.renderer->BeginFrame(eng::Color::White());
     eng::DrawWidgets(page.engine, *page.renderer);
     page.renderer->EndFrame();
+    // A headless frame is painted when it is read, as a screenshot reads it.
+    benchmark::DoNotOptimize(page.renderer->ReadFrame());
   }
   state.SetItemsProcessed(state.iterations() * kPairs * 2);
 }
@@ -305,6 +307,7 @@ void BM_OpeningPageHeadlessFrame(benchmark::State& state) {
   for (auto _ : state) {
     page.draw->RequestRedraw();
     page.engine->Frame(eng::kFixedStep);
+    benchmark::DoNotOptimize(page.renderer->ReadFrame());
   }
 }
 BENCHMARK(BM_OpeningPageHeadlessFrame)->Unit(benchmark::kMicrosecond);

@@ -53,4 +53,5 @@ set_target_properties(PkgConfig::STB PROPERTIES
 set(GRIDLO_WEB_REPLACED
   engine/services/background_worker.cpp
   engine/app/run_loop.cpp
-  engine/platform/platform_offers.cpp)
+  engine/platform/platform_offers.cpp
+  engine/platform/later_fetcher.cpp)

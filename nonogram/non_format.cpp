@@ -113,9 +113,29 @@ void AppendClue(std::string& text, const Clue& clue) {
   text += '\n';
 }
 
-}  // namespace
+std::string_view Unquoted(std::string_view text) {
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+  return text;
+}
 
-Result<Puzzle> ParseNon(std::string_view text) {
+Result<Board> GoalOf(std::string_view digits, int lineNumber, const Puzzle& puzzle) {
+  const std::size_t cells = static_cast<std::size_t>(puzzle.width) * static_cast<std::size_t>(puzzle.height);
+  if (digits.size() != cells)
+    return Failure{AtLine(lineNumber, "the goal has " + std::to_string(digits.size()) + " cells, not " +
+                                          std::to_string(puzzle.width) + "x" + std::to_string(puzzle.height))};
+  Board goal(puzzle.width, puzzle.height);
+  for (std::size_t i = 0; i < cells; ++i) {
+    if (digits[i] != '0' && digits[i] != '1')
+      return Failure{AtLine(lineNumber, "the goal holds '" + std::string(1, digits[i]) + "'; write 1 for a filled cell, 0 for an empty one")};
+    goal.Set(static_cast<int>(i % static_cast<std::size_t>(puzzle.width)),
+             static_cast<int>(i / static_cast<std::size_t>(puzzle.width)), digits[i] == '1' ? Cell::Filled : Cell::Empty);
+  }
+  return goal;
+}
+
+Result<NonFile> ParseNonText(std::string_view text, bool readGoal) {
+  NonFile file;
+  std::optional<std::pair<std::string, int>> goal;
   // Editors on some systems start UTF-8 files with a byte-order mark.
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   Declared declared;
@@ -148,7 +168,11 @@ Result<Puzzle> ParseNon(std::string_view text) {
     const std::string_view keyword = firstWord;
     const std::string_view argument =
         split == std::string_view::npos ? std::string_view() : Trim(line.substr(split));
-    if (keyword == "width" || keyword == "height") {
+    if (keyword == "goal") {
+      goal.emplace(std::string(Unquoted(argument)), lineNumber);
+    } else if (keyword == "title") {
+      file.title = std::string(Unquoted(argument));
+    } else if (keyword == "width" || keyword == "height") {
       const std::optional<int> size = ParseCount(argument);
       if (!size || *size < 1) {
         return Failure{AtLine(lineNumber, std::string(keyword) + " needs a whole number of at "
@@ -163,10 +187,30 @@ Result<Puzzle> ParseNon(std::string_view text) {
       clues.emplace();
       section = keyword == "rows" ? Section::Rows : Section::Columns;
     }
-    // Any other keyword is a detail of the format this tool does not need.
+    // Any other keyword is a detail of the format the game does not need.
   }
-  return Assemble(declared);
+  Result<Puzzle> puzzle = Assemble(declared);
+  if (!puzzle) return puzzle.error();
+  file.puzzle = std::move(puzzle).value();
+  if (goal && readGoal) {
+    Result<Board> board = GoalOf(goal->first, goal->second, file.puzzle);
+    if (!board) return board.error();
+    file.goal = std::move(board).value();
+  }
+  return file;
 }
+
+}  // namespace
+
+// The clue readers (the puzzle tool, the checks) never needed the goal: a goal they cannot
+// read does not stop them.
+Result<Puzzle> ParseNon(std::string_view text) {
+  Result<NonFile> file = ParseNonText(text, false);
+  if (!file) return file.error();
+  return std::move(file).value().puzzle;
+}
+
+Result<NonFile> ParseNonFile(std::string_view text) { return ParseNonText(text, true); }
 
 std::string FormatNon(const Puzzle& puzzle) {
   std::string text = "width " + std::to_string(puzzle.width) + "\nheight " +
@@ -174,6 +218,27 @@ std::string FormatNon(const Puzzle& puzzle) {
   for (const Clue& clue : puzzle.rows) AppendClue(text, clue);
   text += "\ncolumns\n";
   for (const Clue& clue : puzzle.columns) AppendClue(text, clue);
+  return text;
+}
+
+std::string FormatNonFile(const NonFile& file) {
+  std::string text;
+  if (!file.title.empty()) {
+    std::string title = file.title;
+    for (char& c : title) {
+      if (c == '"') c = '\'';
+      if (c == '\n' || c == '\r') c = ' ';
+    }
+    text += "title \"" + title + "\"\n";
+  }
+  text += FormatNon(file.puzzle);
+  if (file.goal) {
+    text += "\ngoal \"";
+    for (int row = 0; row < file.goal->Height(); ++row)
+      for (int column = 0; column < file.goal->Width(); ++column)
+        text += file.goal->At(column, row) == Cell::Filled ? '1' : '0';
+    text += "\"\n";
+  }
   return text;
 }
 

@@ -26,7 +26,8 @@ void DescribeFlow(nlohmann::ordered_json& game) {
     if (const auto* list = dynamic_cast<const GameListPopup*>(popups->GetPopupById(PopupId::GameList)))
       game["stageList"] = {{"currentPage", list->CurrentPage()},
                            {"pageCount", list->PageCount()},
-                           {"animating", list->IsPlayingAnimation()}};
+                           {"animating", list->IsPlayingAnimation()},
+                           {"focused", list->FocusedKey()}};
   }
   const GoogleMobileAdsMgr* adverts = GoogleMobileAdsMgr::Instance();
   game["advert"] = {{"ready", adverts->IsReady()},

@@ -99,6 +99,17 @@ Popup* BuildGameListPopup(eng::GameObject& layer) {
   popup->normalStageButtonTemplate = eng::Prefab<NormalStageButton>(MakeNormalButton);
   popup->bigStageButtonTemplate = eng::Prefab<BigStageButton>(MakeBigButton);
 
+  // Shown on the stage the arrow keys chose: two frames laid just inside the button's edge,
+  // so the list's mask never cuts them and no finger's tap is taken.
+  eng::GameObject* ring = window.CreateChild("StageFocusRing");
+  for (float inset : {0.0f, 4.0f}) {
+    eng::GameObject* edge = ring->CreateChild("StageFocusEdge");
+    edge->transform().Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-inset, -inset});
+    kit::AddSprite(*edge, "frame", palette::kAccent)->SetRaycastTarget(false);
+  }
+  ring->SetActive(false);
+  popup->focusFrame = ring;
+
   popup->pageIconGroupParent = PlacedChild(window, "PageDotRows", {0.5f, 0}, {0, 104}, {460, 24});
   popup->pageIconGroupTemplate = eng::Prefab<PageIconGroup>(MakeDots);
 

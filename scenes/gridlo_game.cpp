@@ -10,6 +10,7 @@
 #include "game/catalogue/save_data.h"
 #include "game/input/setting_controller.h"
 #include "game/start/game_mgr.h"
+#include "game/start/import_command.h"
 #include "scenes/clear_list_popup_scene.h"
 #include "scenes/gallery_state.h"
 #include "game/support/google_mobile_ads_mgr.h"
@@ -17,6 +18,7 @@
 #include "scenes/flow_state.h"
 #include "scenes/board_state.h"
 #include "scenes/main_scene_builder.h"
+#include "game/ui/main_bgm_controller.h"
 #include "scenes/play_page.h"
 #include "scenes/settings_state.h"
 #include "scenes/splash_scene_builder.h"
@@ -25,6 +27,23 @@ namespace scenes {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+Json DescribeRecord(const SaveData& record) {
+  return {{"strProgress", record.strProgress.value_or("")},
+          {"autoCheck", record.autoCheck},
+          {"lifeCount", record.lifeCount},
+          {"hintCount", record.hintCount}};
+}
+
+Json DescribeMyPuzzles(const Gridlo::GridloMgr& catalogue) {
+  Json mine;
+  mine["count"] = catalogue.MyPuzzles() ? catalogue.MyPuzzles()->Puzzles().size() : 0;
+  if (const auto& last = catalogue.LastImport())
+    mine["last"] = {{"key", last->key}, {"verdict", last->verdict}, {"message", last->message}};
+  else
+    mine["last"] = nullptr;
+  return mine;
+}
 
 void DescribeGame(Json& state) {
   state["scene"] = eng::Engine::Current().ActiveScene().name();
@@ -41,6 +60,14 @@ void DescribeGame(Json& state) {
   if (auto* settings = eng::Engine::Current().FindObjectOfType<SettingController>())
     game["settingsOpen"] = settings->IsShowing;
   game["settings"] = DescribeSettings();
+  // The main page's chapter music: in the browser its file may still be on its way.
+  if (auto* music = eng::Engine::Current().FindObjectOfType<MainBgmController>(); music && music->audioSource) {
+    const eng::AudioClipPtr& clip = music->audioSource->Clip();
+    game["music"] = {{"clip", clip ? clip->Name() : ""},
+                     {"playing", music->audioSource->IsPlaying()},
+                     {"waitingForFile", music->audioSource->source().IsWaiting()},
+                     {"arrived", clip && clip->HasArrived()}};
+  }
   if (auto* catalogue = eng::Engine::Current().FindObjectOfType<Gridlo::GridloMgr>()) {
     if (catalogue->ActiveChapter()) game["activeChapter"] = catalogue->ActiveChapter()->index;
     if (catalogue->ActiveStageInfo()) game["activeStage"] = catalogue->ActiveStageInfo()->uniqueKey;
@@ -51,12 +78,13 @@ void DescribeGame(Json& state) {
     for (const auto* stage : stages) {
       const SaveData* record = catalogue->GetSaveData(stage);
       if (!record) continue;
-      progress[stage->uniqueKey] = {{"strProgress", record->strProgress.value_or("")},
-                                    {"autoCheck", record->autoCheck},
-                                    {"lifeCount", record->lifeCount},
-                                    {"hintCount", record->hintCount}};
+      progress[stage->uniqueKey] = DescribeRecord(*record);
     }
+    if (const Gridlo::SaveDataTable* boards = catalogue->SavedBoards())
+      for (const auto& [key, record] : *boards)
+        if (!Gridlo::StageKeyPrefix(key).empty()) progress[key] = DescribeRecord(record);
     game["savedProgress"] = std::move(progress);
+    game["myPuzzles"] = DescribeMyPuzzles(*catalogue);
   }
   DescribeGallery(game);
   game["board"] = DescribeBoard();
@@ -95,6 +123,9 @@ eng::GameDescription MakeGridloGame() {
     engine.RegisterScene(kMainSceneName, BuildMainScene);
   };
   game.describeState = DescribeGame;
+  game.importFile = [organization = game.organization, application = game.application](const eng::LaunchOptions& options) {
+    return Gridlo::RunImportCommand(options, organization, application);
+  };
   return game;
 }
 

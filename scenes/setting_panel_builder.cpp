@@ -26,13 +26,21 @@
 namespace scenes {
 namespace {
 
-constexpr float kWindowWidth = 480;
-constexpr float kRowHeight = 72;
-constexpr float kBottomMargin = 54;  // under the last row
+constexpr const char* kRows[] = {"setting_music",      "setting_tracks",     "setting_sound",
+                                 "setting_map_color",  "setting_fill_color", "setting_auto_check",
+                                 "setting_auto_fill",  "setting_zoom",       "setting_one_hand",
+                                 "setting_loupe"};
+constexpr int kRowCount = static_cast<int>(std::size(kRows));
+constexpr int kTracksRow = 1;
+constexpr int kFillColourRow = 4;
+// Ten rows and the title fit a 960-unit screen below the gear.
+constexpr float kRowHeight = 66;
 constexpr float kRowWidth = 420;
 constexpr float kFirstRowTop = 112;  // below the title and its line
 constexpr float kRowStartX = 110;    // where the rows slide in from (they rest at 30)
 constexpr float kChipGap = 12;
+constexpr float kBottomMargin = 44;  // under the last row
+constexpr eng::Vec2 kWindowSize{480, kFirstRowTop + kRowCount * kRowHeight + kBottomMargin};
 constexpr float kLabelGap = 10;
 
 // The board's three fixed fill colours, shown as the colour toggles' swatches.
@@ -40,7 +48,7 @@ constexpr eng::Color kFillColors[] = {play_page::colors::kCell1, play_page::colo
 
 // The pictures every toggle of one kind shares.
 struct TogglePictures {
-  eng::Sprite switchOn, switchOff, chipOn, chipOff, ringOn, ringOff;
+  eng::Sprite switchOn, switchOff, trackOn, trackOff, ringOn, ringOff;
 };
 
 // Drawn when first shown, kept only as the renderer's copy, and all on one texture so the
@@ -53,11 +61,12 @@ TogglePictures MakePictures() {
   };
   const eng::Vec2 sw = setting_art::kSwitchUnits;
   const float chip = setting_art::kChipUnits;
+  const eng::Vec2 track = setting_art::kTrackUnits;
   const std::vector<eng::Sprite> s = eng::StackOnOneTexture({
       picture(sw.x, sw.y, [=] { return setting_art::SwitchPicture(true, palette::kAccent, ppu); }),
       picture(sw.x, sw.y, [=] { return setting_art::SwitchPicture(false, palette::kAccent, ppu); }),
-      picture(chip, chip, [=] { return setting_art::ChipPicture(true, palette::kAccent, ppu); }),
-      picture(chip, chip, [=] { return setting_art::ChipPicture(false, palette::kAccent, ppu); }),
+      picture(track.x, track.y, [=] { return setting_art::TrackPicture(true, palette::kAccent, ppu); }),
+      picture(track.x, track.y, [=] { return setting_art::TrackPicture(false, palette::kAccent, ppu); }),
       picture(chip, chip, [=] { return setting_art::RingPicture(true, palette::kInk, ppu); }),
       picture(chip, chip, [=] { return setting_art::RingPicture(false, palette::kInk, ppu); }),
   });
@@ -99,9 +108,23 @@ ToggleButton* AddSwitch(eng::GameObject& row, const PreferenceKeys::Key& key, co
   return toggle;
 }
 
-// Three round toggles from the right edge leftwards: index 2 is rightmost.
-eng::Vec2 ChipOffset(int index) {
-  return {-static_cast<float>(2 - index) * (setting_art::kChipUnits + kChipGap), 0};
+// Three toggles `width` wide from the right edge leftwards: index 2 is rightmost.
+eng::Vec2 ChipOffset(int index, float width = setting_art::kChipUnits) {
+  return {-static_cast<float>(2 - index) * (width + kChipGap), 0};
+}
+
+// A track's pill: a note and the track's number, so the three read as tracks to choose.
+ToggleButton* AddTrack(eng::GameObject& row, const PreferenceKeys::Key& key, int index, const TogglePictures& art) {
+  const eng::Vec2 size = setting_art::kTrackUnits;
+  ToggleButton* toggle = AddToggle(row, "Toggle_" + std::string(key.name), ChipOffset(index, size.x), size,
+                                   art.trackOn, art.trackOff);
+  eng::GameObject& pill = toggle->gameObject();
+  constexpr float kNoteUnits = 24;
+  eng::GameObject* note = PlacedChild(pill, pill.name() + "Note", {0.5f, 0.5f}, {-13, 0}, {kNoteUnits, kNoteUnits});
+  kit::AddIcon(*note, "music_note", palette::kInk, kNoteUnits)->SetRaycastTarget(false);
+  eng::GameObject* number = PlacedChild(pill, pill.name() + "Label", {0.5f, 0.5f}, {14, 0}, {28, size.y});
+  AddText(*number, std::to_string(index + 1), 26, palette::kInk)->SetRaycastTarget(false);
+  return toggle;
 }
 
 // A row of the panel: its label on the left, in the room its toggles leave.
@@ -130,12 +153,7 @@ SettingController* BuildSettingPanel(eng::GameObject& canvas, SoundPlayList* pla
   settings->background = AddImage(*background, palette::kDim);
   background->SetActive(false);
 
-  const char* rows[] = {"setting_music",      "setting_sound",     "setting_map_color", "setting_fill_color",
-                        "setting_auto_check", "setting_auto_fill", "setting_zoom",      "setting_one_hand",
-                        "setting_loupe"};
-  constexpr int kRows = static_cast<int>(std::size(rows));
-  const eng::Vec2 windowSize{kWindowWidth, kFirstRowTop + kRows * kRowHeight + kBottomMargin};
-  eng::GameObject* window = PlacedChild(*panel, "SettingContents", {0.5f, 0.5f}, {0, -14}, windowSize);
+  eng::GameObject* window = PlacedChild(*panel, "SettingContents", {0.5f, 0.5f}, {0, -14}, kWindowSize);
   kit::AddSprite(*window, "window", palette::kPanel);
   window->AddComponent<eng::RectMask>();  // rows slide in from inside the window
   settings->animationContents = window;
@@ -160,24 +178,27 @@ SettingController* BuildSettingPanel(eng::GameObject& canvas, SoundPlayList* pla
   const TogglePictures art = MakePictures();
   std::vector<eng::GameObject*> rowObjects;
   const float chipsWidth = 3 * setting_art::kChipUnits + 2 * kChipGap;
-  for (int i = 0; i < kRows; ++i) {
-    const bool chips = i == 0 || i == 3;
-    rowObjects.push_back(AddRow(*window, i, rows[i], chips ? chipsWidth : setting_art::kSwitchUnits.x));
+  const float tracksWidth = 3 * setting_art::kTrackUnits.x + 2 * kChipGap;
+  for (int i = 0; i < kRowCount; ++i) {
+    const float togglesWidth = i == kTracksRow       ? tracksWidth
+                               : i == kFillColourRow ? chipsWidth
+                                                     : setting_art::kSwitchUnits.x;
+    rowObjects.push_back(AddRow(*window, i, kRows[i], togglesWidth));
     settings->moveObjTfs.push_back(&rowObjects.back()->transform());
   }
 
-  ToggleButton** tracks[] = {&settings->bgm1Toggle, &settings->bgm2Toggle, &settings->bgm3Toggle};
+  namespace Keys = PreferenceKeys;
+  settings->musicToggle = AddSwitch(*rowObjects[0], Keys::kUseMusic, art);
+  settings->bgm1Toggle = AddTrack(*rowObjects[kTracksRow], Keys::kUseBGM1, 0, art);
+  settings->bgm2Toggle = AddTrack(*rowObjects[kTracksRow], Keys::kUseBGM2, 1, art);
+  settings->bgm3Toggle = AddTrack(*rowObjects[kTracksRow], Keys::kUseBGM3, 2, art);
+
   ToggleButton** colors[] = {&settings->color1Toggle, &settings->color2Toggle, &settings->color3Toggle};
-  const PreferenceKeys::Key* trackKeys[] = {&PreferenceKeys::kUseBGM1, &PreferenceKeys::kUseBGM2,
-                                            &PreferenceKeys::kUseBGM3};
   const eng::Vec2 chip{setting_art::kChipUnits, setting_art::kChipUnits};
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
-    *tracks[i] = AddToggle(*rowObjects[0], "Toggle_" + std::string(trackKeys[i]->name), ChipOffset(i), chip, art.chipOn, art.chipOff);
-    AddText(*FullChild((*tracks[i])->gameObject(), (*tracks[i])->gameObject().name() + "Label"), n, 26, palette::kInk);
-
     // The swatch sits inside the toggle, so the toggle's group fades it too.
-    *colors[i] = AddToggle(*rowObjects[3], "Toggle_" + std::string(PreferenceKeys::kMapColorIndex.name) + "_" + n, ChipOffset(i), chip, art.ringOn, art.ringOff);
+    *colors[i] = AddToggle(*rowObjects[kFillColourRow], "Toggle_" + std::string(PreferenceKeys::kMapColorIndex.name) + "_" + n, ChipOffset(i), chip, art.ringOn, art.ringOff);
     // A thin dark edge keeps a light fill colour visible on the white window.
     eng::GameObject* edge =
         PlacedChild((*colors[i])->gameObject(), "SwatchEdge_" + n, {0.5f, 0.5f}, {0, 0}, chip * 0.64f + eng::Vec2{4, 4});
@@ -186,14 +207,13 @@ SettingController* BuildSettingPanel(eng::GameObject& canvas, SoundPlayList* pla
         PlacedChild((*colors[i])->gameObject(), "Swatch_" + n, {0.5f, 0.5f}, {0, 0}, chip * 0.64f);
     kit::AddSprite(*swatch, "dot_on", kFillColors[i])->SetRaycastTarget(false);
   }
-  namespace Keys = PreferenceKeys;
-  settings->soundToggle = AddSwitch(*rowObjects[1], Keys::kUseSound, art);
-  settings->mapColorToggle = AddSwitch(*rowObjects[2], Keys::kUseMapColor, art);
-  settings->autoCheckToggle = AddSwitch(*rowObjects[4], Keys::kAutoCheck, art);
-  settings->autoFillToggle = AddSwitch(*rowObjects[5], Keys::kAutoFill, art);
-  settings->zoomToggle = AddSwitch(*rowObjects[6], Keys::kUseZoom, art);
-  settings->oneHandModeToggle = AddSwitch(*rowObjects[7], Keys::kUseOneHandMode, art);
-  settings->loupeToggle = AddSwitch(*rowObjects[8], Keys::kUseLoupe, art);
+  settings->soundToggle = AddSwitch(*rowObjects[2], Keys::kUseSound, art);
+  settings->mapColorToggle = AddSwitch(*rowObjects[3], Keys::kUseMapColor, art);
+  settings->autoCheckToggle = AddSwitch(*rowObjects[5], Keys::kAutoCheck, art);
+  settings->autoFillToggle = AddSwitch(*rowObjects[6], Keys::kAutoFill, art);
+  settings->zoomToggle = AddSwitch(*rowObjects[7], Keys::kUseZoom, art);
+  settings->oneHandModeToggle = AddSwitch(*rowObjects[8], Keys::kUseOneHandMode, art);
+  settings->loupeToggle = AddSwitch(*rowObjects[9], Keys::kUseLoupe, art);
 
   // Last, so it stays above the dimming and a second tap closes the panel.
   eng::Button* gear = kit::AddKitButton(*panel, "SettingButton", {1, 1}, {-24, -16}, {64, 64},

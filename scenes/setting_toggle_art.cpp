@@ -67,14 +67,15 @@ eng::Image SwitchPicture(bool on, eng::Color onColor, float pixelsPerUnit) {
   });
 }
 
-eng::Image ChipPicture(bool on, eng::Color onColor, float pixelsPerUnit) {
-  const int s = PixelsFor(kChipUnits, pixelsPerUnit);
-  const float c = static_cast<float>(s) * 0.5f, r = c - 1.0f;
-  const float ring = std::max(2.0f, pixelsPerUnit * 3.0f);
+eng::Image TrackPicture(bool on, eng::Color onColor, float pixelsPerUnit) {
+  const int w = PixelsFor(kTrackUnits.x, pixelsPerUnit), h = PixelsFor(kTrackUnits.y, pixelsPerUnit);
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  const float r = fh * 0.5f - 1.0f, cy = fh * 0.5f;
   if (on)
-    return Paint(s, s, {[=](float x, float y) { return WithCoverage(onColor, Coverage(Circle(x, y, c, c, r))); }});
-  return Paint(s, s, {[=](float x, float y) {
-    const float d = std::abs(Circle(x, y, c, c, r - ring * 0.5f)) - ring * 0.5f;
+    return Paint(w, h, {[=](float x, float y) { return WithCoverage(onColor, Coverage(Capsule(x, y, 1 + r, fw - 1 - r, cy, r))); }});
+  const float ring = std::max(2.0f, pixelsPerUnit * 3.0f);
+  return Paint(w, h, {[=](float x, float y) {
+    const float d = std::abs(Capsule(x, y, 1 + r, fw - 1 - r, cy, r - ring * 0.5f)) - ring * 0.5f;
     return WithCoverage(kOffTrack, Coverage(d));
   }});
 }

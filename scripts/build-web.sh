@@ -11,7 +11,7 @@ export NODE_PATH=/usr/share/nodejs  # Debian's emscripten finds its node modules
 
 bash "$root/scripts/install-web-deps.sh" "$web/deps"
 
-# The page downloads every resource before the game starts, so it gets the slim set: the
+# The page downloads its resources before the game starts, so it gets the slim set: the
 # CJK font cut to the characters of the game's texts (music is already Ogg), and the pictures
 # recompressed losslessly (the same pixels in fewer bytes; kept by content in png-cache/, as
 # this is slow).
@@ -28,6 +28,10 @@ find "$web/resources" -name '*.png' -print0 | xargs -0 -r -n 1 -P "$jobs" bash -
   [ -f "$kept" ] || { optipng -quiet -o2 -strip all -out "$kept.part" "$0" && mv "$kept.part" "$kept"; }
   [ "$(stat -c %s "$kept")" -lt "$(stat -c %s "$0")" ] && cp "$kept" "$0"
   true'
+
+# What the opening pages do not show (later chapters' pictures, the music) is left out of the
+# first download: packs beside the page, fetched when the game first asks for them.
+mapfile -t later_packs < <(/usr/bin/python3 "$root/tools/web/split_later.py" "$web/resources" "$web")
 
 # The data is packed when the page is linked: a stamp that changes with the resources makes
 # the link run again.
@@ -48,7 +52,8 @@ content_tool="$desktop/tools/content_builder/gridlo-content"
 "$content_tool" icon "$web/icon-512.png" 512
 "$content_tool" icon "$web/icon-maskable-512.png" 512 --maskable
 cp "$root/engine/web/index.webmanifest" "$web/index.webmanifest"
-files=(index.html index.js index.wasm index.data index.webmanifest favicon.png icon-192.png icon-512.png icon-maskable-512.png)
+files=(index.html index.js index.wasm index.data index.webmanifest favicon.png icon-192.png icon-512.png icon-maskable-512.png
+       "${later_packs[@]}")
 version="$(cd "$web" && cat "${files[@]}" | sha1sum | cut -c1-16)"
 list="$(printf "'%s', " "${files[@]}")"
 sed -e "s/@GRIDLO_VERSION@/$version/" -e "s/@GRIDLO_FILES@/[${list%, }]/" "$root/engine/web/service-worker.js" \
@@ -62,4 +67,4 @@ for f in index.html index.js index.wasm index.data index.webmanifest service-wor
   fi
 done
 echo "The page is in $web (build $version): $(du -h "$web/index.wasm" | cut -f1) wasm, $(du -h "$web/index.data" | cut -f1) data;" \
-  "$(cat "$web"/index.{html,js,wasm,data}.br | wc -c) bytes to download as Brotli"
+  "$(cat "$web"/index.{html,js,wasm,data}.br | wc -c) bytes to download as Brotli first, ${#later_packs[@]} packs later"

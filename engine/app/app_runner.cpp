@@ -33,6 +33,11 @@ int RunFromCommandLine(int argc, const char* const* argv, const GameDescription&
     std::fputs(kLaunchUsage.data(), stdout);
     return 0;
   }
+  if (!options.value().importFile.empty()) {
+    if (game.importFile) return game.importFile(options.value());
+    std::fprintf(stderr, "%s: --import: this program imports nothing\n", program);
+    return kSetupFailed;
+  }
   return RunApp(options.value(), game);
 }
 

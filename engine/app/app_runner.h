@@ -27,6 +27,8 @@ struct GameDescription {
   std::function<void(nlohmann::ordered_json&)> describeState;
   // Called once the engine runs, before any scene loads: for the game's services.
   std::function<void(Engine&, const LaunchOptions&)> configure;
+  // `--import FILE`: runs instead of the game, without a window; gives the exit code.
+  std::function<int(const LaunchOptions&)> importFile;
 };
 
 // The exit code of the run: 0, the engine's exit code, or 2 for a bad script or set-up.

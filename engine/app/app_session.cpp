@@ -21,6 +21,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device_language.h"
 #include "engine/platform/event_pump.h"
+#include "engine/platform/later_files.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/random.h"
 #include "engine/platform/resources.h"
@@ -103,6 +104,8 @@ Status SetUpRun(const LaunchOptions& options, const GameDescription& game) {
   if (!game.resourceMarker.empty() && !std::filesystem::is_directory(resources / game.resourceMarker, ec))
     return Error{"no resource folder at " + resources.string() + " (it holds no " + game.resourceMarker + ")"};
   Resources::Shared() = Resources(resources);
+  if (Status later = LaterFiles::Shared().Load(Resources::Shared(), MakePlatformLaterFetcher(resources)); !later)
+    Log::Warning("Every file is read from the resource folder: " + later.error().message);
   DeviceLanguage::SetOverride(options.language);
   if (options.seed) Random::Shared().Seed(*options.seed);
   if (options.headless) SetAddressOpener([](const std::string& url) {
@@ -253,6 +256,7 @@ bool AppSession::Step() {
     p.last = p.frameStart;
   }
   if (p.runner && !p.runner->BeforeFrame(p.engine)) return false;
+  LaterFiles::Shared().Update();
   p.engine.Frame(step);
   if (p.reportFirstFrame && p.draw.framesDrawn() > 0) {
     // For the start-up benchmark, which times the program from outside.
@@ -274,6 +278,11 @@ void AppSession::WaitForNextFrame() {
   const auto interval = std::chrono::duration_cast<Parts::Clock::duration>(std::chrono::duration<double>(sleep));
   const auto wait = p.frameStart + interval - Parts::Clock::now();
   p.pump.WaitForEvent(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count()));
+}
+
+bool AppSession::IsStill() const {
+  Parts& p = *parts_;
+  return !p.draw.drewLastFrame() && p.tweens.manager().PlayingCount() == 0 && !p.engine.IsLoadingScene();
 }
 
 void AppSession::Post(const InputEvent& event) { parts_->engine.Post(event); }

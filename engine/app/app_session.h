@@ -38,6 +38,9 @@ class AppSession {
   // Sleeps until the next frame is due or an event arrives (the desktop's loop; the browser
   // calls Step from its own frames instead).
   void WaitForNextFrame();
+  // Whether the last frame drew nothing new while nothing animates or loads: a page that
+  // has settled and waits for the player.
+  bool IsStill() const;
   // An event from outside the window's own queue (the browser's page events).
   void Post(const InputEvent& event);
   // What a state dump shows: the engine's part and the game's.

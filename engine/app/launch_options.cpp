@@ -41,6 +41,7 @@ Status ApplyValue(LaunchOptions& options, std::string_view option, std::string_v
   if (option == "--cloud-dir") return SetPath(options.cloudDir, option, value);
   if (option == "--pictures-dir") return SetPath(options.picturesDir, option, value);
   if (option == "--script") return SetPath(options.scriptFile, option, value);
+  if (option == "--import") return SetPath(options.importFile, option, value);
   if (option == "--lang") {
     if (value != "en" && value != "ko" && value != "ja") return Bad(option, value, "use en, ko or ja");
     options.language = std::string(value);
@@ -83,7 +84,7 @@ bool TakesValue(std::string_view option) {
   static const std::set<std::string_view> kWithValue = {"--data-dir", "--resources", "--lang",  "--window",
                                                         "--cloud-dir", "--script",   "--seed",
                                                         "--stage",    "--ads",        "--ad-seconds",
-                                                        "--ad-load-seconds", "--pictures-dir"};
+                                                        "--ad-load-seconds", "--pictures-dir", "--import"};
   return kWithValue.contains(option);
 }
 

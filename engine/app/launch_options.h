@@ -2,7 +2,7 @@
 //   gridlo [--data-dir DIR] [--resources DIR] [--lang en|ko|ja] [--window WxH]
 //          [--cloud-dir DIR] [--headless] [--script FILE] [--seed N] [--stage KEY]
 //          [--ads ready|never|fail] [--ad-seconds N] [--ad-load-seconds N]
-//          [--pictures-dir DIR]
+//          [--pictures-dir DIR] [--import FILE]
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,7 @@ struct LaunchOptions {
   std::filesystem::path scriptFile;    // empty: no automation script
   std::optional<std::uint64_t> seed;   // none: random numbers differ every run
   std::string stage;                   // a stage key to open after start-up; empty: none
+  std::filesystem::path importFile;    // --import: add this puzzle file to the game and stop
   bool showHelp = false;               // --help: print `kLaunchUsage` and stop
   AdvertPlan adverts;                  // --ads, --ad-seconds, --ad-load-seconds (game time)
   // Options left out, each with why (only when parsed leniently), and whether a stage key no
@@ -42,7 +43,7 @@ inline constexpr std::string_view kLaunchUsage =
     "usage: gridlo [--data-dir DIR] [--resources DIR] [--lang en|ko|ja] [--window WxH]\n"
     "              [--cloud-dir DIR] [--headless] [--script FILE] [--seed N]\n"
     "              [--stage KEY] [--ads ready|never|fail] [--ad-seconds N] [--ad-load-seconds N]\n"
-    "              [--pictures-dir DIR]\n";
+    "              [--pictures-dir DIR] [--import FILE]\n";
 
 // `arguments` without the program name. Options take their value as the next
 // argument or after '=' (--seed=7). A bad argument gives one message naming it.

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/later_files.h"
 #include "engine/platform/preference_store.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/graphic.h"
@@ -139,6 +140,14 @@ Json DescribeEngineState(Engine& engine) {
   for (const auto& entry : Log::RecentProblems())
     problems.push_back({{"level", LevelName(entry.level)}, {"message", entry.message}});
   state["log"] = std::move(problems);
+
+  // Files that come after the start (the browser's later packs): which were asked for.
+  if (const LaterFiles& later = LaterFiles::Shared(); !later.Empty()) {
+    state["laterFiles"] = {{"here", later.PacksAsked(LaterState::Here)},
+                           {"coming", later.PacksAsked(LaterState::Coming)},
+                           {"failed", later.PacksAsked(LaterState::Failed)},
+                           {"waiters", later.WaiterCount()}};
+  }
 
   const FrameView view(engine);
   state["buttons"] = DescribeButtons(engine, view, screenHeight);

@@ -9,6 +9,7 @@
 
 #include "engine/audio/ogg.h"
 #include "engine/audio/wav.h"
+#include "engine/core/log.h"
 
 namespace eng {
 namespace {
@@ -72,12 +73,48 @@ std::vector<std::int16_t> AudioClip::DecodeNow(const std::function<std::vector<s
   return samples;
 }
 
+AudioClipPtr AudioClip::Later(std::string name, LaterSource source) {
+  // Until it arrives the clip is an empty mono one; nothing plays it then.
+  auto* clip = new AudioClip(std::move(name), 1, 44100, 0);
+  clip->later_ = std::make_unique<LaterSource>(std::move(source));
+  return AudioClipPtr(clip);
+}
+
+void AudioClip::Request() const {
+  if (HasArrived()) return;
+  failed_ = false;
+  if (later_->request) later_->request();
+}
+
+bool AudioClip::TryArrive() const {
+  if (HasArrived()) return true;
+  if (failed_ || !later_->arrive) return false;
+  std::optional<AudioClipResult> arrived = later_->arrive();
+  if (!arrived) return false;
+  if (!arrived->ok()) {
+    Log::Warning("The sound " + name_ + " arrived and cannot be played: " + arrived->error().message);
+    failed_ = true;
+    return false;
+  }
+  arrivedClip_ = arrived->value();
+  // A later clip that gives another later clip would never play.
+  if (!arrivedClip_ || !arrivedClip_->HasArrived()) {
+    arrivedClip_.reset();
+    failed_ = true;
+    return false;
+  }
+  arrived_.store(&arrivedClip_->Real(), std::memory_order_release);
+  return true;
+}
+
 bool AudioClip::IsDecoded() const {
+  if (&Real() != this) return Real().IsDecoded();
   std::lock_guard lock(decodeMutex_);
   return !decode_;
 }
 
 const std::vector<std::int16_t>& AudioClip::Samples() const {
+  if (&Real() != this) return Real().Samples();
   std::lock_guard lock(decodeMutex_);
   if (decode_) {
     samples_ = DecodeNow(decode_);
@@ -87,6 +124,7 @@ const std::vector<std::int16_t>& AudioClip::Samples() const {
 }
 
 void AudioClip::ReadSamples(const std::function<void(std::span<const std::int16_t>)>& use) const {
+  if (&Real() != this) return Real().ReadSamples(use);
   std::unique_lock lock(decodeMutex_);
   if (!decode_) {
     lock.unlock();

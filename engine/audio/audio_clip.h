@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,25 +38,46 @@ class AudioClip {
   static AudioClipResult Deferred(std::string name, int channels, int sampleRate, std::size_t frames,
                                   std::function<std::vector<std::int16_t>()> decode);
 
+  // A clip whose file comes after the start (the browser's page downloads it when first
+  // needed). Until it has arrived it has no samples and sources wait with it; then it is the
+  // clip that `arrive` loaded, under the same name and id.
+  struct LaterSource {
+    std::function<void()> request;                                // starts bringing the file (again)
+    std::function<std::optional<AudioClipResult>()> arrive;       // the loaded clip once it is here
+  };
+  static AudioClipPtr Later(std::string name, LaterSource source);
+
+  // False only for a later clip whose file has not arrived yet.
+  bool HasArrived() const { return !later_ || arrived_.load(std::memory_order_acquire) != nullptr; }
+  // For a later clip: asks for its file; then, on the main loop, whether it has arrived.
+  void Request() const;
+  bool TryArrive() const;
+
   const std::string& Name() const { return name_; }
-  int Channels() const { return channels_; }
-  int SampleRate() const { return sampleRate_; }
+  int Channels() const { return Real().channels_; }
+  int SampleRate() const { return Real().sampleRate_; }
   // Decodes the samples on first use and keeps them.
   const std::vector<std::int16_t>& Samples() const;
   // Hands the samples to `use` without keeping them: a clip not decoded yet is decoded for
   // the call alone, for devices that copy the sound into buffers of their own.
   void ReadSamples(const std::function<void(std::span<const std::int16_t>)>& use) const;
-  std::size_t FrameCount() const { return frames_; }
+  std::size_t FrameCount() const { return Real().frames_; }
   // Whether the samples are in memory yet.
   bool IsDecoded() const;
   double LengthSeconds() const {
-    return static_cast<double>(FrameCount()) / static_cast<double>(sampleRate_);
+    return static_cast<double>(FrameCount()) / static_cast<double>(SampleRate());
   }
   // Unique for the run; devices key their per-clip buffers by it.
   std::uint64_t Id() const { return id_; }
 
  private:
   AudioClip(std::string name, int channels, int sampleRate, std::size_t frames);
+
+  // This clip, or the one its later file became.
+  const AudioClip& Real() const {
+    const AudioClip* arrived = arrived_.load(std::memory_order_acquire);
+    return arrived ? *arrived : *this;
+  }
 
   std::string name_;
   int channels_;
@@ -66,6 +89,10 @@ class AudioClip {
   mutable std::function<std::vector<std::int16_t>()> decode_;
   mutable std::vector<std::int16_t> samples_;
   std::uint64_t id_;
+  std::unique_ptr<LaterSource> later_;
+  mutable AudioClipPtr arrivedClip_;                       // set once, on the main loop
+  mutable std::atomic<const AudioClip*> arrived_{nullptr};  // arrivedClip_, for any thread
+  mutable bool failed_ = false;                            // the last arrival could not be loaded
 };
 
 // Picks the decoder from the bytes themselves (RIFF/WAVE or Ogg).

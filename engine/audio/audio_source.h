@@ -10,10 +10,14 @@ namespace eng {
 
 class AudioDevice;
 class AudioVoice;
+class WaitingSources;
 
 class AudioSource {
  public:
-  AudioSource(std::shared_ptr<AudioDevice> device, std::unique_ptr<AudioVoice> voice);
+  // `waiting`: where the source waits for a later clip's file (AudioSystem's list); without
+  // one, a later clip starts only from StartIfArrived.
+  AudioSource(std::shared_ptr<AudioDevice> device, std::unique_ptr<AudioVoice> voice,
+              std::shared_ptr<WaitingSources> waiting = nullptr);
   ~AudioSource();
   AudioSource(const AudioSource&) = delete;
   AudioSource& operator=(const AudioSource&) = delete;
@@ -22,8 +26,14 @@ class AudioSource {
   void SetClip(AudioClipPtr clip);
   const AudioClipPtr& Clip() const { return clip_; }
 
-  // Starts the clip from its beginning; without a clip nothing plays.
+  // Starts the clip from its beginning; without a clip nothing plays. A later clip whose
+  // file has not arrived is asked for and starts when it does; meanwhile the source counts
+  // as playing, so a play list does not skip it.
   void Play();
+  // Whether Play waits for the clip's file.
+  bool IsWaiting() const { return waitingForClip_; }
+  // Starts a waiting clip whose file has arrived; true once it no longer waits.
+  bool StartIfArrived();
   void Stop();
   // Pause keeps the position for Resume; Play after Pause starts over.
   void Pause();
@@ -48,11 +58,14 @@ class AudioSource {
 
  private:
   void ApplyGain();
+  void StopWaiting();
 
   // Declared first so that it is destroyed last, after the voice that belongs to it.
   std::shared_ptr<AudioDevice> device_;
   std::unique_ptr<AudioVoice> voice_;
   AudioClipPtr clip_;
+  std::shared_ptr<WaitingSources> waiting_;
+  bool waitingForClip_ = false;
   bool loop_ = false;
   float pitch_ = 1.0f;
   float volume_ = 1.0f;

@@ -27,10 +27,11 @@ AudioDevice& AudioSystem::Device() const {
 
 std::unique_ptr<AudioSource> AudioSystem::CreateSource() {
   std::unique_ptr<AudioVoice> voice = Device().CreateVoice();
-  return std::make_unique<AudioSource>(device_, std::move(voice));
+  return std::make_unique<AudioSource>(device_, std::move(voice), waiting_);
 }
 
 void AudioSystem::Update(float deltaSeconds) {
+  waiting_->StartArrived();
   if (device_) device_->Update(deltaSeconds);
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/waiting_sources.h"
 
 namespace eng {
 
@@ -26,7 +27,8 @@ class AudioSystem {
   AudioSystem& operator=(const AudioSystem&) = delete;
 
   std::unique_ptr<AudioSource> CreateSource();
-  // Once a frame, with the frame's game time; nothing before the device is open.
+  // Once a frame, with the frame's game time: starts the sources whose later clip arrived;
+  // nothing before the device is open.
   void Update(float deltaSeconds);
 
   AudioBackend Backend() const { return Device().Backend(); }
@@ -40,6 +42,7 @@ class AudioSystem {
 
   AudioSystemOptions options_;
   mutable std::shared_ptr<AudioDevice> device_;
+  std::shared_ptr<WaitingSources> waiting_ = std::make_shared<WaitingSources>();
 };
 
 }  // namespace eng

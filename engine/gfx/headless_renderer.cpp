@@ -1,10 +1,18 @@
 // The headless renderer: SDL's software renderer on an ARGB surface in memory, for tests,
 // scripts and screenshots without a display.
+//
+// A headless frame is only ever looked at through ReadFrame, so quads are recorded as they
+// are drawn and painted when the frame is read: a scripted run that animates for minutes
+// and takes a few pictures paints a few frames. Textures are uploaded as they are drawn;
+// a texture that changes after quads of this frame used it has those quads painted first,
+// so every quad shows the pixels its texture had when it was drawn.
 #include <SDL.h>
 
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sdl_renderer_base.h"
@@ -28,64 +36,118 @@ class HeadlessRenderer final : public SdlRendererBase {
 
   OutputSize Size() const override { return {surface_->w, surface_->h}; }
   void DrawQuad(const Texture* texture, const QuadCorners& corners, const Rect& uv, const Color& tint) override;
+  // Inside a frame: what was drawn so far; between frames: the last finished one.
   Image ReadFrame() override {
-    ClearIfPending();
+    PaintRecorded();
     return ReadTarget(surface_->w, surface_->h);
   }
 
  protected:
-  // The clear waits for the first draw: a page whose first quad is an opaque fill of the
-  // whole frame (most pages' backdrop) would only paint every pixel twice.
-  void StartFrame(const Color& clear) override { pendingClear_ = ToSdlColor(clear); }
-  void FinishFrame() override {
-    ClearIfPending();
-    SDL_RenderPresent(renderer_);
+  void StartFrame(const Color& clear) override {
+    frame_ = Frame{clear, {}, 0, false};
+    unpaintedTextures_.clear();
+    // Nothing recorded refers to the copies of textures that died since the last frame.
     ReleaseDeadTextures();
   }
+  void FinishFrame() override {}
+  // The clip is recorded with each quad and given to SDL when the quad is painted.
+  void ApplyClip(const std::optional<PixelRect>& clip) override { clip_ = clip; }
 
  private:
-  void ClearIfPending() {
-    if (!pendingClear_) return;
-    const SDL_Color c = *pendingClear_;
-    pendingClear_.reset();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
-  }
+  struct RecordedQuad {
+    const GpuTexture* gpu = nullptr;  // null for a plain fill
+    QuadCorners corners;
+    Rect uv;
+    Color tint;
+    std::optional<PixelRect> clip;
+  };
+  struct Frame {
+    Color clear;
+    std::vector<RecordedQuad> quads;
+    std::size_t painted = 0;  // quads already on the surface
+    bool cleared = false;     // or hidden by an opaque quad over the whole frame
+  };
+
+  void PaintRecorded();
+  void PaintQuad(const RecordedQuad& quad);
+  void Clear(const Color& clear);
+  void SetSdlClip(const std::optional<PixelRect>& clip);
   // An unclipped, opaque, untextured quad over every pixel hides whatever was below it.
-  bool HidesTheFrame(const Texture* texture, const QuadCorners& corners, const Color& tint) const {
-    if (texture || ToSdlColor(tint).a != 255 || CurrentClip() || !IsAxisAligned(corners)) return false;
-    const float x0 = std::min(corners[0].x, corners[1].x), x1 = std::max(corners[0].x, corners[1].x);
-    const float y0 = std::min(corners[0].y, corners[3].y), y1 = std::max(corners[0].y, corners[3].y);
+  bool HidesTheFrame(const RecordedQuad& quad) const {
+    if (quad.gpu || ToSdlColor(quad.tint).a != 255 || quad.clip || !IsAxisAligned(quad.corners)) return false;
+    const QuadCorners& c = quad.corners;
+    const float x0 = std::min(c[0].x, c[1].x), x1 = std::max(c[0].x, c[1].x);
+    const float y0 = std::min(c[0].y, c[3].y), y1 = std::max(c[0].y, c[3].y);
     return x0 <= 0.0f && y0 <= 0.0f && x1 >= static_cast<float>(surface_->w) && y1 >= static_cast<float>(surface_->h);
   }
 
   SDL_Surface* surface_;  // owned
-  std::optional<SDL_Color> pendingClear_;
+  std::optional<Frame> frame_;  // the frame being drawn, or the last finished one
+  std::unordered_set<const GpuTexture*> unpaintedTextures_;  // used by quads not yet painted
+  std::optional<PixelRect> sdlClip_;  // the clip SDL paints with (clip_ is the one drawn with)
 };
 
 void HeadlessRenderer::DrawQuad(const Texture* texture, const QuadCorners& corners, const Rect& uv,
                                 const Color& tint) {
   CheckInFrame();
-  if (OutsideView(corners)) return;
-  if (pendingClear_ && HidesTheFrame(texture, corners, tint)) pendingClear_.reset();
-  ClearIfPending();
-  GpuTexture* gpu = texture ? Prepare(*texture) : nullptr;
+  if (!frame_ || !InFrame() || OutsideView(corners)) return;
+  if (texture && !unpaintedTextures_.empty() && CopyIsStale(*texture)) PaintRecorded();
+  const GpuTexture* gpu = texture ? Prepare(*texture) : nullptr;
   if (texture && !gpu) return;
+  frame_->quads.push_back({gpu, corners, uv, tint, clip_});
+  if (gpu) unpaintedTextures_.insert(gpu);
+}
+
+void HeadlessRenderer::PaintRecorded() {
+  if (!frame_) return;
+  Frame& frame = *frame_;
+  for (; frame.painted < frame.quads.size(); ++frame.painted) {
+    const RecordedQuad& quad = frame.quads[frame.painted];
+    // The clear waits for the first quad: a page whose first quad is an opaque fill of
+    // the whole frame (most pages' backdrop) would only paint every pixel twice.
+    if (!frame.cleared && !HidesTheFrame(quad)) Clear(frame.clear);
+    frame.cleared = true;
+    PaintQuad(quad);
+  }
+  if (!frame.cleared) Clear(frame.clear);
+  frame.cleared = true;
+  unpaintedTextures_.clear();
+  SDL_RenderFlush(renderer_);
+}
+
+void HeadlessRenderer::PaintQuad(const RecordedQuad& quad) {
+  SetSdlClip(quad.clip);
   // SDL's software renderer samples turned quads up to a texel off and copies upright ones
   // with truncated edges. Upright quads go through its scaled blits with edges rounded
   // here (they honour the filter mode); turned quads and texture coordinates beyond the
   // edges (which SDL would crop rather than clamp, unlike a GPU) are drawn by our own code.
-  if (IsAxisAligned(corners) && (!texture || WithinTexture(uv))) {
-    DrawAlignedSoftware(gpu ? gpu->handle : nullptr, texture, corners, uv, ToSdlColor(tint));
+  if (IsAxisAligned(quad.corners) && (!quad.gpu || WithinTexture(quad.uv))) {
+    DrawAlignedSoftware(quad.gpu, quad.corners, quad.uv, ToSdlColor(quad.tint));
     return;
   }
   SDL_RenderFlush(renderer_);
   // The surface is 32-bit ARGB, rows 4-byte aligned.
   const PixelTarget target{static_cast<std::uint32_t*>(surface_->pixels), surface_->w, surface_->h,
                            surface_->pitch / 4};
-  DrawSoftwareQuad(target, clip_.value_or(PixelRect{0, 0, surface_->w, surface_->h}), corners,
-                   gpu ? &gpu->uploaded : nullptr, texture ? texture->Filter() : FilterMode::Point, uv, tint);
+  DrawSoftwareQuad(target, quad.clip.value_or(PixelRect{0, 0, surface_->w, surface_->h}), quad.corners,
+                   quad.gpu ? &quad.gpu->uploaded : nullptr, quad.gpu ? quad.gpu->filter : FilterMode::Point,
+                   quad.uv, quad.tint);
+}
+
+void HeadlessRenderer::Clear(const Color& clear) {
+  SetSdlClip(std::nullopt);
+  const SDL_Color c = ToSdlColor(clear);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void HeadlessRenderer::SetSdlClip(const std::optional<PixelRect>& clip) {
+  if (clip == sdlClip_) return;
+  const std::optional<PixelRect> drawingClip = clip_;
+  SdlRendererBase::ApplyClip(clip);
+  clip_ = drawingClip;
+  sdlClip_ = clip;
 }
 
 }  // namespace

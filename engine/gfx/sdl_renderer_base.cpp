@@ -98,6 +98,14 @@ SdlRendererBase::GpuTexture* SdlRendererBase::Prepare(const Texture& texture) {
   return &gpu;
 }
 
+bool SdlRendererBase::CopyIsStale(const Texture& texture) const {
+  const auto found = textures_.find(texture.Id());
+  if (found == textures_.end()) return false;
+  const GpuTexture& gpu = found->second;
+  return gpu.version != texture.ContentVersion() || gpu.filter != texture.Filter() ||
+         gpu.width != texture.Width() || gpu.height != texture.Height();
+}
+
 bool SdlRendererBase::OutsideView(const QuadCorners& corners) const {
   const Rect bounds = BoundsOfCorners(corners);
   const float x0 = bounds.x, x1 = bounds.xMax(), y0 = bounds.y, y1 = bounds.yMax();
@@ -121,15 +129,15 @@ void SdlRendererBase::ApplyClip(const std::optional<PixelRect>& clip) {
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-void SdlRendererBase::DrawAlignedSoftware(SDL_Texture* handle, const Texture* texture,
-                                      const QuadCorners& corners, const Rect& uv, SDL_Color tint) {
+void SdlRendererBase::DrawAlignedSoftware(const GpuTexture* gpu, const QuadCorners& corners, const Rect& uv,
+                                          SDL_Color tint) {
   const int x0 = PixelEdge(std::min(corners[0].x, corners[1].x));
   const int x1 = PixelEdge(std::max(corners[0].x, corners[1].x));
   const int y0 = PixelEdge(std::min(corners[0].y, corners[3].y));
   const int y1 = PixelEdge(std::max(corners[0].y, corners[3].y));
   if (x1 <= x0 || y1 <= y0) return;
   const SDL_Rect target{x0, height_ - y1, x1 - x0, y1 - y0};
-  if (!handle) {
+  if (!gpu) {
     // An opaque fill covers what is below it whatever the blend: copying is the same
     // picture at a fraction of the cost.
     SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -137,8 +145,9 @@ void SdlRendererBase::DrawAlignedSoftware(SDL_Texture* handle, const Texture* te
     SDL_RenderFillRect(renderer_, &target);
     return;
   }
-  const float width = static_cast<float>(texture->Width());
-  const float height = static_cast<float>(texture->Height());
+  SDL_Texture* handle = gpu->handle;
+  const float width = static_cast<float>(gpu->width);
+  const float height = static_cast<float>(gpu->height);
   const float u0 = std::min(uv.x, uv.xMax()) * width;
   const float u1 = std::max(uv.x, uv.xMax()) * width;
   // In SDL texel rows, the top of the picture comes first.
@@ -148,8 +157,8 @@ void SdlRendererBase::DrawAlignedSoftware(SDL_Texture* handle, const Texture* te
   source.w = static_cast<int>(std::lround(u1)) - source.x;
   source.h = static_cast<int>(std::lround(v1)) - source.y;
   // A sliver thinner than a texel still shows the texel it falls in.
-  if (source.w <= 0) source = {std::clamp(static_cast<int>(u0), 0, texture->Width() - 1), source.y, 1, source.h};
-  if (source.h <= 0) source = {source.x, std::clamp(static_cast<int>(v0), 0, texture->Height() - 1), source.w, 1};
+  if (source.w <= 0) source = {std::clamp(static_cast<int>(u0), 0, gpu->width - 1), source.y, 1, source.h};
+  if (source.h <= 0) source = {source.x, std::clamp(static_cast<int>(v0), 0, gpu->height - 1), source.w, 1};
   int flip = SDL_FLIP_NONE;
   if ((corners[1].x < corners[0].x) != (uv.width < 0)) flip |= SDL_FLIP_HORIZONTAL;
   if ((corners[3].y < corners[0].y) != (uv.height < 0)) flip |= SDL_FLIP_VERTICAL;

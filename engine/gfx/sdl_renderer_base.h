@@ -42,12 +42,14 @@ class SdlRendererBase : public Renderer {
 
   // The texture's copy, made or brought up to date; null when it cannot be made.
   GpuTexture* Prepare(const Texture& texture);
+  // Whether Prepare would change the texture's copy (its pixels or its filter).
+  bool CopyIsStale(const Texture& texture) const;
   // Sends drawing that waits in a batch; nothing to do for renderers that do not batch.
   virtual void Flush() {}
   void ApplyClip(const std::optional<PixelRect>& clip) override;
   // An upright quad through SDL's scaled blits, edges rounded to pixel centres.
-  void DrawAlignedSoftware(SDL_Texture* handle, const Texture* texture, const QuadCorners& corners,
-                           const Rect& uv, SDL_Color tint);
+  // `gpu` is the texture's copy, or null for a plain fill.
+  void DrawAlignedSoftware(const GpuTexture* gpu, const QuadCorners& corners, const Rect& uv, SDL_Color tint);
   void ReleaseDeadTextures();
   bool OutsideView(const QuadCorners& corners) const;
   // Frees the textures' copies and the SDL renderer; derived classes call it before they

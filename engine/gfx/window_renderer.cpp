@@ -102,7 +102,7 @@ void WindowRenderer::DrawQuad(const Texture* texture, const QuadCorners& corners
   // A window without a GPU: upright quads through SDL's scaled blits, as headless.
   if (software_ && IsAxisAligned(corners) && (!texture || WithinTexture(uv))) {
     Flush();
-    DrawAlignedSoftware(handle, texture, corners, uv, color);
+    DrawAlignedSoftware(gpu, corners, uv, color);
     return;
   }
   // Blending an opaque fill gives the pixels copying does, so plain quads share one batch,

@@ -240,3 +240,102 @@ window['gridloLeavePage'] = function () {
     history.back();
   }
 };
+
+// Files the game fetches while it runs (engine/platform/later_files.h): packs beside the
+// page, listed with their files in the resource folder's "Later.json". A pack's files are
+// written into the resource folder once the whole pack has arrived; the game polls the state
+// (0 on its way, 1 here, 2 failed). While the player waits for one, the page says so, and a
+// failed one gets a message with Retry.
+var gridloLaterPacks = {};
+var gridloLaterList = null;
+var gridloLaterNoteTimer = 0;
+
+function gridloLaterFiles(root, pack) {
+  if (!gridloLaterList) gridloLaterList = JSON.parse(new TextDecoder().decode(FS.readFile(root + '/Later.json'))).packs;
+  var entries = gridloLaterList[pack];
+  if (!Array.isArray(entries)) throw new Error(pack + ' is not in the list of later files');
+  return entries;
+}
+
+function gridloWritePack(root, pack, bytes) {
+  var entries = gridloLaterFiles(root, pack), total = 0;
+  entries.forEach(function (entry) { total = Math.max(total, entry[1] + entry[2]); });
+  if (bytes.length !== total) throw new Error(pack + ' arrived cut (' + bytes.length + ' of ' + total + ' bytes)');
+  entries.forEach(function (entry) {
+    var path = String(entry[0]);
+    if (path.split('/').some(function (part) { return part === '' || part === '.' || part === '..'; }))
+      throw new Error(pack + ' names a path outside the resources: ' + path);
+    var folder = root + '/' + path.split('/').slice(0, -1).join('/');
+    FS.mkdirTree(folder);
+    // Written whole under another name first: the game never reads half a file.
+    var target = root + '/' + path;
+    FS.writeFile(target + '.part', bytes.subarray(entry[1], entry[1] + entry[2]));
+    FS.rename(target + '.part', target);
+  });
+}
+
+function gridloShowLaterNote() {
+  var waiting = false, failed = false;
+  Object.keys(gridloLaterPacks).forEach(function (name) {
+    var pack = gridloLaterPacks[name];
+    if (!pack.needed) return;
+    if (pack.state === 0) waiting = true;
+    if (pack.state === 2) failed = true;
+  });
+  var note = document.getElementById('later');
+  if (!note) return;
+  var texts = gridloPageTexts[gridloLanguage];
+  clearTimeout(gridloLaterNoteTimer);
+  if (failed) {
+    note.className = 'shown failed';
+    document.getElementById('later-text').textContent = texts.laterFailed;
+    var retry = document.getElementById('later-retry');
+    retry.textContent = texts.retry;
+    retry.onclick = function () {
+      Object.keys(gridloLaterPacks).forEach(function (name) {
+        var pack = gridloLaterPacks[name];
+        if (pack.needed && pack.state === 2) Module['gridloFetchLater'](name, pack.root, true);
+      });
+    };
+  } else if (waiting) {
+    // Only a download the player notices is shown: one that comes at once shows nothing.
+    if (note.className === 'shown') return;
+    note.className = '';
+    gridloLaterNoteTimer = setTimeout(function () {
+      document.getElementById('later-text').textContent = texts.laterLoading;
+      note.className = 'shown';
+    }, 500);
+  } else {
+    note.className = '';
+  }
+}
+
+Module['gridloFetchLater'] = function (name, root, needed) {
+  var pack = gridloLaterPacks[name] || (gridloLaterPacks[name] = { state: 0, fetching: false, needed: false, root: root });
+  if (needed) pack.needed = true;
+  if (pack.state === 1) return;
+  if (!pack.fetching) {
+    pack.state = 0;
+    pack.fetching = true;
+    fetch(name).then(function (response) {
+      if (!response.ok) throw new Error('status ' + response.status);
+      return response.arrayBuffer();
+    }).then(function (buffer) {
+      gridloWritePack(root, name, new Uint8Array(buffer));
+      pack.state = 1;
+      pack.needed = false;
+    }).catch(function (error) {
+      pack.state = 2;
+      console.warn('Gridlo: ' + name + ' could not be downloaded: ' + (error && error.message || error));
+    }).then(function () {
+      pack.fetching = false;
+      gridloShowLaterNote();
+    });
+  }
+  gridloShowLaterNote();
+};
+
+Module['gridloLaterState'] = function (name) {
+  var pack = gridloLaterPacks[name];
+  return pack ? pack.state : 0;
+};

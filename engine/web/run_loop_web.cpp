@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/idle_wait.h"
 #include "engine/app/run_loop.h"
+#include "engine/platform/later_files.h"
 
 namespace eng {
 namespace {
@@ -22,11 +24,25 @@ EM_JS(void, TellPageGameEnded, (int exitCode), {
   if (Module['onGameEnded']) Module['onGameEnded'](exitCode);
 });
 
+// The first page has settled and takes touches: the page may now use the connection for
+// what can wait (filling the offline cache).
+EM_JS(void, TellPageGameSettled, (), {
+  if (Module['onGameSettled']) Module['onGameSettled']();
+});
+
 void StepFrame(void*) {
   if (!Running()) return;
   if (!Running()->Step()) {
     emscripten_cancel_main_loop();
     TellPageGameEnded(Running()->Finish());
+    return;
+  }
+  static int stillFrames = 0;
+  if (stillFrames > kStillFramesBeforeIdle) return;
+  stillFrames = Running()->IsStill() ? stillFrames + 1 : 0;
+  if (stillFrames > kStillFramesBeforeIdle) {
+    LaterFiles::Shared().FetchAhead();
+    TellPageGameSettled();
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/platform/resources.h"
 #include "game/catalogue/encrypt_utils.h"
 #include "game/catalogue/flag_bytes.h"
+#include "game/catalogue/my_puzzle_source.h"
 #include "game/catalogue/storage_controller.h"
 #include "game/catalogue/total_picture_check.h"
 #include "game/support/calendar_date.h"
@@ -27,6 +28,7 @@ void GridloMgr::Initialize() {
   LoadSaveDatasAtLocal();
   InitializedCompleteData();
   DropRecordsOfCompletedStages();
+  AddMyPuzzles();
   AddEndlessSources();
 
   int index = StorageController::ActiveChapterIndex();
@@ -85,6 +87,19 @@ eng::Result<std::optional<PictureSize>> GridloMgr::ReadTotalPictureSize() {
   return std::optional<PictureSize>(size.value());
 }
 
+void GridloMgr::AddMyPuzzles() {
+  myPuzzles_ = std::make_unique<MyPuzzleStore>(Utility::ApplicationPath());
+  myPuzzles_->Load();
+  sources_.Add(std::make_unique<MyPuzzleSource>(*myPuzzles_));
+}
+
+ImportOutcome GridloMgr::ImportMyPuzzle(const std::string& name, std::span<const std::uint8_t> bytes) {
+  if (!myPuzzles_) return {false, "", "malformed", name + ": not imported: the game has not started"};
+  lastImport_ = ImportPuzzle(*myPuzzles_, name, bytes);
+  (lastImport_->imported ? eng::Log::Info : eng::Log::Warning)(lastImport_->message);
+  return *lastImport_;
+}
+
 void GridloMgr::AddEndlessSources() {
   endlessRecord_ = std::make_unique<EndlessRecord>(Utility::ApplicationPath());
   endlessRecord_->Load();
@@ -112,8 +127,13 @@ int GridloMgr::GetChapterIndexToPlay() const {
 }
 
 void GridloMgr::SetChapterToPlay() {
-  activeChapter_ = &GetChapter(GetChapterIndexToPlay());
+  SetActiveChapter(&GetChapter(GetChapterIndexToPlay()));
   StorageController::SetActiveChapterIndex(activeChapter_->index);
+}
+
+void GridloMgr::SetActiveChapter(JsonClass::Chapter* chapter) {
+  activeChapter_ = chapter;
+  if (chapter) FetchChapterPictures(chapter->index);
 }
 
 RectInt GridloMgr::GetRectInt() const {

@@ -21,6 +21,8 @@
 #include "game/app/page_interfaces.h"
 #include "game/catalogue/chapter_file.h"
 #include "game/catalogue/json_class.h"
+#include "game/catalogue/my_puzzle_store.h"
+#include "game/catalogue/puzzle_import.h"
 #include "game/catalogue/endless_record.h"
 #include "game/catalogue/endless_stage_sources.h"
 #include "game/catalogue/save_data.h"
@@ -57,17 +59,24 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   int ChapterCount() const { return static_cast<int>(catalogue_.chapters.size()); }
   JsonClass::Chapter& GetChapter(int index) { return catalogue_.chapters.at(static_cast<std::size_t>(index)); }
   const std::vector<JsonClass::StageInfo*>& StageInfos() const { return catalogue_.stageInfos; }
-  // Any stage by key: the game's own from the list, the rest ("random:10x10:easy:7") from
-  // their sources.
+  // The player's own puzzles; null before start-up.
+  MyPuzzleStore* MyPuzzles() const { return myPuzzles_.get(); }
+  // Imports into My puzzles (a file dropped on the window, one picked in the browser, a
+  // pasted game ID) and keeps the outcome for the state dump.
+  ImportOutcome ImportMyPuzzle(const std::string& name, std::span<const std::uint8_t> bytes);
+  const std::optional<ImportOutcome>& LastImport() const { return lastImport_; }
+  // Any stage by key: the game's own from the list, the rest ("my:3",
+  // "random:10x10:easy:7") from their sources.
   eng::Result<JsonClass::StageInfo*> FindStage(const std::string& key);
-  // The sources of stages beyond the resources; "random" and "daily" are added at start-up.
+  // The sources of stages beyond the resources; "my" (the player's own puzzles), "random"
+  // and "daily" are added at start-up.
   StageSources& Sources() { return sources_; }
   bool IsSourcedStage(const JsonClass::StageInfo* stage) const { return sources_.StageOf(stage) != nullptr; }
   // Today's puzzle and the streak; null before start-up.
   const DailyStageSource* Daily() const { return daily_; }
 
   JsonClass::Chapter* ActiveChapter() const { return activeChapter_; }
-  void SetActiveChapter(JsonClass::Chapter* chapter) { activeChapter_ = chapter; }
+  void SetActiveChapter(JsonClass::Chapter* chapter);
   JsonClass::StageInfo* ActiveStageInfo() const { return activeStageInfo_; }
   void SetActiveStageInfo(JsonClass::StageInfo* stage) { activeStageInfo_ = stage; }
 
@@ -85,6 +94,13 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   bool IsPlayingHowTo() const { return activeStageInfo_ && activeStageInfo_->uniqueKey == HOW_TO_STAGE_KEY; }
 
   // --- chapter pictures (loaded on each call, not cached; none, with a warning, when missing) ---
+  // In the browser a later chapter's pictures arrive after the start: until they are here
+  // the getters give none, and the page says that they are loading (or failed, with Retry).
+  // True when the chapter's pictures are still on their way; `shown` is called once they
+  // are here. False, and nothing called, when there is nothing to wait for.
+  bool WhenChapterPicturesHere(int index, eng::LifetimeToken owner, std::function<void()> shown) const;
+  // Starts bringing the chapter's pictures, for it is about to be shown.
+  void FetchChapterPictures(int index) const;
   // The cover: the chapter's theme, icon and number, safe to show before it is played.
   std::shared_ptr<eng::Texture> GetSmallBGTexture(int index) const;
   // The collage of the chapter's solutions, for completed chapters only: gallery size
@@ -107,6 +123,9 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   // the stage has none.
   const SaveData* GetSaveData(const JsonClass::StageInfo* stageInfo) const;
   void SetSaveData(const JsonClass::StageInfo* stageInfo, const SaveData& saveData);
+  // Every stored record by stage key, the sourced stages' ("my:3") included; null before
+  // start-up.
+  const SaveDataTable* SavedBoards() const { return saveDatas_ ? &*saveDatas_ : nullptr; }
   void DeleteSaveData(const JsonClass::StageInfo* stageInfo);
 
   // --- completion flags ---
@@ -147,6 +166,7 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   void DropRecordsOfCompletedStages();
   void InitializedCompleteData();
   void SetCompleteStage(const std::vector<std::uint8_t>& data);
+  void AddMyPuzzles();
   void AddEndlessSources();
   std::filesystem::path SaveFilePath() const;
   std::shared_ptr<eng::Texture> CachedPicture(const std::string& key, RectInt rect);
@@ -161,6 +181,8 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   bool progressNotSaved_ = false;
   std::string contentError_;
   StageSources sources_;
+  std::unique_ptr<MyPuzzleStore> myPuzzles_;
+  std::optional<ImportOutcome> lastImport_;
   std::unique_ptr<EndlessRecord> endlessRecord_;
   DailyStageSource* daily_ = nullptr;
 };

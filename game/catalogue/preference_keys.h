@@ -36,6 +36,8 @@ inline constexpr Key kActiveChapterIndex{"ActiveChapterIndex", Kind::Number, 0};
 inline constexpr Key kUseBGM1{"UseBGM_1", Kind::Flag, 1};
 inline constexpr Key kUseBGM2{"UseBGM_2", Kind::Flag, 1};
 inline constexpr Key kUseBGM3{"UseBGM_3", Kind::Flag, 1};
+// The music switch over the three tracks: off keeps the tracks chosen for when it comes back.
+inline constexpr Key kUseMusic{"UseMusic", Kind::Flag, 1};
 inline constexpr Key kUseSound{"UseSound", Kind::Flag, 1};
 inline constexpr Key kUseMapColor{"UseMapColor", Kind::Flag, 1};
 // -1 is "the picture's own colours"; 1 to 3 choose one of the fixed colours.
@@ -69,7 +71,7 @@ inline constexpr Key kEndlessDifficulty{"EndlessDifficulty", Kind::Number, 0,
                                         [](std::int32_t v) { return v >= 0 && v <= 2; }};
 
 inline constexpr std::array kAll = {kCompleteData, kActiveChapterIndex, kUseBGM1,          kUseBGM2,
-                                    kUseBGM3,      kUseSound,           kUseMapColor,      kMapColorIndex,
+                                    kUseBGM3,      kUseMusic,           kUseSound,         kUseMapColor,      kMapColorIndex,
                                     kAutoCheck,    kAutoFill,           kUseZoom,          kUseOneHandMode,   kUseLoupe,
                                     kHowToBeforeAutoCheck, kHowToBeforeAutoFill, kHowToBeforeMapColor,
                                     kHowToSkipped, kPlayTipsDue, kPlayTipsShown, kMapColorBeforeManualCheck, kLastStageKey,

@@ -109,6 +109,8 @@ bool UseBGM_2() { return GetBool(Keys::kUseBGM2); }
 void SetUseBGM_2(bool on) { SetBool(Keys::kUseBGM2, on); }
 bool UseBGM_3() { return GetBool(Keys::kUseBGM3); }
 void SetUseBGM_3(bool on) { SetBool(Keys::kUseBGM3, on); }
+bool UseMusic() { return GetBool(Keys::kUseMusic); }
+void SetUseMusic(bool on) { SetBool(Keys::kUseMusic, on); }
 bool UseSound() { return GetBool(Keys::kUseSound); }
 void SetUseSound(bool on) { SetBool(Keys::kUseSound, on); }
 bool UseMapColor() { return GetBool(Keys::kUseMapColor); }

@@ -60,6 +60,8 @@ bool UseBGM_2();
 void SetUseBGM_2(bool on);
 bool UseBGM_3();
 void SetUseBGM_3(bool on);
+bool UseMusic();
+void SetUseMusic(bool on);
 bool UseSound();
 void SetUseSound(bool on);
 bool UseMapColor();

@@ -27,6 +27,11 @@ SettingChangeController* SettingController::PendingChanges() const {
 
 namespace {
 
+MusicChoice StoredMusic() {
+  return {StorageController::UseMusic(),
+          {StorageController::UseBGM_1(), StorageController::UseBGM_2(), StorageController::UseBGM_3()}};
+}
+
 void ShowPicture(ToggleButton* toggle, bool on) {
   if (toggle) toggle->SetTexture(on);
 }
@@ -39,7 +44,7 @@ void AllowTaps(ToggleButton* toggle, bool value) {
 
 std::vector<SettingController::NamedToggle> SettingController::Toggles() const {
   namespace Keys = PreferenceKeys;
-  return {{&Keys::kUseBGM1, bgm1Toggle},         {&Keys::kUseBGM2, bgm2Toggle},
+  return {{&Keys::kUseMusic, musicToggle},       {&Keys::kUseBGM1, bgm1Toggle},         {&Keys::kUseBGM2, bgm2Toggle},
           {&Keys::kUseBGM3, bgm3Toggle},         {&Keys::kUseSound, soundToggle},
           {&Keys::kUseMapColor, mapColorToggle}, {&Keys::kMapColorIndex, color1Toggle},
           {&Keys::kMapColorIndex, color2Toggle}, {&Keys::kMapColorIndex, color3Toggle},
@@ -153,6 +158,7 @@ void SettingController::InitializeToggle() {
   };
   for (const auto& entry : plain)
     if (entry.first) entry.first->AddListner([this, handler = entry.second] { (this->*handler)(); });
+  if (musicToggle) musicToggle->AddListner([this] { OnMusicToggle(); });
   ToggleButton* tracks[] = {bgm1Toggle, bgm2Toggle, bgm3Toggle};
   ToggleButton* colors[] = {color1Toggle, color2Toggle, color3Toggle};
   for (int i = 0; i < 3; ++i) {
@@ -160,12 +166,8 @@ void SettingController::InitializeToggle() {
     if (colors[i]) colors[i]->AddListner([this, i] { OnColorToggle(i + 1); });
   }
 
-  const bool on[] = {StorageController::UseBGM_1(), StorageController::UseBGM_2(), StorageController::UseBGM_3()};
-  for (int i = 0; i < 3; ++i) ShowPicture(tracks[i], on[i]);
-  if (soundPlayList) {
-    soundPlayList->Initialize(nullptr);
-    for (int i = 0; i < 3; ++i) BgmChanged(i + 1, on[i]);
-  }
+  if (soundPlayList) soundPlayList->Initialize(nullptr);
+  ShowMusic(StoredMusic());
 
   MapColorChanged();
   AutoCheckChanged();
@@ -176,19 +178,34 @@ void SettingController::InitializeToggle() {
   ShowPicture(loupeToggle, StorageController::UseLoupe());
 }
 
-void SettingController::OnBgmToggle(int track) {
-  using Get = bool (*)();
-  using Set = void (*)(bool);
-  const std::pair<Get, Set> preference[] = {{StorageController::UseBGM_1, StorageController::SetUseBGM_1},
-                                            {StorageController::UseBGM_2, StorageController::SetUseBGM_2},
-                                            {StorageController::UseBGM_3, StorageController::SetUseBGM_3}};
-  ToggleButton* tracks[] = {bgm1Toggle, bgm2Toggle, bgm3Toggle};
-  const auto& [get, set] = preference[track - 1];
-  const bool value = !get();
-  set(value);
-  ShowPicture(tracks[track - 1], value);
-  BgmChanged(track, value);
+void SettingController::OnMusicToggle() {
+  StoreMusic(StoredMusic().Switched());
   PlayClick();
+}
+
+void SettingController::OnBgmToggle(int track) {
+  StoreMusic(StoredMusic().WithTrackFlipped(track - 1));
+  PlayClick();
+}
+
+void SettingController::StoreMusic(const MusicChoice& choice) {
+  StorageController::SetUseMusic(choice.music);
+  StorageController::SetUseBGM_1(choice.tracks[0]);
+  StorageController::SetUseBGM_2(choice.tracks[1]);
+  StorageController::SetUseBGM_3(choice.tracks[2]);
+  ShowMusic(choice);
+}
+
+void SettingController::ShowMusic(const MusicChoice& choice) {
+  const bool plays = choice.Plays();
+  ShowPicture(musicToggle, plays);
+  ToggleButton* tracks[] = {bgm1Toggle, bgm2Toggle, bgm3Toggle};
+  // Tracks 1, 2, 3 in that order, so a fresh play list keeps the tracks' order.
+  for (int i = 0; i < 3; ++i) {
+    ShowPicture(tracks[i], choice.tracks[static_cast<std::size_t>(i)]);
+    AllowTaps(tracks[i], plays);
+    BgmChanged(i + 1, plays && choice.tracks[static_cast<std::size_t>(i)]);
+  }
 }
 
 void SettingController::BgmChanged(int track, bool on) {

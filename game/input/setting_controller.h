@@ -1,4 +1,4 @@
-// The settings panel shared by the main page and the play page: twelve toggles, each
+// The settings panel shared by the main page and the play page: fourteen toggles, each
 // writing its preference at once; the settings a running board must take are marked
 // pending and applied when the panel closes during play. It announces the sound setting to
 // its listeners, opens and closes with one animation played either way, and takes the
@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
 #include "game/catalogue/preference_keys.h"
+#include "game/input/music_choice.h"
 #include "game/input/setting_change_controller.h"
 #include "game/support/action.h"
 #include "game/support/optional_part.h"
@@ -49,6 +50,8 @@ class SettingController : public eng::Component {
   eng::RectTransform* lineTf = nullptr;
   eng::RectTransform* closeButtonTf = nullptr;
   std::vector<eng::RectTransform*> moveObjTfs;
+  // The music switch, then the choice of tracks it plays.
+  ToggleButton* musicToggle = nullptr;
   ToggleButton* bgm1Toggle = nullptr;
   ToggleButton* bgm2Toggle = nullptr;
   ToggleButton* bgm3Toggle = nullptr;
@@ -103,6 +106,7 @@ class SettingController : public eng::Component {
   void OnPanelClosed();
   void FollowPopups();
 
+  void OnMusicToggle();
   void OnBgmToggle(int track);
   void OnSoundToggle();
   void OnMapColorToggle();
@@ -113,6 +117,9 @@ class SettingController : public eng::Component {
   void OnOneHandModeToggle();
   void OnLoupeToggle();
 
+  void StoreMusic(const MusicChoice& choice);
+  // Shows the music choice and fills the play list to match.
+  void ShowMusic(const MusicChoice& choice);
   void BgmChanged(int track, bool on);
   void SoundChanged(bool value);
   void MapColorChanged();

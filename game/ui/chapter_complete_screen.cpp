@@ -42,8 +42,7 @@ void ChapterCompleteScreen::OnRewind(const MaybeValues& objects) {
       done && done->index >= 0 && done->index < catalogue->ChapterCount() ? &catalogue->GetChapter(done->index)
                                                                           : catalogue->ActiveChapter();
   if (chapter) {
-    completeImage->SetTexture(done ? catalogue->GetClearedBGTexture(chapter->index)
-                                   : catalogue->GetSmallBGTexture(chapter->index));
+    ShowPicture(chapter->index, done != nullptr);
     const auto language = static_cast<std::size_t>(Utility::GetLanguage());
     nameText->SetText(chapter->name[language]);
     infoText->SetText(done ? LocalizationMgr::Instance()->GetLocalizedData("chapter_done_info").value_or("")
@@ -52,6 +51,15 @@ void ChapterCompleteScreen::OnRewind(const MaybeValues& objects) {
   fadeSequence.Rewind();
   fadeSequence.Play();
   PlayEffect(Efx::kPictureGet);
+}
+
+void ChapterCompleteScreen::ShowPicture(int chapter, bool done) {
+  Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
+  completeImage->SetTexture(done ? catalogue->GetClearedBGTexture(chapter) : catalogue->GetSmallBGTexture(chapter));
+  if (!completeImage->texture())
+    (void)catalogue->WhenChapterPicturesHere(chapter, Lifetime(), [this, chapter, done] {
+      if (!completeImage->texture()) ShowPicture(chapter, done);
+    });
 }
 
 void ChapterCompleteScreen::SaveButton() {

@@ -49,6 +49,7 @@ class ChapterCompleteScreen : public GameScreen {
   void FinishFade() { fadeSequence.Complete(); }
 
  private:
+  void ShowPicture(int chapter, bool done);
   eng::Sequence fadeSequence;
   int doneChapter = -1;
 };

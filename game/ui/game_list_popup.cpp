@@ -1,5 +1,7 @@
 #include "game/ui/game_list_popup.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/core/engine.h"
@@ -15,6 +17,7 @@
 #include "game/ui/confirm_popup.h"
 #include "game/ui/group_fade.h"
 #include "game/ui/page_flow.h"
+#include "game/ui/stage_list_focus.h"
 #include "game/ui/stage_list_layout.h"
 
 // --- showing and closing ---
@@ -48,6 +51,8 @@ void GameListPopup::OnShowing(const MaybeValues& inData) {
   activePageIconGroup = &dots->gameObject();
   activeWindow->SetActive(true);
   activePageIconGroup->SetActive(true);
+  focused = nullptr;
+  if (focusFrame) focusFrame->SetActive(false);
   const std::string* then = inData && inData->size() > 1 ? std::any_cast<std::string>(&(*inData)[1]) : nullptr;
   stageToChoose = then ? *then : std::string();
   UpdateCompleteButtonImage();
@@ -55,6 +60,85 @@ void GameListPopup::OnShowing(const MaybeValues& inData) {
   if (!stageToChoose.empty() && !isPlayingAnimation)
     eng::Engine::Current().Invoke(animationDuration, [this] { ChooseStageByKey(std::exchange(stageToChoose, {})); },
                                   Lifetime());
+}
+
+// --- the keyboard's focus ---
+
+std::vector<StageButton*> GameListPopup::FocusableButtons() const {
+  std::vector<StageButton*> open;
+  if (!activeWindow) return open;
+  for (StageButton* button : activeWindow->GetComponentsInChildren<StageButton>(false))
+    if (button->GetStageInfo() && button->button && button->button->interactable()) open.push_back(button);
+  return open;
+}
+
+std::string GameListPopup::FocusedKey() const {
+  return IsShowing() && focused && focused->GetStageInfo() ? focused->GetStageInfo()->uniqueKey : std::string();
+}
+
+void GameListPopup::MoveFocus(StageButton* button) {
+  focused = button;
+  if (focusFrame) {
+    focusFrame->SetParent(&button->gameObject());
+    focusFrame->transform().Place({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    focusFrame->SetActive(true);
+  }
+  // The page that holds it comes into view.
+  const eng::Rect window = activeWindow->transform().ScreenBounds();
+  const int pages = std::max(1, PageCount());
+  const float pageWidth = window.width / static_cast<float>(pages);
+  const float x = button->transform().ScreenBounds().center().x - window.x;
+  const int page = std::clamp(static_cast<int>(x / pageWidth), 0, pages - 1);
+  if (page == currentPage) return;
+  currentPage = page;
+  pageScroller->GoToPage(page);
+  if (activePageIconGroup)
+    if (auto* dots = activePageIconGroup->GetComponent<PageIconGroup>()) dots->SetPage(page);
+}
+
+// The first key the player presses shows the focus on the first unsolved stage (the first
+// stage when all are solved); later ones move it.
+void GameListPopup::StepFocus(std::optional<StageListFocus::Step> step) {
+  const std::vector<StageButton*> buttons = FocusableButtons();
+  if (buttons.empty()) return;
+  const auto at = std::find(buttons.begin(), buttons.end(), focused);
+  if (at == buttons.end() || !step) {
+    const auto unsolved = std::find_if(buttons.begin(), buttons.end(),
+                                       [](const StageButton* b) { return !b->GetStageInfo()->completed; });
+    MoveFocus(unsolved != buttons.end() ? *unsolved : buttons.front());
+    return;
+  }
+  // Centres in the window's own space, so pages side by side read as one wide grid.
+  const eng::Vec2 origin = activeWindow->transform().ScreenBounds().min();
+  std::vector<eng::Vec2> centres;
+  for (const StageButton* button : buttons) centres.push_back(button->transform().ScreenBounds().center() - origin);
+  const int to = StageListFocus::StepFocus(centres, static_cast<int>(at - buttons.begin()), *step);
+  MoveFocus(buttons[static_cast<std::size_t>(to)]);
+}
+
+void GameListPopup::Update() {
+  if (!IsShowing() || IsClosing() || isPlayingAnimation || !activeWindow) return;
+  // A question asked over the list takes the keys.
+  const auto& open = PopupMgr::Instance()->OpenedPopups();
+  if (open.empty() || open.back() != this) return;
+  using StageListFocus::Step;
+  for (const eng::KeyEvent& e : eng::Engine::Current().input().keyEvents()) {
+    if (!e.down) continue;
+    const bool enter = e.key == eng::Key::Return || e.key == eng::Key::KeypadEnter;
+    if (enter && e.repeat) continue;
+    const std::optional<Step> step = e.key == eng::Key::Left    ? std::optional(Step::Left)
+                                     : e.key == eng::Key::Right ? std::optional(Step::Right)
+                                     : e.key == eng::Key::Up    ? std::optional(Step::Up)
+                                     : e.key == eng::Key::Down  ? std::optional(Step::Down)
+                                                                : std::nullopt;
+    if (!enter && !step) continue;
+    const bool shown = focused != nullptr;
+    if (enter && shown) {
+      StageButtonClickHandle(focused, focused->BigStage());
+      return;
+    }
+    StepFocus(shown ? step : std::nullopt);
+  }
 }
 
 void GameListPopup::ChooseStageByKey(const std::string& key) {

@@ -39,7 +39,14 @@ void HouseAdvert::ShowChapter(int index) {
   Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
   const JsonClass::Chapter& chapter = catalogue->GetChapter(index);
   const auto language = static_cast<std::size_t>(Utility::GetLanguage());
-  if (chapterPicture) chapterPicture->SetTexture(catalogue->GetSmallBGTexture(index));
+  if (chapterPicture) {
+    chapterPicture->SetTexture(catalogue->GetSmallBGTexture(index));
+    if (!chapterPicture->texture())
+      (void)catalogue->WhenChapterPicturesHere(index, Lifetime(), [this, index] {
+        if (shownChapter == index && chapterPicture)
+          chapterPicture->SetTexture(Gridlo::GridloMgr::Instance()->GetSmallBGTexture(index));
+      });
+  }
   for (auto [text, value] : {std::pair{chapterNameText, &chapter.name}, std::pair{chapterInfoText, &chapter.info}}) {
     if (!text) continue;
     Utility::FontSetting(*text);

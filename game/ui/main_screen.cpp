@@ -44,8 +44,7 @@ void MainScreen::OnRewind(const MaybeValues& objects) {
       if (auto* cover = mapObjects[i]->GetComponentInChildren<eng::RawImage>(true)) cover->SetTexture(nullptr);
   }
   if (active >= 0 && active < static_cast<int>(mapObjects.size()) && mapObjects[static_cast<std::size_t>(active)]) {
-    auto* cover = mapObjects[static_cast<std::size_t>(active)]->GetComponentInChildren<eng::RawImage>();
-    if (cover && !cover->texture()) cover->SetTexture(Gridlo::GridloMgr::Instance()->GetSmallBGTexture(active));
+    ShowCover(active);
   }
   if (chapterNameText && chapter) {
     Utility::FontSetting(*chapterNameText);
@@ -96,6 +95,19 @@ bool MainScreen::PlayMadeStage(const std::string& key) {
   catalogue->SetActiveStageInfo(stage.value());
   ShowPage(ScreenId::Play);
   return true;
+}
+
+void MainScreen::ShowCover(int chapter) {
+  auto* cover = mapObjects[static_cast<std::size_t>(chapter)]->GetComponentInChildren<eng::RawImage>();
+  if (!cover || cover->texture()) return;
+  Gridlo::GridloMgr* catalogue = Gridlo::GridloMgr::Instance();
+  cover->SetTexture(catalogue->GetSmallBGTexture(chapter));
+  // A later chapter's cover still on its way is shown when it arrives, if still wanted.
+  if (!cover->texture())
+    (void)catalogue->WhenChapterPicturesHere(chapter, Lifetime(), [this, chapter] {
+      const JsonClass::Chapter* active = Gridlo::GridloMgr::Instance()->ActiveChapter();
+      if (active && active->index == chapter) ShowCover(chapter);
+    });
 }
 
 JsonClass::StageInfo* MainScreen::StageToContinue() const {

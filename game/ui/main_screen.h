@@ -53,6 +53,7 @@ class MainScreen : public GameScreen {
   void ShowDailyStreak();
   // The unsolved stage played last, if it has a board saved, or null.
   JsonClass::StageInfo* StageToContinue() const;
+  void ShowCover(int chapter);
 };
 
 }  // namespace Ubo

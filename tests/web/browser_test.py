@@ -4,12 +4,17 @@
     browser_test.py [--dir build-web] [--stage KEY] [--chromium PATH]
 
 The page is served from 127.0.0.1. The test first serves the page without its data file and
-expects the page to say so with a Retry button. Then it waits for the splash to end on the
-opening page, opens a stage, marks cells with a drag and a tap (touch events), turns the phone
+expects the page to say so with a Retry button. Then it holds back the files the game fetches
+later (later chapters' pictures, the music, the long sound effects) and expects the opening
+page to take touches before any of them arrived; once they are let through, the effects
+fetched ahead arrive. It opens a stage, marks cells with a drag and a tap (touch events), turns the phone
 on its side and back on the opening, play and stage-clear pages (the board stays on screen and
 a tap lands on its cell), reloads the page and checks that the marks are still on the board,
-solves the stage, tries the back gesture, and at last reloads with the network cut (the
-service worker's copy starts the game). The console must stay free of errors and of warnings
+solves the stage, tries the back gesture, and reloads with the network cut (the service
+worker's copy starts the game, and a later chapter's pictures come from it too). On another
+address whose server refuses a later chapter's pictures, that chapter's main page says so
+with Retry, and once the server answers again Retry brings the pictures and the chapter's
+music plays. The console must stay free of errors and of warnings
 other than the game's own.
 Screenshots go to <dir>/screenshots/. Exit code 0 on success; on failure the reason and the
 page's console are printed.
@@ -17,6 +22,8 @@ page's console are printed.
 import argparse
 import asyncio
 import base64
+import functools
+import http.server
 import json
 import os
 import pathlib
@@ -30,8 +37,10 @@ import time
 import websockets
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "web"))
-from serve import make_server  # noqa: E402
+from serve import PageHandler, make_server  # noqa: E402
 
+# A stage of the second chapter, whose pictures and music the first download leaves out.
+LATER_STAGE = "32"
 PHONE = {"width": 390, "height": 844, "deviceScaleFactor": 2, "mobile": True,
          "screenOrientation": {"type": "portraitPrimary", "angle": 0}}
 TURNED = dict(PHONE, width=PHONE["height"], height=PHONE["width"],
@@ -40,6 +49,47 @@ TURNED = dict(PHONE, width=PHONE["height"], height=PHONE["width"],
 
 class TestFailure(Exception):
     pass
+
+
+class LaterGate:
+    """What a server does with the files the game fetches later ("later-*"): holds them back
+    until opened, and refuses a later chapter's pictures while `refusing`."""
+
+    def __init__(self, opened=False):
+        self.opened = threading.Event()
+        if opened:
+            self.opened.set()
+        self.refusing = False
+        self.asked = []
+
+
+def make_gated_server(folder, gate):
+    class Handler(PageHandler):
+        def send_head(self):
+            name = self.path.split("?", 1)[0].lstrip("/")
+            if name.startswith("later-"):
+                gate.asked.append(name)
+                gate.opened.wait(120)
+                if gate.refusing and name.startswith("later-pictures-"):
+                    self.send_error(503)
+                    return None
+            return super().send_head()
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=str(folder)))
+    server.daemon_threads = True
+    server.verbose = False
+    return server
+
+
+def opening_takes_touches(state):
+    if state["game"].get("activePage") != "Open":
+        return False
+    return any(b["name"] == "OpenPlayButton" and b.get("takesTouches", True) and b.get("alpha", 1) > 0.99
+               for b in state["buttons"])
+
+
+def later_here(state):
+    return set((state.get("laterFiles") or {}).get("here", []))
 
 
 def find_chromium(given):
@@ -329,11 +379,27 @@ async def check_missing_data(socket, url, shots):
         page.reader.cancel()
 
 
-async def play(args, url, broken_url, shots):
+async def check_opening_before_later_files(page, gate):
+    """The opening page takes touches while every later file is held back; let through, the
+    effects the game fetches ahead arrive."""
+    state = await page.wait_for("the opening page to take touches", opening_takes_touches)
+    if "laterFiles" not in state:
+        raise TestFailure("the page's state lists no later files: the first download carries everything")
+    if later_here(state) or gate.opened.is_set():
+        raise TestFailure(f"later files arrived before the opening page took touches: {state['laterFiles']}")
+    print(f"the opening page takes touches with every later file held back ({len(gate.asked)} asked meanwhile)")
+    gate.opened.set()
+    state = await page.wait_for("the sound effects fetched ahead",
+                                lambda s: any(p.startswith("later-sound-") for p in later_here(s)), seconds=30)
+    print(f"fetched ahead once the first page settled: {', '.join(sorted(later_here(state)))}")
+
+
+async def play(args, url, gate, broken_url, later_url, later_gate, shots):
     process, endpoint = start_chromium(find_chromium(args.chromium), args.profile)
     try:
         async with websockets.connect(endpoint, max_size=64 << 20) as socket:
             await check_missing_data(socket, broken_url, shots)
+            await check_later_chapter(socket, later_url, later_gate, shots)
             page = Page(socket)
             try:
                 await page.open()
@@ -341,6 +407,7 @@ async def play(args, url, broken_url, shots):
                 await page.send("Page.navigate", {"url": url})
                 await page.wait_for("the opening page", lambda s: s["game"].get("activePage") == "Open")
                 print(f"page load to the opening page: {time.monotonic() - started:.2f} s")
+                await check_opening_before_later_files(page, gate)
                 await asyncio.sleep(0.5)
                 await page.screenshot(shots / "1-opening.png")
                 state = await page.turn(TURNED)
@@ -526,6 +593,72 @@ async def check_quit(page, shots):
     print(f"Quit goes back to {await page.evaluate('location.href')}")
 
 
+async def check_later_chapter(socket, url, gate, shots):
+    """A stage of a later chapter, then its main page while the server refuses the chapter's
+    pictures: the page says so with Retry; once the server answers, Retry brings them, and the
+    chapter's music, fetched when first wanted, plays."""
+    page = Page(socket)
+    gate.refusing = True
+    try:
+        await page.open()
+        await page.send("Page.navigate", {"url": f"{url}?stage={LATER_STAGE}"})
+        await page.wait_for(f"stage {LATER_STAGE} of a later chapter",
+                            lambda s: s["game"].get("activePage") == "Play" and board_of(s).get("key") == LATER_STAGE)
+        await asyncio.sleep(1.0)
+        await tap_button(page, "PauseButton")
+        await page.wait_for("the pause popup", lambda s: "Pause" in (s["game"].get("openPopups") or []), seconds=10)
+        await asyncio.sleep(0.5)
+        await tap_button(page, "PauseListButton")
+        state = await page.wait_for("the later chapter's main page", lambda s: s["game"].get("activePage") == "Main")
+        chapter = state["game"].get("activeChapter")
+        pictures = f"later-pictures-{chapter}.data"
+        note = ("[document.getElementById('later').className, document.getElementById('later-text').textContent,"
+                " document.getElementById('later-retry').textContent, document.getElementById('later-retry').offsetWidth > 0,"
+                " JSON.stringify(document.getElementById('later-retry').getBoundingClientRect())]")
+        deadline, shown = time.monotonic() + 20, None
+        while time.monotonic() < deadline:
+            shown = await page.evaluate(note)
+            if shown and "failed" in shown[0]:
+                break
+            await asyncio.sleep(0.2)
+        await page.screenshot(shots / "8-later-pictures-failed.png")
+        if not shown or "failed" not in shown[0] or "could not be downloaded" not in shown[1] or shown[2] != "Retry" \
+                or not shown[3]:
+            raise TestFailure(f"no message and Retry when chapter {chapter}'s pictures are refused: {shown}")
+        state = await page.state()
+        if pictures not in state["laterFiles"]["failed"]:
+            raise TestFailure(f"{pictures} is not reported failed: {state['laterFiles']}")
+        print(f"refused pictures of chapter {chapter}: the page says so with Retry")
+
+        gate.refusing = False
+        button = json.loads(shown[4])
+        await page.tap(button["x"] + button["width"] / 2, button["y"] + button["height"] / 2)
+        state = await page.wait_for(f"chapter {chapter}'s pictures after Retry",
+                                    lambda s: pictures in later_here(s) and s["laterFiles"]["waiters"] == 0, seconds=20)
+        shown = await page.evaluate(note)
+        if "shown" in shown[0]:
+            raise TestFailure(f"the page still shows its note once the pictures arrived: {shown}")
+        await page.evaluate("history.back()")  # closes the stage list: the chapter's cover shows
+        await page.wait_for("the later chapter's main page alone",
+                            lambda s: s["game"].get("activePage") == "Main" and not s["game"].get("openPopups"),
+                            seconds=10)
+        await asyncio.sleep(1.0)
+        await page.screenshot(shots / "8-later-pictures-retried.png")
+        music = f"later-music-chapter_{chapter}.data"
+        state = await page.wait_for(f"chapter {chapter}'s music",
+                                    lambda s: (s["game"].get("music") or {}).get("arrived"), seconds=20)
+        if not state["game"]["music"]["playing"] or state["game"]["music"]["waitingForFile"]:
+            raise TestFailure(f"the chapter's music arrived and does not play: {state['game']['music']}")
+        if not any(p.startswith("later-music-") for p in later_here(state)):
+            raise TestFailure(f"no music pack arrived: {state['laterFiles']}")
+        print(f"Retry brought chapter {chapter}'s pictures; its music ({state['game']['music']['clip']}) plays"
+              f" ({music if music in later_here(state) else 'its track'} fetched when first wanted)")
+    finally:
+        gate.refusing = False
+        await page.send("Target.closeTarget", {"targetId": page.target}, session=False)
+        page.reader.cancel()
+
+
 async def check_offline_start(page, url, shots):
     """After a visit the service worker has the game: a reload without a network still starts it."""
     controlled = "!!(navigator.serviceWorker && navigator.serviceWorker.controller)"
@@ -543,10 +676,16 @@ async def check_offline_start(page, url, shots):
         await page.wait_for("the opening page without a network", lambda s: s["game"].get("activePage") == "Open")
         await asyncio.sleep(0.5)
         await page.screenshot(shots / "6-offline.png")
+        # A later chapter's pictures, fetched when its stage is opened, come from the worker's cache.
+        await page.send("Page.navigate", {"url": f"{url}?stage={LATER_STAGE}"})
+        state = await page.wait_for("a later chapter's pictures without a network",
+                                    lambda s: s["game"].get("activePage") == "Play" and
+                                    f"later-pictures-{s['game'].get('activeChapter')}.data" in later_here(s))
     finally:
         await page.send("Network.emulateNetworkConditions",
                         {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
-    print("the game starts offline from the service worker's copy")
+    print(f"the game starts offline from the service worker's copy, chapter {state['game'].get('activeChapter')}'s"
+          " pictures too")
 
 
 def serve_without_data(folder, temporary):
@@ -569,9 +708,14 @@ def main():
         return 1
     shots = folder / "screenshots"
     shots.mkdir(exist_ok=True)
-    server = make_server(folder)
+    gate = LaterGate()
+    server = make_gated_server(folder, gate)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     url = f"http://127.0.0.1:{server.server_address[1]}/"
+    later_gate = LaterGate(opened=True)
+    later_server = make_gated_server(folder, later_gate)
+    threading.Thread(target=later_server.serve_forever, daemon=True).start()
+    later_url = f"http://127.0.0.1:{later_server.server_address[1]}/"
     broken_folder = tempfile.TemporaryDirectory(prefix="gridlo-no-data-")
     broken = serve_without_data(folder, pathlib.Path(broken_folder.name))
     threading.Thread(target=broken.serve_forever, daemon=True).start()
@@ -579,12 +723,14 @@ def main():
     try:
         with tempfile.TemporaryDirectory(prefix="gridlo-chromium-") as profile:
             args.profile = profile
-            asyncio.run(play(args, url, broken_url, shots))
+            asyncio.run(play(args, url, gate, broken_url, later_url, later_gate, shots))
     except TestFailure as failure:
         print(f"browser test failed: {failure}")
         return 1
     finally:
+        gate.opened.set()
         server.shutdown()
+        later_server.shutdown()
         broken.shutdown()
         broken_folder.cleanup()
     print(f"browser test passed; screenshots in {shots}")

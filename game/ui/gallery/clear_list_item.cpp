@@ -19,6 +19,11 @@ void ClearListItem::SetUp(bool completed) {
   isCompleted = completed;
   if (bgImage) {
     bgImage->SetTexture(completed ? ShownTexture() : notCompletedTexture);
+    // A later chapter's picture still on its way fills the item when it arrives.
+    if (completed && chapter && !bgImage->texture())
+      (void)Gridlo::GridloMgr::Instance()->WhenChapterPicturesHere(chapter->index, Lifetime(), [this] {
+        if (isCompleted && bgImage && !bgImage->texture()) bgImage->SetTexture(ShownTexture());
+      });
     bgImage->SetRaycastTarget(completed);
     if (auto* button = bgImage->gameObject().GetComponent<eng::Button>()) button->SetInteractable(completed);
   }

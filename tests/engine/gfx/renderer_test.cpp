@@ -181,6 +181,31 @@ TEST_F(HeadlessRenderer, NestedClipsIntersectAndPopRestores) {
   EXPECT_TRUE(PixelNear(frame, 0, 0, kBlue, 0));
 }
 
+// Frames are painted when they are read: reading in the middle of a frame must leave the
+// clip in force for what is drawn after, and a texture gone before the frame is read still
+// shows the pixels it was drawn with.
+TEST_F(HeadlessRenderer, AFrameReadLateShowsWhatWasDrawn) {
+  auto texture = std::make_unique<Texture>(1, 1, FilterMode::Point);
+  texture->SetPixel(0, 0, Color{0, 1, 0, 1});
+  texture->Apply();
+  renderer->BeginFrame(Color::Black());
+  renderer->PushClip({0, 0, 32, 48});
+  renderer->DrawRect({0, 0, 64, 24}, Color{1, 0, 0, 1});
+  const Image during = renderer->ReadFrame();
+  renderer->DrawRect({0, 24, 64, 24}, Color{0, 0, 1, 1});
+  renderer->PopClip();
+  renderer->DrawTexture(*texture, {40, 0, 8, 8});
+  texture.reset();
+  renderer->EndFrame();
+  const Image after = renderer->ReadFrame();
+  EXPECT_TRUE(PixelNear(during, 10, 30, kBlack, 0)) << "not drawn yet when read";
+  EXPECT_TRUE(PixelNear(after, 10, 10, kRed, 0));
+  EXPECT_TRUE(PixelNear(after, 10, 30, kBlue, 0));
+  EXPECT_TRUE(PixelNear(after, 50, 30, kBlack, 0)) << "drawn after a read, still clipped";
+  EXPECT_TRUE(PixelNear(after, 44, 4, kGreen, 0)) << "a texture gone before the read";
+  EXPECT_TRUE(PixelNear(renderer->ReadFrame(), 44, 4, kGreen, 0)) << "read twice";
+}
+
 TEST_F(HeadlessRenderer, ClippedRotatedQuadStaysInsideTheClip) {
   renderer->BeginFrame(Color::Black());
   renderer->PushClip({16, 8, 16, 16});

@@ -201,6 +201,47 @@ TEST_F(SettingControllerTest, MusicTogglesAddAndRemoveTheirTracksInTrackOrder) {
   EXPECT_TRUE(playList->PlayList().empty()) << "every track may be off";
 }
 
+TEST_F(SettingControllerTest, TheMusicSwitchSilencesThePlayListAndLocksTheTracksUntilItComesBack) {
+  Build();
+  Open();
+  ASSERT_TRUE(Toggle("Toggle_UseMusic").IsShownOn());
+  Tap("Toggle_UseBGM_2");
+  Tap("Toggle_UseMusic");
+  EXPECT_EQ(eng::PreferenceStore::Shared().GetInt("UseMusic", -1), 0);
+  EXPECT_TRUE(playList->PlayList().empty());
+  EXPECT_FALSE(Toggle("Toggle_UseMusic").IsShownOn());
+  for (const char* track : {"Toggle_UseBGM_1", "Toggle_UseBGM_2", "Toggle_UseBGM_3"})
+    EXPECT_FALSE(Toggle(track).IsInteractable()) << track << ": locked, and it looks it";
+  EXPECT_TRUE(Toggle("Toggle_UseBGM_1").IsShownOn()) << "the choice stays in view";
+  Tap("Toggle_UseBGM_2");
+  EXPECT_EQ(eng::PreferenceStore::Shared().GetInt("UseBGM_2", -1), 0) << "a locked track ignores taps";
+
+  Tap("Toggle_UseMusic");
+  EXPECT_EQ(playList->PlayList(), (std::vector<eng::AudioClipPtr>{clips[0], clips[2]})) << "the tracks chosen, in order";
+  EXPECT_TRUE(Toggle("Toggle_UseBGM_2").IsInteractable());
+
+  // The last track off turns the music off and keeps that track for when it comes back.
+  Tap("Toggle_UseBGM_1");
+  Tap("Toggle_UseBGM_3");
+  EXPECT_FALSE(Toggle("Toggle_UseMusic").IsShownOn());
+  EXPECT_TRUE(playList->PlayList().empty());
+  Tap("Toggle_UseMusic");
+  EXPECT_EQ(playList->PlayList(), std::vector<eng::AudioClipPtr>{clips[2]});
+}
+
+TEST_F(SettingControllerTest, AFileWithEveryTrackOffStartsWithTheMusicOffAndOnPlaysAllThree) {
+  // As the panel with three track toggles and no switch left it.
+  for (const char* key : {"UseBGM_1", "UseBGM_2", "UseBGM_3"}) eng::PreferenceStore::Shared().SetInt(key, 0);
+  Build();
+  EXPECT_FALSE(Toggle("Toggle_UseMusic").IsShownOn()) << "no switch shown on over silence";
+  EXPECT_TRUE(playList->PlayList().empty());
+  Open();
+  Tap("Toggle_UseMusic");
+  EXPECT_EQ(playList->PlayList(), clips);
+  for (const char* key : {"UseMusic", "UseBGM_1", "UseBGM_2", "UseBGM_3"})
+    EXPECT_EQ(eng::PreferenceStore::Shared().GetInt(key, -1), 1) << key;
+}
+
 // The animation plays either way from where it is; the panel hides only once the backward
 // play reaches the start, and only then are the pending settings handed to the board.
 TEST_F(SettingControllerTest, OpeningAndClosingAnimateAndAReversedOpeningHidesAtTheStart) {

@@ -279,6 +279,70 @@ TEST_F(FlowTest, TheListKeepsItsPageAfterPlayAndStartsOverAfterClose) {
   EXPECT_FALSE(List().IsShowing());
 }
 
+TEST_F(FlowTest, ArrowKeysMoveAVisibleFocusOverTheStagesAndEnterOpensTheFocusedOne) {
+  StorageController::SetCompleteData({1, 0, 0, 0, 0, 0, 0, 0, 0});
+  Start();
+  catalogue->SetActiveChapter(&catalogue->GetChapter(0));
+  popups->Show(PopupId::GameList, nullptr, nullptr, Values{std::any(catalogue->ActiveChapter())});
+  Seconds(0.4f);
+  eng::GameObject* ring = List().focusFrame.get();
+  ASSERT_NE(ring, nullptr);
+  EXPECT_FALSE(ring->activeInHierarchy()) << "no ring for a player who taps";
+  EXPECT_EQ(List().FocusedKey(), "");
+
+  const auto press = [this](eng::Key key) {
+    engine.Post(eng::KeyEvent{key, true});
+    engine.Post(eng::KeyEvent{key, false});
+    Seconds(0.05f);
+  };
+  press(eng::Key::Down);
+  EXPECT_EQ(List().FocusedKey(), "1") << "the first key shows the focus on the first unsolved stage";
+  EXPECT_TRUE(ring->activeInHierarchy());
+  EXPECT_EQ(ring->transform().parent(), &engine.Find("Stage_1")->transform()) << "round the focused button";
+  press(eng::Key::Right);
+  EXPECT_EQ(List().FocusedKey(), "2");
+  press(eng::Key::Left);
+  press(eng::Key::Left);
+  EXPECT_EQ(List().FocusedKey(), "0") << "a solved stage can be focused and played again";
+  press(eng::Key::Left);
+  EXPECT_EQ(List().FocusedKey(), "0") << "nothing further that way";
+  press(eng::Key::Right);
+  press(eng::Key::Right);
+
+  press(eng::Key::Return);
+  EXPECT_EQ(catalogue->ActiveStageInfo()->uniqueKey, "2");
+  EXPECT_TRUE(List().IsClosing()) << "Enter chooses as a tap would";
+  Seconds(0.4f);
+  EXPECT_FALSE(List().IsShowing());
+
+  // Opened again, the list starts without a ring, and keys while it is closed do nothing.
+  press(eng::Key::Right);
+  popups->Show(PopupId::GameList, nullptr, nullptr, Values{std::any(catalogue->ActiveChapter())});
+  Seconds(0.4f);
+  EXPECT_FALSE(ring->activeInHierarchy());
+  EXPECT_EQ(List().FocusedKey(), "");
+}
+
+TEST_F(FlowTest, EnterShowsTheFocusBeforeItOpensAStageAndAPanelIsFocusedLikeAStage) {
+  StorageController::SetCompleteData({1, 1, 1, 0, 0, 0, 0, 0, 0});
+  Start();
+  catalogue->SetActiveChapter(&catalogue->GetChapter(0));
+  popups->Show(PopupId::GameList, nullptr, nullptr, Values{std::any(catalogue->ActiveChapter())});
+  Seconds(0.4f);
+  engine.Post(eng::KeyEvent{eng::Key::KeypadEnter, true});
+  Seconds(0.05f);
+  EXPECT_EQ(List().FocusedKey(), "3") << "the big stage's first panel is the first unsolved stage";
+  EXPECT_TRUE(List().IsShowing());
+  EXPECT_FALSE(List().IsClosing()) << "the first Enter only shows where the focus is";
+  engine.Post(eng::KeyEvent{eng::Key::KeypadEnter, true, true});
+  Seconds(0.05f);
+  EXPECT_FALSE(List().IsClosing()) << "a held key's repeat opens nothing";
+  engine.Post(eng::KeyEvent{eng::Key::KeypadEnter, true});
+  Seconds(0.05f);
+  EXPECT_EQ(catalogue->ActiveStageInfo()->uniqueKey, "3");
+  EXPECT_TRUE(List().IsClosing());
+}
+
 // --- the main page ---
 
 TEST_F(FlowTest, TheTapToStartBurstOpensTheListOnlyWhileTheMainPageIsShown) {
