@@ -1,6 +1,7 @@
 // Every button's words fit its face in every language, measured with the fonts the game
 // ships: the program walks the pages a new player meets, a state dump on each, and no
-// label may break onto a second line (a break inside a word, or a Japanese word cut).
+// label may break onto a second line (a break inside a word, or a Japanese word cut). The
+// settings panel, the fail popup and the stage-clear page are walked by `LabelsFitTest`.
 #include <filesystem>
 #include <fstream>
 #include <string>
