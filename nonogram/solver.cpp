@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "nonogram/propagator.h"
 
@@ -21,9 +23,25 @@ enum class ProbeResult { Contradiction, Settled, OutOfTime };
 class Search {
  public:
   Search(const Puzzle& puzzle, SolveReport& report, Clock::time_point deadline)
-      : propagator_(puzzle), report_(report), deadline_(deadline) {}
+      : propagator_(puzzle),
+        report_(report),
+        deadline_(deadline),
+        width_(puzzle.width),
+        height_(puzzle.height),
+        gain_(static_cast<std::size_t>(puzzle.width) * static_cast<std::size_t>(puzzle.height), 0),
+        dirty_(gain_.size(), 0) {}
 
-  void Explore(Board board, bool top = true) {
+  // The top of the search probes every cell; a branch only the lines its guess changed.
+  void Explore(Board board) {
+    std::fill(dirty_.begin(), dirty_.end(), std::uint8_t{1});
+    Explore(std::move(board), true);
+  }
+
+  long long LineSolves() const { return stats_.lineSolves; }
+  bool StoppedForTime() const { return outOfTime_; }
+
+ private:
+  void Explore(Board board, bool top) {
     if (Found() >= 2 || outOfTime_) return;
     CellPosition branch;
     const ProbeResult probed = Probe(board, branch);
@@ -43,16 +61,16 @@ class Search {
       if (progress == Progress::Solved) {
         Record(next);
       } else if (progress == Progress::Stuck) {
+        // The board above was probed out; only the lines the guess changed can tell more.
+        std::fill(dirty_.begin(), dirty_.end(), std::uint8_t{0});
+        MarkLinesOf(branch);
+        MarkLinesOf(propagator_.Found());
         Explore(std::move(next), false);
       }
       if (Found() >= 2 || outOfTime_) return;
     }
   }
 
-  long long LineSolves() const { return stats_.lineSolves; }
-  bool StoppedForTime() const { return outOfTime_; }
-
- private:
   int Found() const { return (report_.solution ? 1 : 0) + (report_.otherSolution ? 1 : 0); }
 
   bool OutOfTime() {
@@ -68,48 +86,74 @@ class Search {
     }
   }
 
-  // Tries both values of every unknown cell. A value that contradicts forces the other;
-  // cells that come out the same both ways are known. Leaves in `branch` the cell whose
-  // trials told the most; on running out of time, the board keeps what was learned.
+  // Tries both values of the unknown cells that may tell something new: at first every
+  // cell, later only those in a line that changed since the cell was last tried, the cells
+  // whose trials told the most before first. A value that contradicts forces the other;
+  // cells that come out the same both ways are known. Leaves in `branch` the cell whose trials told the most; on
+  // running out of time, the board keeps what was learned.
   ProbeResult Probe(Board& board, CellPosition& branch) {
+    std::vector<int> round;
     for (;;) {
-      bool learned = false;
-      int bestScore = -1;
-      for (int row = 0; row < board.Height(); ++row) {
-        for (int column = 0; column < board.Width(); ++column) {
-          if (board.At(column, row) != Cell::Unknown) continue;
-          if (OutOfTime()) return ProbeResult::OutOfTime;
-          Board filled = board;
-          const Progress ifFilled = Try(filled, column, row, Cell::Filled);
-          foundIfFilled_ = propagator_.Found();
-          Board empty = board;
-          const Progress ifEmpty = Try(empty, column, row, Cell::Empty);
-          if (ifFilled == Progress::Contradiction && ifEmpty == Progress::Contradiction) {
+      round.clear();
+      for (int cell = 0; cell < static_cast<int>(dirty_.size()); ++cell)
+        if (dirty_[static_cast<std::size_t>(cell)] && board.At(cell % width_, cell / width_) == Cell::Unknown)
+          round.push_back(cell);
+      if (round.empty()) break;
+      std::stable_sort(round.begin(), round.end(), [this](int a, int b) { return GainOf(a) > GainOf(b); });
+      for (const int cell : round) {
+        const int column = cell % width_, row = cell / width_;
+        if (board.At(column, row) != Cell::Unknown) continue;
+        if (OutOfTime()) return ProbeResult::OutOfTime;
+        dirty_[static_cast<std::size_t>(cell)] = 0;
+        Board filled = board;
+        const Progress ifFilled = Try(filled, column, row, Cell::Filled);
+        foundIfFilled_ = propagator_.Found();
+        Board empty = board;
+        const Progress ifEmpty = Try(empty, column, row, Cell::Empty);
+        if (ifFilled == Progress::Contradiction && ifEmpty == Progress::Contradiction) {
+          return ProbeResult::Contradiction;
+        }
+        if (ifFilled == Progress::Contradiction || ifEmpty == Progress::Contradiction) {
+          const bool keepEmpty = ifFilled == Progress::Contradiction;
+          board = keepEmpty ? std::move(empty) : std::move(filled);
+          MarkLinesOf({column, row});
+          MarkLinesOf(keepEmpty ? propagator_.Found() : foundIfFilled_);
+          continue;
+        }
+        if (const std::vector<CellPosition> agreed = KeepAgreement(board, filled, empty); !agreed.empty()) {
+          MarkLinesOf(agreed);
+          if (propagator_.Run(board, stats_) == Progress::Contradiction) {
             return ProbeResult::Contradiction;
           }
-          if (ifFilled == Progress::Contradiction || ifEmpty == Progress::Contradiction) {
-            board = ifFilled == Progress::Contradiction ? std::move(empty) : std::move(filled);
-            learned = true;
-            continue;
-          }
-          if (KeepAgreement(board, filled, empty)) {
-            learned = true;
-            if (propagator_.Run(board, stats_) == Progress::Contradiction) {
-              return ProbeResult::Contradiction;
-            }
-            continue;
-          }
-          const int gainFilled = static_cast<int>(foundIfFilled_.size());
-          const int gainEmpty = static_cast<int>(propagator_.Found().size());
-          const int score = std::min(gainFilled, gainEmpty) * 4096 + gainFilled + gainEmpty;
-          if (score > bestScore) {
-            bestScore = score;
-            branch = {column, row};
-          }
+          MarkLinesOf(propagator_.Found());
+          continue;
         }
+        const int gainFilled = static_cast<int>(foundIfFilled_.size());
+        const int gainEmpty = static_cast<int>(propagator_.Found().size());
+        gain_[static_cast<std::size_t>(cell)] = std::min(gainFilled, gainEmpty) * 4096 + gainFilled + gainEmpty;
       }
-      if (board.IsComplete() || !learned) return ProbeResult::Settled;
+      if (board.IsComplete()) break;
     }
+    int bestScore = -1;
+    for (int cell = 0; cell < static_cast<int>(gain_.size()); ++cell) {
+      if (board.At(cell % width_, cell / width_) != Cell::Unknown || GainOf(cell) <= bestScore) continue;
+      bestScore = GainOf(cell);
+      branch = {cell % width_, cell / width_};
+    }
+    return ProbeResult::Settled;
+  }
+
+  int GainOf(int cell) const { return gain_[static_cast<std::size_t>(cell)]; }
+
+  // Every cell in the row and the column of a cell that changed may probe differently now.
+  void MarkLinesOf(CellPosition changed) {
+    for (int column = 0; column < width_; ++column)
+      dirty_[static_cast<std::size_t>(changed.row * width_ + column)] = 1;
+    for (int row = 0; row < height_; ++row)
+      dirty_[static_cast<std::size_t>(row * width_ + changed.column)] = 1;
+  }
+  void MarkLinesOf(const std::vector<CellPosition>& changed) {
+    for (const CellPosition& cell : changed) MarkLinesOf(cell);
   }
 
   Progress Try(Board& board, int column, int row, Cell value) {
@@ -118,18 +162,18 @@ class Search {
     return propagator_.RunFrom(board, column, row, stats_);
   }
 
-  // Cells both trials found alike hold in every solution. Only the cells the first trial
-  // found can qualify.
-  bool KeepAgreement(Board& board, const Board& filled, const Board& empty) const {
-    bool changed = false;
+  // Cells both trials found alike hold in every solution; they are set and returned. Only
+  // the cells the first trial found can qualify.
+  std::vector<CellPosition> KeepAgreement(Board& board, const Board& filled, const Board& empty) const {
+    std::vector<CellPosition> agreed;
     for (const CellPosition& cell : foundIfFilled_) {
       const Cell value = filled.At(cell.column, cell.row);
       if (value == empty.At(cell.column, cell.row)) {
         board.Set(cell.column, cell.row, value);
-        changed = true;
+        agreed.push_back(cell);
       }
     }
-    return changed;
+    return agreed;
   }
 
   Propagator propagator_;
@@ -138,6 +182,10 @@ class Search {
   bool outOfTime_ = false;
   PropagationStats stats_;
   std::vector<CellPosition> foundIfFilled_;
+  int width_;
+  int height_;
+  std::vector<int> gain_;             // what each cell's last trials told, for the order
+  std::vector<std::uint8_t> dirty_;   // cells worth trying again
 };
 
 // What a search cut short had proved.

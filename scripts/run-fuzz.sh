@@ -12,7 +12,7 @@ shift 2
 root=$(cd "$(dirname "$0")/.." && pwd)
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(save_file preferences_file chapter_file text_file non_puzzle automation_script font wav ogg)
+  targets=(save_file preferences_file chapter_file text_file non_puzzle automation_script font wav ogg puzzle_import my_puzzles_file)
 fi
 mkdir -p "$root/tests/fuzz/crashes"
 
