@@ -114,6 +114,8 @@ Json DescribeBoard() {
   state["cursor"] = {board->LastTouchIndex.x, board->LastTouchIndex.y};
   const Gridlo::PictureScrollArea* area = board->GetPictureScrollArea();
   state["zoom"] = area ? area->CurrentScale() : 1.0f;
+  state["maxZoom"] = area ? area->maxZoom : 1.0f;
+  state["cellPixels"] = board->CellPixels();
   state["undo"] = board->GetUndoController()->UndoCount();
   state["redo"] = board->GetUndoController()->RedoCount();
   state["rect"] = CellsRect(board->GetMapCollider());

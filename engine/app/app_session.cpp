@@ -25,6 +25,7 @@
 #include "engine/platform/preference_store.h"
 #include "engine/platform/random.h"
 #include "engine/platform/resources.h"
+#include "engine/platform/screen_density.h"
 #include "engine/app/script_runner.h"
 #include "engine/app/state_dump.h"
 #include "engine/platform/window.h"
@@ -205,6 +206,7 @@ AppSession::Started AppSession::Start(const LaunchOptions& options, const GameDe
   Parts& p = *session->parts_;
   const OutputSize size = p.renderer->Size();
   p.engine.SetScreenSize({static_cast<float>(size.width), static_cast<float>(size.height)});
+  session->FollowScreenDpi();
   if (Status fonts = RegisterFonts(p.fonts); !fonts)
     return Started::Failed("no font could be loaded: " + fonts.error().message, kContentFault);
   Text::SetDefaultFont(p.fonts.Default());
@@ -248,7 +250,12 @@ bool AppSession::Step() {
     // Input alone redraws nothing: the draw pass shows a frame only when the picture changed.
     if (p.pump.TakeRedrawRequest()) p.draw.RequestRedraw();
     const PixelSize drawable = p.window->DrawableSize();
-    p.engine.SetScreenSize({static_cast<float>(drawable.width), static_cast<float>(drawable.height)});
+    const Vec2 screen{static_cast<float>(drawable.width), static_cast<float>(drawable.height)};
+    if (screen != p.engine.ScreenSize()) {
+      p.engine.SetScreenSize(screen);
+      // Moved to another display, or the page zoomed: the density may have changed too.
+      FollowScreenDpi();
+    }
     // A long stall (a dragged window) must not jump the game ahead; a planned sleep on a
     // still page is time that passed.
     step = std::clamp(std::chrono::duration<float>(p.frameStart - p.last).count(), 0.0f,
@@ -278,6 +285,12 @@ void AppSession::WaitForNextFrame() {
   const auto interval = std::chrono::duration_cast<Parts::Clock::duration>(std::chrono::duration<double>(sleep));
   const auto wait = p.frameStart + interval - Parts::Clock::now();
   p.pump.WaitForEvent(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(wait).count()));
+}
+
+void AppSession::FollowScreenDpi() {
+  Parts& p = *parts_;
+  const std::optional<float> reported = p.window ? p.window->DotsPerInch() : std::nullopt;
+  p.engine.SetScreenDpi(ChooseScreenDpi(options_.dpi, options_.headless, reported));
 }
 
 bool AppSession::IsStill() const {

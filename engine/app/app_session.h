@@ -52,6 +52,8 @@ class AppSession {
  private:
   struct Parts;
   AppSession(const LaunchOptions& options, const GameDescription& game);
+  // The engine's screen density from the launch option, the run's kind and the display.
+  void FollowScreenDpi();
 
   LaunchOptions options_;
   GameDescription game_;

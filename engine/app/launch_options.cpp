@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kMaxWindowSide = 16384;
 constexpr float kMaxAdvertSeconds = 3600.0f;
+// From an old monitor's to well past the densest phone's.
+constexpr float kMinDpi = 20.0f;
+constexpr float kMaxDpi = 2000.0f;
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
@@ -64,6 +67,12 @@ Status ApplyValue(LaunchOptions& options, std::string_view option, std::string_v
     options.seed = seed;
     return Status::Ok();
   }
+  if (option == "--dpi") {
+    std::optional<float> dpi = ParseNumber<float>(value);
+    if (!dpi || !(*dpi >= kMinDpi && *dpi <= kMaxDpi)) return Bad(option, value, "use dots per inch from 20 to 2000");
+    options.dpi = dpi;
+    return Status::Ok();
+  }
   if (option == "--ads") {
     Result<AdvertFill> fill = ParseAdvertFill(value);
     if (!fill.ok()) return Bad(option, value, fill.error().message);
@@ -84,7 +93,8 @@ bool TakesValue(std::string_view option) {
   static const std::set<std::string_view> kWithValue = {"--data-dir", "--resources", "--lang",  "--window",
                                                         "--cloud-dir", "--script",   "--seed",
                                                         "--stage",    "--ads",        "--ad-seconds",
-                                                        "--ad-load-seconds", "--pictures-dir", "--import"};
+                                                        "--ad-load-seconds", "--pictures-dir", "--import",
+                                                        "--dpi"};
   return kWithValue.contains(option);
 }
 

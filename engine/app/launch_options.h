@@ -2,7 +2,7 @@
 //   gridlo [--data-dir DIR] [--resources DIR] [--lang en|ko|ja] [--window WxH]
 //          [--cloud-dir DIR] [--headless] [--script FILE] [--seed N] [--stage KEY]
 //          [--ads ready|never|fail] [--ad-seconds N] [--ad-load-seconds N]
-//          [--pictures-dir DIR] [--import FILE]
+//          [--pictures-dir DIR] [--import FILE] [--dpi N]
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,8 @@ struct LaunchOptions {
   std::optional<std::uint64_t> seed;   // none: random numbers differ every run
   std::string stage;                   // a stage key to open after start-up; empty: none
   std::filesystem::path importFile;    // --import: add this puzzle file to the game and stop
+  // The screen's pixel density in dots per inch; none: the display's own (160 headless).
+  std::optional<float> dpi;
   bool showHelp = false;               // --help: print `kLaunchUsage` and stop
   AdvertPlan adverts;                  // --ads, --ad-seconds, --ad-load-seconds (game time)
   // Options left out, each with why (only when parsed leniently), and whether a stage key no
@@ -43,7 +45,7 @@ inline constexpr std::string_view kLaunchUsage =
     "usage: gridlo [--data-dir DIR] [--resources DIR] [--lang en|ko|ja] [--window WxH]\n"
     "              [--cloud-dir DIR] [--headless] [--script FILE] [--seed N]\n"
     "              [--stage KEY] [--ads ready|never|fail] [--ad-seconds N] [--ad-load-seconds N]\n"
-    "              [--pictures-dir DIR] [--import FILE]\n";
+    "              [--pictures-dir DIR] [--import FILE] [--dpi N]\n";
 
 // `arguments` without the program name. Options take their value as the next
 // argument or after '=' (--seed=7). A bad argument gives one message naming it.

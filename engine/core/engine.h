@@ -46,6 +46,10 @@ class Engine {
   // Screen size in pixels; a root object's parent rectangle.
   Vec2 ScreenSize() const { return screenSize_; }
   void SetScreenSize(Vec2 size);
+  // The screen's pixel density in dots per inch: how many of its pixels make a millimetre
+  // under a finger. The run sets it from the display or the --dpi option.
+  float ScreenDpi() const { return screenDpi_; }
+  void SetScreenDpi(float dpi) { screenDpi_ = dpi; }
 
   // Scenes. The active scene receives new root objects; objects marked to survive scene
   // loads live in a scene of their own.
@@ -155,6 +159,7 @@ class Engine {
   float deltaTime_ = 0.0f;
   std::int64_t frameCount_ = 0;
   Vec2 screenSize_{540.0f, 960.0f};
+  float screenDpi_ = 160.0f;
   bool quitRequested_ = false;
   bool quitAnnounced_ = false;
   int exitCode_ = 0;

@@ -2,9 +2,21 @@
 
 #include <SDL2/SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include "engine/platform/window_internal.h"
 
 namespace eng {
+
+#ifdef __EMSCRIPTEN__
+namespace {
+// The browser gives no DPI; a CSS pixel is meant to look the same size everywhere, about a
+// 160-dpi pixel held at a phone's distance, and the canvas draws devicePixelRatio pixels to it.
+EM_JS(double, PageDevicePixelRatio, (), { return window.devicePixelRatio || 0; });
+}  // namespace
+#endif
 
 struct Window::Native {
   SDL_Window* window = nullptr;
@@ -59,6 +71,19 @@ PixelSize Window::WindowSize() const {
   PixelSize size;
   SDL_GetWindowSize(native_->window, &size.width, &size.height);
   return size;
+}
+
+std::optional<float> Window::DotsPerInch() const {
+#ifdef __EMSCRIPTEN__
+  const double ratio = PageDevicePixelRatio();
+  if (!(ratio > 0)) return std::nullopt;
+  return static_cast<float>(ratio * 160.0);
+#else
+  const int display = SDL_GetWindowDisplayIndex(native_->window);
+  float diagonal = 0;
+  if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0) return std::nullopt;
+  return diagonal;
+#endif
 }
 
 unsigned Window::Id() const { return SDL_GetWindowID(native_->window); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/result.h"
@@ -36,6 +37,9 @@ class Window {
   PixelSize DrawableSize() const;
   // The size in window units, the units of SDL's mouse positions.
   PixelSize WindowSize() const;
+  // The pixel density of the display the window is on, in pixels per inch, as SDL reports
+  // it (in a browser: 160 per device pixel of a CSS pixel); none when nothing is reported.
+  std::optional<float> DotsPerInch() const;
   // The SDL window number that SDL events name.
   unsigned Id() const;
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/rect.h"
 #include "engine/core/rect_transform.h"
 #include "game/app/popup_mgr.h"
 #include "game/app/screen_mgr.h"
@@ -26,6 +28,7 @@
 #include "game/input/picture_scroll_area.h"
 #include "game/input/setting_change_controller.h"
 #include "game/input/touch_controller.h"
+#include "game/input/zoom_limit.h"
 #include "game/sound/sound_mgr.h"
 #include "game/support/game_facts.h"
 
@@ -79,6 +82,7 @@ void GridloController::Rewind() {
   gridloChecker->SetUp(stage_, [this](int x, int y) { return gridloRenderer->CheckColorPixel(x, y); });
   logicGroupController->SetUp(gridloChecker->Board(), stage_);
   pictureScrollArea->SetZoom(1);
+  FitZoomLimit();
 
   if (stage_.howTo || !RestoreSavedProgress()) StartFresh();
 
@@ -194,6 +198,31 @@ std::uint64_t GridloController::BoardVersion() const {
 void GridloController::Update() {
   if (!isPlaying || gridloChecker->IsFailed()) return;
   if (saveSchedule_.Due(BoardVersion(), eng::Time::time())) Save();
+}
+
+void GridloController::LateUpdate() {
+  if (isPlaying && pictureScrollArea) FitZoomLimit();
+}
+
+namespace {
+float CellSide(const eng::RectTransform* cells, int count) {
+  if (!cells || count <= 0) return 0.0f;
+  return cells->ScreenBounds().width / static_cast<float>(count);
+}
+}  // namespace
+
+// The cells zoom inside the board's frame, which keeps the unzoomed size.
+float GridloController::CellPixels() const { return CellSide(mapCollider ? mapCollider.get() : mapArea, stage_.width); }
+
+void GridloController::FitZoomLimit() {
+  const float cellPixels = CellSide(mapArea, stage_.width);
+  const float dpi = eng::Engine::Current().ScreenDpi();
+  if (dpi == limitDpi_ && std::abs(cellPixels - limitCellPixels_) < 0.01f) return;
+  limitCellPixels_ = cellPixels;
+  limitDpi_ = dpi;
+  pictureScrollArea->maxZoom = BoardZoomLimit(dpi, cellPixels);
+  // A board zoomed past its new limit comes back to it.
+  if (pictureScrollArea->CurrentScale() > pictureScrollArea->maxZoom) pictureScrollArea->SetZoom(pictureScrollArea->maxZoom);
 }
 
 void GridloController::OnLeavePlayPage() {

@@ -115,6 +115,11 @@ class GridloController : public eng::Component,
   void PointerCancelHandle();
 
   void Update() override;
+  // Keeps the zoom limit fitted to the cells' size on screen and the screen's density: a
+  // new stage, a resized or turned window, another display.
+  void LateUpdate() override;
+  // A cell's side in window pixels at the current zoom; 0 before a stage is set up.
+  float CellPixels() const;
   void OnApplicationPause(bool paused) override;
   // The play page was left (hidden): settings changed later must not reach this board.
   void OnDisable() override { OnLeavePlayPage(); }
@@ -128,6 +133,12 @@ class GridloController : public eng::Component,
   bool RestoreSavedProgress();
   void StartFresh();
   std::uint64_t BoardVersion() const;
+  void FitZoomLimit();
+
+  // What the zoom limit was last fitted to: a cell's unzoomed pixels and the density; a
+  // change smaller than a hundredth of a pixel is rounding.
+  float limitCellPixels_ = 0;
+  float limitDpi_ = 0;
 
   State state = State::None;
   StageBoard stage_;

@@ -16,6 +16,7 @@ TEST(LaunchOptionsTest, DefaultsWithoutArguments) {
   EXPECT_EQ(options.windowSize, (PixelSize{540, 960}));
   EXPECT_FALSE(options.headless);
   EXPECT_FALSE(options.seed.has_value());
+  EXPECT_FALSE(options.dpi.has_value());
   EXPECT_EQ(options.adverts.fill, AdvertFill::Ready);
   EXPECT_EQ(options.adverts.seconds, 5.0f);
   EXPECT_EQ(options.adverts.loadSeconds, 1.0f);
@@ -32,7 +33,8 @@ TEST(LaunchOptionsTest, ReadsTheAdvertPlan) {
 TEST(LaunchOptionsTest, ReadsEveryOption) {
   LaunchOptions options = Parse({"--data-dir", "/tmp/data", "--resources", "res", "--lang", "ko", "--window",
                                  "720x1280", "--cloud-dir=/tmp/cloud", "--headless", "--script", "run.txt",
-                                 "--seed", "18446744073709551615", "--stage", "12", "--pictures-dir", "/tmp/pics"})
+                                 "--seed", "18446744073709551615", "--stage", "12", "--pictures-dir", "/tmp/pics",
+                                 "--dpi", "420.5"})
                               .value();
   EXPECT_EQ(options.picturesDir, "/tmp/pics");
   EXPECT_EQ(options.dataDir, "/tmp/data");
@@ -44,6 +46,7 @@ TEST(LaunchOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(options.scriptFile, "run.txt");
   EXPECT_EQ(options.seed, 18446744073709551615ull);
   EXPECT_EQ(options.stage, "12");
+  EXPECT_EQ(options.dpi, 420.5f);
 
   const char* argv[] = {"gridlo", "--seed=0", "--help"};
   Result<LaunchOptions> fromArgv = ParseLaunchOptions(3, argv);
@@ -80,6 +83,10 @@ TEST(LaunchOptionsTest, BadArgumentsGiveOneClearMessage) {
       {{"--ad-seconds", "nan"}, "from 0 to 3600"},
       {{"--ad-load-seconds", "5s"}, "from 0 to 3600"},
       {{"--ad-seconds", "3601"}, "from 0 to 3600"},
+      {{"--dpi", "0"}, "from 20 to 2000"},
+      {{"--dpi", "2001"}, "from 20 to 2000"},
+      {{"--dpi", "inf"}, "from 20 to 2000"},
+      {{"--dpi", "400dpi"}, "from 20 to 2000"},
   };
   for (const Case& c : cases) {
     Result<LaunchOptions> parsed = Parse(c.arguments);
