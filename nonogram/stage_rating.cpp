@@ -90,8 +90,15 @@ StageRating RateByLines(const Puzzle& puzzle) {
   StageRating rating;
   rating.cells = puzzle.width * puzzle.height;
   for (const Clue& row : puzzle.rows) rating.filled += std::accumulate(row.begin(), row.end(), 0);
+  rating.lines = puzzle.width + puzzle.height;
+  for (const Clue& row : puzzle.rows) rating.runs += static_cast<int>(row.size());
+  for (const Clue& column : puzzle.columns) rating.runs += static_cast<int>(column.size());
   Sweeper sweeper(puzzle, rating);
-  while (!sweeper.Result().IsComplete() && sweeper.Sweep()) ++rating.passes;
+  while (!sweeper.Result().IsComplete() && sweeper.Sweep()) {
+    if (++rating.passes == 1) {
+      rating.knownAfterOneSweep = rating.cells - sweeper.Result().UnknownCount();
+    }
+  }
   rating.undecided = sweeper.Result().UnknownCount();
   // A sweep may finish the board with a column that a row it crosses no longer agrees with.
   rating.solvedByLines = rating.undecided == 0 && CluesOf(sweeper.Result()) == puzzle;

@@ -25,8 +25,17 @@ struct StageRating {
   int plainDeductions = 0;
   int multiNumberDeductions = 0;
   double difficulty = 0.0;
+  int knownAfterOneSweep = 0;  // cells the first sweep decides
+  int lines = 0;               // rows and columns
+  int runs = 0;                // clue numbers over all lines
 
   double FillShare() const { return cells == 0 ? 0.0 : static_cast<double>(filled) / cells; }
+  // A board mostly known after one sweep leaves little to reason out afterwards.
+  double KnownAfterOneSweepShare() const {
+    return cells == 0 ? 0.0 : static_cast<double>(knownAfterOneSweep) / cells;
+  }
+  // Lines of one run (or none) are the ones read at a glance.
+  double RunsPerLine() const { return lines == 0 ? 0.0 : static_cast<double>(runs) / lines; }
 };
 
 // Rates a puzzle by sweeps of line logic from the empty board; `solvedByLines` when they

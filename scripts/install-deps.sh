@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libopenal-dev libopenal1 nlohmann-json3-dev libstb-dev libmbedtls-dev libvorbis-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-dejavu-core fonts-material-design-icons-iconfont
-  vorbis-tools
+  vorbis-tools librsvg2-bin
   clang libclang-rt-14-dev
   python3
   xvfb xauth libgl1-mesa-dri

@@ -7,6 +7,7 @@
 #include "tools/content_builder/content_error.h"
 #include "tools/content_builder/gridify.h"
 #include "tools/content_builder/shelf_packer.h"
+#include "tools/content_builder/text_file.h"
 #include "tools/content_builder/text_grid.h"
 #include "tests/support/temp_folder.h"
 
@@ -111,6 +112,55 @@ TEST(Gridify, AShiftMovesThePictureAndLosesWhatPassesTheEdge) {
   EXPECT_EQ(upLeft.At(0, 0), blue);
   EXPECT_EQ(upLeft.CellCount(), 1);
   EXPECT_EQ(Shifted(picture, 0, 0).CellCount(), 2);
+}
+
+// The rows of a picture as text: its letters' colours by the first palette letter, '.' empty.
+std::string Cells(const Image& picture) {
+  std::string rows;
+  for (int r = 0; r < picture.Height(); ++r) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const Rgba& cell = picture.At(x, r);
+      rows += cell.a == 0 ? '.' : cell.r == 255 ? 'R' : cell.b == 255 ? 'B' : '?';
+    }
+    rows += '/';
+  }
+  return rows;
+}
+
+TEST(Gridify, ColourGapsKeepTheAreasApartByOneLine) {
+  // A red area over a blue one, with a blue cell at its top right: the cells with another
+  // colour to their right or below give way, those beside an empty cell stay.
+  const Image picture = ParseTextGrid("R = #ff0000\nB = #0000ff\nRRRB\nRRRR\nBBB.\n", "p");
+  EXPECT_EQ(Cells(WithColourGaps(picture)), "RR../...R/BBB./");
+}
+
+TEST(Gridify, AnOutlineKeepsTheRimOfEachArea) {
+  Image square(6, 6);
+  for (int r = 0; r < 6; ++r)
+    for (int x = 0; x < 6; ++x) square.At(x, r) = {255, 0, 0, 255};
+  EXPECT_EQ(Cells(Outlined(square, 1)), "RRRRRR/R....R/R....R/R....R/R....R/RRRRRR/");
+  EXPECT_EQ(Cells(Outlined(square, 2)), "RRRRRR/RRRRRR/RR..RR/RR..RR/RRRRRR/RRRRRR/");
+  EXPECT_EQ(Cells(Outlined(square, 3)), Cells(square));  // too thin to hollow out
+}
+
+TEST(Gridify, AHandDrawnGridIsTouchedUpIntoAGridThatReadsBack) {
+  eng::testing::TempFolder folder;
+  const std::string source = (folder / "pair.txt").string(), output = (folder / "out.txt").string();
+  WriteTextFile(source, "# two cells with a mirrored twin\nR = #ff0000\nR....\n.R...\n.....\n.....\n.....\n");
+  RunGridify({source, output, "5", "5", "--keep-lines"});
+  EXPECT_EQ(Cells(LoadTextGrid(output)), "R..../.R.../...../...../...../");
+  RunGridify({source, output, "5", "5"});
+  const Image touched = LoadTextGrid(output);
+  EXPECT_GT(touched.CellCount(), 0);
+  EXPECT_EQ(SolveByLines(BoardOf(touched, 0, 0, 5, 5)).UnknownCount(), 0);
+}
+
+TEST(TextGrid, FormatsColoursAsLettersInTheOrderTheyAppear) {
+  Image picture(3, 2);
+  picture.At(2, 0) = {0, 0, 255, 255};
+  picture.At(0, 1) = {255, 0, 0, 255};
+  picture.At(1, 1) = {0, 0, 255, 255};
+  EXPECT_EQ(FormatTextGrid(picture), "A = #0000ff\nB = #ff0000\n..A\nBA.\n");
 }
 
 TEST(Gridify, DownsampleFitsTheOpaquePartAndKeepsItsColour) {

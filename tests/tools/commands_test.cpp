@@ -47,7 +47,8 @@ TEST_F(CommandsTest, SolvePrintsGridVerdictAndPasses) {
   nonogram::testing::WriteText(dir_ / "l.non", "rows\n2\n1\ncolumns\n2\n1\n");
   const ToolRun run = Tool({"solve", PathOf("l.non")});
   EXPECT_EQ(run.code, puzzle_tool::kExitDone) << run.err;
-  EXPECT_EQ(run.out, "##\n#.\nverdict: unique-by-lines\nline passes: 1\ndifficulty: 0.3\n");
+  EXPECT_EQ(run.out, "##\n#.\nverdict: unique-by-lines\nline passes: 1\ndifficulty: 0.3\n"
+            "sweeps (rows, then columns): 1\nknown after the first pass: 100%\nruns per line: 1.0\n");
 
   nonogram::testing::WritePicture(dir_ / "d.png", {"#.", ".#"});
   const ToolRun several = Tool({"solve", PathOf("d.png")});

@@ -138,9 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  "stage 7 \"stage 7\": size 0x5; width and height must be at least 1"},
         Breakage{"outside the total picture",
-                 [](auto& f) { f.Stage(9)["x"] = 78; },
+                 [](auto& f) { f.Stage(10)["x"] = 95; },
                  {},
-                 "is not inside the 80x8 total picture"},
+                 "is not inside the 102x10 total picture"},
         Breakage{"stage name in one language",
                  [](auto& f) { f.Stage(5)["name"] = json::array({"only"}); },
                  {},
@@ -226,14 +226,46 @@ INSTANTIATE_TEST_SUITE_P(
                  [](auto& f) { f.Draw(36, 0, {"##...", "###.#", "###.#", "#####", "...##"}); },
                  {},
                  "JsonFiles/Chapter/5.json: median difficulty 0.7 does not rise above the "
-                 "chapter before (1.0)"},
+                 "chapter before (1.2)"},
         Breakage{"chapter with fewer passes than the one before",
                  [](auto& f) {
-                   f.Draw(60, 0, {"..#..", "...##", "#.#.#", "##...", "#.#.."});  // 3 passes
+                   f.Draw(48, 0, {".#..#", "#.#.#", "##.#.", "..#.#", "##.#."});  // 4 passes
                  },
                  {},
-                 "JsonFiles/Chapter/10.json: median line passes 2.0 fall below the chapter "
-                 "before (3.0)"},
+                 "JsonFiles/Chapter/8.json: median line passes 2.0 fall below the chapter "
+                 "before (4.0)"},
+        Breakage{"stage with wide empty margins",
+                 [](auto& f) {
+                   f.Draw(80, 0, {"...#####..", "...#...#..", "...#.#.#..", "...#...#..",
+                                  "...#####..", "...#.#.#..", "...#...#..", "...##.##..",
+                                  "...#...#..", "...#####.."});
+                 },
+                 {},
+                 "JsonFiles/Chapter/9.json: stage 14 \"stage 14\": leaves 3 empty columns at the "
+                 "left and 2 at the right; crop it to its subject (at most 4 together)"},
+        Breakage{"late chapter of single runs",
+                 [](auto& f) { f.Draw(42, 0, {"#####", "#####", "..###", "..###", "....."}); },
+                 {},
+                 "JsonFiles/Chapter/6.json: its stages' lines hold 0.9 runs on average; from "
+                 "chapter 6 on they need 2.0 or more"},
+        Breakage{"last chapter solved in a few sweeps",
+                 [](auto& f) {
+                   f.Draw(91, 0, {"##########", "#........#", "#.######.#", "#.#....#.#",
+                                  "#.#.##.#.#", "#.#.##.#.#", "#.#....#.#", "#.######.#",
+                                  "#........#", "##########"});
+                 },
+                 {},
+                 "JsonFiles/Chapter/10.json: median line passes 1.0; from chapter 9 on the median "
+                 "is 6.0 or more"},
+        Breakage{"last chapter mostly known after one sweep",
+                 [](auto& f) {
+                   f.Draw(91, 0, {"##########", "#........#", "#.######.#", "#.#....#.#",
+                                  "#.#.##.#.#", "#.#.##.#.#", "#.#....#.#", "#.######.#",
+                                  "#........#", "##########"});
+                 },
+                 {},
+                 "JsonFiles/Chapter/10.json: the first pass decides a median 100% of the cells; "
+                 "from chapter 9 on at most 35%"},
         Breakage{"stage name too wide for the stage list",
                  [](auto& f) { f.Stage(3)["name"][2] = "ぺろぺろキャンディ"; },
                  {},

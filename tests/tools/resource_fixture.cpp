@@ -15,15 +15,22 @@ namespace {
 
 const std::vector<std::string> kHeart = {".#.#.", "#####", "#####", ".###.", "..#.."};
 
-// Chapter 0's second stage, then one stage for each later chapter, each harder than the one
-// before by the content rules' measure and each needing two passes of line logic.
+// Chapter 0's second stage, then one stage for each later chapter up to chapter 8, each
+// harder than the one before by the content rules' measure and each needing two passes of
+// line logic; from chapter 6 on their lines hold two runs or more on average.
 const std::vector<std::string> kStages[] = {
-    {"##.##", "#####", "#####", ".....", "....."}, {"##...", "###.#", "###.#", "#####", "...##"},
-    {"##...", "###.#", "##.##", "#.###", "...##"}, {"..##.", "..##.", "..##.", "#####", "..###"},
+    {"##.##", "#####", "#####", ".....", "....."}, {"..##.", "..##.", "..##.", "#####", "..###"},
     {"..#..", "..##.", "..##.", "##.##", "..#.#"}, {"###.#", "####.", "...##", "..###", "..#.."},
     {"#..#.", "#...#", ".####", "#.##.", "#####"}, {"#....", "####.", ".#.##", "##.##", "#..#."},
-    {"...##", "##.##", "#...#", "..#.#", "####."}, {".####", "##.#.", "#.###", "...##", ".#.##"},
-    {"#.##.", "#...#", "###..", "#..##", ".##.."}};
+    {".#.##", "#.#..", ".#..#", "#.##.", ".#..#"}, {"#.###", "#..#.", ".##.#", "#..#.", "##.#."},
+    {"####.", "#...#", ".#..#", "#.##.", "##..#"}};
+
+// Chapters 9 and 10: 10 x 10, six and seven sweeps, the first deciding under a third of it.
+const std::vector<std::string> kLongChains[] = {
+    {"##....####", "...#...##.", "...#####..", "#.#...#..#", "#.##.####.", "..#...###.",
+     "..#...#.#.", ".#.#...###", "..####..##", ".###...#.#"},
+    {"##..####..", ".##.##....", "##..##....", "....#.###.", ".#....#.#.", "..###.##..",
+     "##...#.#..", ".##.......", ".#..#.####", "...#.##..."}};
 
 // The four 3 x 3 panels of chapter 0's big stage, top-left first.
 const std::vector<std::string> kPanels[] = {
@@ -63,7 +70,8 @@ nlohmann::json StageJson(int key, int x, int y, int width, int height) {
 
 ResourceFixture::ResourceFixture()
     : cells_(static_cast<std::size_t>(kPictureWidth * kPictureHeight), false) {
-  // Normal stages are hearts, 6 pixels apart along the bottom; chapter 0 holds two.
+  // Normal stages are 5 x 5, 6 pixels apart along the bottom (chapter 0 holds two), but
+  // for the 10 x 10 stages of chapters 9 and 10.
   int key = 0;
   int slot = 0;
   for (int index = 0; index < 11; ++index) {
@@ -72,7 +80,13 @@ ResourceFixture::ResourceFixture()
                               {"index", index},
                               {"normalStages", nlohmann::json::array()},
                               {"bigStages", nlohmann::json::array()}};
-    for (int n = 0; n < (index == 0 ? 2 : 1); ++n) {
+    if (index >= 9) {
+      // Right of the big stage, 11 pixels apart.
+      const int x = 80 + 11 * (index - 9);
+      chapter["normalStages"].push_back(StageJson(key++, x, 0, 10, 10));
+      Draw(x, 0, kLongChains[index - 9]);
+    }
+    for (int n = 0; index < 9 && n < (index == 0 ? 2 : 1); ++n) {
       chapter["normalStages"].push_back(StageJson(key++, 6 * slot, 0, 5, 5));
       Draw(6 * slot, 0, slot == 0 ? kHeart : kStages[slot - 1]);
       ++slot;

@@ -1,5 +1,6 @@
 // A small resource folder that passes every check: 11 chapters of 5 x 5 stages that grow
-// harder chapter by chapter, one big stage of 2 x 2 panels in chapter 0, all texts, chapter
+// harder chapter by chapter (the last two 10 x 10, for the long chains of reasoning the
+// content rules ask of them), one big stage of 2 x 2 panels in chapter 0, all texts, chapter
 // pictures and effects. Tests change one thing and look for the fault it causes.
 #pragma once
 
@@ -13,8 +14,8 @@ namespace nonogram::testing {
 
 class ResourceFixture {
  public:
-  static constexpr int kPictureWidth = 80;
-  static constexpr int kPictureHeight = 8;
+  static constexpr int kPictureWidth = 102;
+  static constexpr int kPictureHeight = 10;
 
   ResourceFixture();
 

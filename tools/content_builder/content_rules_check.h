@@ -15,7 +15,9 @@ class ContentRulesCheck {
   // Throws ContentError naming `where` on the stage's first fault. The box is the stage's
   // part of `picture`: the whole picture, or one panel of a big stage.
   void Stage(int chapter, const std::string& where, const Image& picture, int x, int row,
-             int width, int height);
+             int width, int height, nonogram::StageKind kind);
+  // A big stage's whole picture, held to the crop rule (its panels are added as stages).
+  void BigPicture(const std::string& where, const Image& picture, int xPanels, int yPanels);
   void EndChapter(int chapter, const std::string& file);
 
  private:

@@ -67,7 +67,7 @@ std::string ReadString(const json& object, const char* name, const std::string& 
 void CheckStageSize(int width, int height, const std::string& where) {
   if (!IsAllowedStageSide(width) || !IsAllowedStageSide(height))
     throw ContentError(where, "stage size " + std::to_string(width) + "x" + std::to_string(height) +
-                                  " is not allowed (sides 5, 10, 15, 20 or 25)");
+                                  " is not allowed (sides 5, 10, 15, 20, 25 or 30)");
 }
 
 // Names the chapter file as well as the picture, so a mistyped path is easy to find.
@@ -216,7 +216,7 @@ std::vector<ChapterSource> LoadChapters(const std::string& chaptersDir, const st
       const StageSource& stage = chapter.normalStages.emplace_back(ReadStage(normals[i], picturesDir, where));
       if (rules)
         rules->Stage(chapter.index, where + " (" + stage.picturePath + ")", stage.picture, 0, 0,
-                     stage.picture.Width(), stage.picture.Height());
+                     stage.picture.Width(), stage.picture.Height(), nonogram::StageKind::Normal);
     }
 
     const auto bigs = root.find("bigStages");
@@ -229,6 +229,7 @@ std::vector<ChapterSource> LoadChapters(const std::string& chaptersDir, const st
         if (IsDecimal(big.name[0])) throw ContentError(where, "an English name must not be a number");
         if (!bigNames.insert(big.name[0]).second)
           throw ContentError(where, "another big stage already has the English name \"" + big.name[0] + "\"");
+        if (rules) rules->BigPicture(where + " (" + big.picturePath + ")", big.picture, big.xCount, big.yCount);
         if (rules)
           for (int r = 0; r < big.yCount; ++r)
             for (int c = 0; c < big.xCount; ++c)
@@ -236,7 +237,7 @@ std::vector<ChapterSource> LoadChapters(const std::string& chaptersDir, const st
                            where + " (" + big.picturePath + " panel " + std::to_string(c) + ", " +
                                std::to_string(r) + " from the top left)",
                            big.picture, c * big.PanelWidth(), r * big.PanelHeight(), big.PanelWidth(),
-                           big.PanelHeight());
+                           big.PanelHeight(), nonogram::StageKind::Panel);
         chapter.bigStages.push_back(std::move(big));
       }
     }

@@ -50,9 +50,9 @@ struct Theme {
 };
 
 // Allowed stage sides: the board's clue layout and its thick fifth grid lines assume
-// multiples of five up to 25.
+// multiples of five up to 30.
 inline constexpr int kMinStageSide = 5;
-inline constexpr int kMaxStageSide = 25;
+inline constexpr int kMaxStageSide = 30;
 inline constexpr int kMaxPanelCount = 4;
 bool IsAllowedStageSide(int side);
 

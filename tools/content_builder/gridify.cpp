@@ -10,6 +10,9 @@
 #include <string>
 
 #include "tools/content_builder/content_error.h"
+#include "tools/content_builder/content_sources.h"
+#include "tools/content_builder/text_file.h"
+#include "tools/content_builder/text_grid.h"
 #include "nonogram/propagator.h"
 
 namespace content {
@@ -247,6 +250,40 @@ Image Shifted(const Image& picture, int dx, int dy) {
   return moved;
 }
 
+Image WithColourGaps(const Image& picture) {
+  Image gapped = picture;
+  const auto differs = [&picture](const Rgba& cell, int x, int row) {
+    if (x >= picture.Width() || row >= picture.Height()) return false;
+    const Rgba& other = picture.At(x, row);
+    return other.a != 0 && !(other == cell);
+  };
+  for (int r = 0; r < picture.Height(); ++r)
+    for (int c = 0; c < picture.Width(); ++c) {
+      const Rgba& cell = picture.At(c, r);
+      if (cell.a != 0 && (differs(cell, c + 1, r) || differs(cell, c, r + 1))) gapped.At(c, r) = Rgba{};
+    }
+  return gapped;
+}
+
+Image Outlined(const Image& picture, int width) {
+  // Peel the areas `width` times; what is left inside is cleared.
+  Image inner = picture;
+  for (int step = 0; step < width; ++step) {
+    const Image before = inner;
+    const auto open = [&before](int x, int row) {
+      return x < 0 || row < 0 || x >= before.Width() || row >= before.Height() || before.At(x, row).a == 0;
+    };
+    for (int r = 0; r < before.Height(); ++r)
+      for (int c = 0; c < before.Width(); ++c)
+        if (open(c - 1, r) || open(c + 1, r) || open(c, r - 1) || open(c, r + 1)) inner.At(c, r) = Rgba{};
+  }
+  Image rims = picture;
+  for (int r = 0; r < picture.Height(); ++r)
+    for (int c = 0; c < picture.Width(); ++c)
+      if (inner.At(c, r).a != 0) rims.At(c, r) = Rgba{};
+  return rims;
+}
+
 int RunGridify(const std::vector<std::string>& args) {
   if (args.size() < 4) throw std::invalid_argument("gridify needs SOURCE.png OUTPUT.png WIDTH HEIGHT");
   GridifyOptions o;
@@ -262,6 +299,8 @@ int RunGridify(const std::vector<std::string>& args) {
     else if (a == "--threshold") o.threshold = std::stod(next());
     else if (a == "--keep-lines") o.touchUp = false;
     else if (a == "--clear-dark") o.clearDarkerThan = std::stoi(next());
+    else if (a == "--gaps") o.colourGaps = true;
+    else if (a == "--outline") o.outline = std::stoi(next());
     else if (a == "--shift") {
       o.shiftX = std::stoi(next());
       o.shiftY = std::stoi(next());
@@ -278,7 +317,7 @@ int RunGridify(const std::vector<std::string>& args) {
       o.width % o.xPanels != 0 || o.height % o.yPanels != 0)
     throw std::invalid_argument("sizes and panels must be positive and the panels must split the size");
   // A source already at the stage size is a stage picture edited by hand: only touched up.
-  const Image source = LoadPng(args[0]);
+  const Image source = LoadPicture(args[0]);
   Image picture = source.Width() == o.width && source.Height() == o.height ? source : Downsample(source, o);
   if (o.shiftX != 0 || o.shiftY != 0) picture = Shifted(picture, o.shiftX, o.shiftY);
   for (int r = 0; r < picture.Height(); ++r)
@@ -286,6 +325,8 @@ int RunGridify(const std::vector<std::string>& args) {
       Rgba& cell = picture.At(c, r);
       if (cell.a != 0 && (cell.r * 299 + cell.g * 587 + cell.b * 114) / 1000 < o.clearDarkerThan) cell = Rgba{};
     }
+  if (o.colourGaps) picture = WithColourGaps(picture);
+  if (o.outline > 0) picture = Outlined(picture, o.outline);
   int flips = 0;
   if (o.touchUp) {
     const int pw = o.width / o.xPanels, ph = o.height / o.yPanels;
@@ -298,7 +339,8 @@ int RunGridify(const std::vector<std::string>& args) {
         }
       }
   }
-  SavePng(picture, args[1]);
+  if (args[1].size() >= 4 && args[1].compare(args[1].size() - 4, 4, ".txt") == 0) WriteTextFile(args[1], FormatTextGrid(picture));
+  else SavePng(picture, args[1]);
   std::cout << args[1] << ": " << o.width << "x" << o.height << ", " << flips << " cells touched up\n";
   return 0;
 }

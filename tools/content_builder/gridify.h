@@ -27,7 +27,20 @@ struct GridifyOptions {
   // lost): a symmetric picture split on its axis would give panels that mirror each other.
   int shiftX = 0;
   int shiftY = 0;
+  // Line art for the later chapters: a gap where two colours meet, and (with outline)
+  // each colour's area hollowed out to its rim, so lines hold several runs to weigh.
+  bool colourGaps = false;
+  int outline = 0;  // rim width in cells; 0 keeps the areas whole
 };
+
+// The picture with an empty cell wherever a coloured cell's right or lower neighbour has
+// another colour: the colour areas stay apart by one line, as drawn.
+Image WithColourGaps(const Image& picture);
+
+// Only the rim of each coloured area, `width` cells wide: the cells at most that many steps
+// (left, right, up or down) from an empty cell or the picture's edge. Areas up to twice as
+// thick stay whole.
+Image Outlined(const Image& picture, int width);
 
 // The picture moved by (dx, dy) cells on a board of the same size.
 Image Shifted(const Image& picture, int dx, int dy);

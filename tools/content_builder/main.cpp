@@ -21,7 +21,7 @@ int Usage() {
                "       (--draft: build even when pictures break the content rules)\n"
                "       gridlo-content gridify SOURCE.png OUTPUT.png WIDTH HEIGHT [--colors N]\n"
                "                      [--threshold A] [--panels CxR] [--keep-lines] [--clear-dark L]\n"
-               "                      [--shift DX DY]\n"
+               "                      [--shift DX DY] [--gaps] [--outline N]\n"
                "       gridlo-content icon OUTPUT.png [SIDE] [--maskable]\n";
   return 2;
 }

@@ -1,8 +1,11 @@
 #include "tools/content_builder/text_grid.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "tools/content_builder/content_error.h"
@@ -76,6 +79,38 @@ Image ParseTextGrid(const std::string& text, const std::string& origin) {
       if (c != '.') image.At(x, r) = palette[c];
     }
   return image;
+}
+
+std::string FormatTextGrid(const Image& picture) {
+  static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  std::vector<std::pair<Rgba, char>> palette;
+  std::string rows;
+  for (int r = 0; r < picture.Height(); ++r) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const Rgba& cell = picture.At(x, r);
+      if (cell.a == 0) {
+        rows += '.';
+        continue;
+      }
+      const Rgba opaque{cell.r, cell.g, cell.b, 255};
+      auto it = std::find_if(palette.begin(), palette.end(), [&](const auto& e) { return e.first == opaque; });
+      if (it == palette.end()) {
+        if (palette.size() == kLetters.size())
+          throw ContentError("text grid", "more than " + std::to_string(kLetters.size()) + " colours");
+        palette.emplace_back(opaque, kLetters[palette.size()]);
+        it = palette.end() - 1;
+      }
+      rows += it->second;
+    }
+    rows += '\n';
+  }
+  std::string text;
+  for (const auto& [colour, letter] : palette) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", colour.r, colour.g, colour.b);
+    text += std::string(1, letter) + " = " + hex + "\n";
+  }
+  return text + rows;
 }
 
 Image LoadTextGrid(const std::string& path) { return ParseTextGrid(ReadTextFile(path), path); }

@@ -154,8 +154,12 @@ int Solve(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (!report.reason.empty()) out << "reason: " << report.reason << '\n';
   out << "line passes: " << report.linePasses << '\n';
   if (report.verdict == nonogram::Verdict::UniqueByLines) {
-    out << "difficulty: " << nonogram::OneDecimal(nonogram::RateByLines(puzzle.value()).difficulty)
+    const nonogram::StageRating rating = nonogram::RateByLines(puzzle.value());
+    out << "difficulty: " << nonogram::OneDecimal(rating.difficulty) << '\n';
+    out << "sweeps (rows, then columns): " << rating.passes << '\n';
+    out << "known after the first pass: " << nonogram::Percent(rating.KnownAfterOneSweepShare())
         << '\n';
+    out << "runs per line: " << nonogram::OneDecimal(rating.RunsPerLine()) << '\n';
   }
   return kExitDone;
 }

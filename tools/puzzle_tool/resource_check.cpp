@@ -1,5 +1,6 @@
 #include "tools/puzzle_tool/resource_check.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 
@@ -42,12 +43,39 @@ StageRow JudgeStage(const FlatStage& flat, const std::string& file,
   row.verdict = report.verdict;
   row.linePasses = report.linePasses;
   const std::string name = file + ": " + DescribeStage(stage);
+  const nonogram::StageKind kind =
+      flat.bigStage == nullptr ? nonogram::StageKind::Normal : nonogram::StageKind::Panel;
   for (const std::string& fault :
-       rules.AddStage(flat.chapter, name, nonogram::BoardFromPicture(*total, rect))) {
+       rules.AddStage(flat.chapter, name, nonogram::BoardFromPicture(*total, rect), kind)) {
     faults.push_back(name + ": " + fault);
   }
   row.rating = rules.LastRating();
   return row;
+}
+
+// A big stage's whole picture held to the crop rule, at its first panel: the panels' own
+// empty edges are the picture's inside.
+void JudgeBigPicture(const JsonClass::BigStage& big, const std::string& file,
+                     const nonogram::Picture& total, std::vector<std::string>& faults) {
+  if (big.stageInfos.empty() || big.xCount < 1 || big.yCount < 1) return;
+  int left = big.stageInfos.front().x;
+  int bottom = big.stageInfos.front().y;
+  int right = left;
+  int top = bottom;
+  for (const JsonClass::StageInfo& panel : big.stageInfos) {
+    // A panel outside the picture is the catalogue rules' fault; inside, the sums are small.
+    if (!total.Contains({panel.x, panel.y, panel.width, panel.height})) return;
+    left = std::min(left, panel.x);
+    bottom = std::min(bottom, panel.y);
+    right = std::max(right, panel.x + panel.width);
+    top = std::max(top, panel.y + panel.height);
+  }
+  const nonogram::PixelRect rect{left, bottom, right - left, top - bottom};
+  if (rect.width < 1 || rect.height < 1 || !total.Contains(rect)) return;
+  const std::string fault =
+      nonogram::CropFault(nonogram::BoardFromPicture(total, rect),
+                          nonogram::kBoardSideStep * big.xCount, nonogram::kBoardSideStep * big.yCount);
+  if (!fault.empty()) faults.push_back(file + ": " + Gridlo::DescribeBigStage(big) + ": " + fault);
 }
 
 }  // namespace
@@ -87,6 +115,9 @@ CheckReport CheckResources(const std::filesystem::path& resourceDir) {
   for (std::size_t i = 0; i < flat.size(); ++i) {
     const auto chapter = static_cast<std::size_t>(flat[i].chapter);
     const std::string& file = catalogue.fileNames[chapter];
+    if (flat[i].bigStage != nullptr && flat[i].panel == 0 && total) {
+      JudgeBigPicture(*flat[i].bigStage, file, *total, faults);
+    }
     report.chapters[chapter].stages.push_back(JudgeStage(flat[i], file, total, rules, faults));
     if (i + 1 == flat.size() || flat[i + 1].chapter != flat[i].chapter) {
       for (const std::string& fault : rules.EndChapter(flat[i].chapter)) {
@@ -105,7 +136,7 @@ std::string FormatTables(const CheckReport& report) {
     out << "Chapter " << c << " \"" << chapter.name << "\" (" << chapter.file << ")\n";
     out << "  " << std::left << std::setw(7) << "stage" << std::setw(8) << "size" << std::setw(21)
         << "verdict" << std::right << std::setw(5) << "fill" << std::setw(8) << "passes"
-        << std::setw(7) << "diff."
+        << std::setw(7) << "diff." << std::setw(7) << "first" << std::setw(6) << "runs"
         << "  name\n";
     int normal = 0;
     int panels = 0;
@@ -116,9 +147,11 @@ std::string FormatTables(const CheckReport& report) {
       out << "  " << std::left << std::setw(7) << row.key << std::setw(8) << size << std::setw(21)
           << verdict << std::right << std::setw(5)
           << (row.verdict ? nonogram::Percent(row.rating.FillShare()) : "-") << std::setw(8)
-          << (row.verdict ? std::to_string(row.linePasses) : "-") << std::setw(7)
-          << (row.verdict ? nonogram::OneDecimal(row.rating.difficulty) : "-") << "  "
-          << row.name;
+          << (row.verdict ? std::to_string(row.rating.passes) : "-") << std::setw(7)
+          << (row.verdict ? nonogram::OneDecimal(row.rating.difficulty) : "-") << std::setw(7)
+          << (row.verdict ? nonogram::Percent(row.rating.KnownAfterOneSweepShare()) : "-")
+          << std::setw(6) << (row.verdict ? nonogram::OneDecimal(row.rating.RunsPerLine()) : "-")
+          << "  " << row.name;
       if (!row.bigStage.empty()) {
         out << " (big stage \"" << row.bigStage << "\", panel " << row.panel << " of "
             << row.panels << ")";
@@ -129,7 +162,10 @@ std::string FormatTables(const CheckReport& report) {
     out << "  " << normal << " stages and " << panels << " panels; fill "
         << nonogram::Percent(summary.minFill) << " to " << nonogram::Percent(summary.maxFill)
         << "; median difficulty " << nonogram::OneDecimal(summary.medianDifficulty)
-        << "; median line passes " << nonogram::OneDecimal(summary.medianPasses) << "\n\n";
+        << "; median line passes " << nonogram::OneDecimal(summary.medianPasses)
+        << "; median known after the first pass "
+        << nonogram::Percent(summary.medianKnownAfterOneSweep) << "; runs per line "
+        << nonogram::OneDecimal(summary.runsPerLine) << " (of the normal stages)\n\n";
   }
   return out.str();
 }

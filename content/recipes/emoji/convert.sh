@@ -41,4 +41,4 @@ convert_one() {
 export -f convert_one
 
 grep -v -e '^#' -e '^[[:space:]]*$' "$here/pictures.txt" | grep -e "$pattern" |
-  xargs -P "$(nproc)" -L 1 bash -c 'convert_one "$@"' _
+  xargs -P "${JOBS:-$(nproc)}" -L 1 bash -c 'convert_one "$@"' _
