@@ -12,8 +12,9 @@ using MainSceneLayersTest = Gridlo::testing::CatalogueFixture;
 // The canvas's children draw, and take touches, in order: the fader must come after the
 // popups and the settings panel, or a stage picked during a fade would be dropped unseen.
 TEST_F(MainSceneLayersTest, TheFaderCoversPopupsAndTheSettingsPanel) {
-  eng::Scene& main = engine.CreateScene("Built");
-  for (const auto& step : scenes::BuildMainScene()) step(main);
+  // Loaded as the game loads it: the managers wake once every step has run.
+  engine.RegisterScene("Built", scenes::BuildMainScene);
+  engine.LoadScene("Built");
   eng::GameObject* canvas = engine.Find("Canvas");
   ASSERT_NE(canvas, nullptr);
   std::vector<std::string> order;
