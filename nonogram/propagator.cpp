@@ -32,6 +32,16 @@ Progress Propagator::RunFrom(Board& board, int column, int row, PropagationStats
   return Settle(board, stats);
 }
 
+Progress Propagator::RunFrom(Board& board, std::span<const CellPosition> cells, PropagationStats& stats) {
+  std::fill(rowDirty_.begin(), rowDirty_.end(), 0);
+  std::fill(columnDirty_.begin(), columnDirty_.end(), 0);
+  for (const CellPosition& cell : cells) {
+    rowDirty_[Index(cell.row)] = 1;
+    columnDirty_[Index(cell.column)] = 1;
+  }
+  return Settle(board, stats);
+}
+
 bool Propagator::SolveRow(Board& board, int row) {
   const int width = board.Width();
   std::span<Cell> line(buffer_.data(), Index(width));

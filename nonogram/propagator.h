@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "nonogram/line_solver.h"
@@ -34,6 +35,8 @@ class Propagator {
   Progress Run(Board& board, PropagationStats& stats);
   // Starts from the row and the column of one cell that was just set.
   Progress RunFrom(Board& board, int column, int row, PropagationStats& stats);
+  // Starts from the rows and the columns of cells that were just set.
+  Progress RunFrom(Board& board, std::span<const CellPosition> cells, PropagationStats& stats);
 
   // The cells the last run found, in the order it found them.
   const std::vector<CellPosition>& Found() const { return found_; }

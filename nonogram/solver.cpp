@@ -122,7 +122,7 @@ class Search {
         }
         if (const std::vector<CellPosition> agreed = KeepAgreement(board, filled, empty); !agreed.empty()) {
           MarkLinesOf(agreed);
-          if (propagator_.Run(board, stats_) == Progress::Contradiction) {
+          if (propagator_.RunFrom(board, agreed, stats_) == Progress::Contradiction) {
             return ProbeResult::Contradiction;
           }
           MarkLinesOf(propagator_.Found());
