@@ -7,8 +7,9 @@ var GRIDLO_FILES = @GRIDLO_FILES@;
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(GRIDLO_CACHE).then(function (cache) {
-    // Fresh from the server, never from the browser's own cache of an older build.
-    return cache.addAll(GRIDLO_FILES.map(function (file) { return new Request(file, { cache: 'reload' }); }));
+    // Checked with the server, never taken unchecked from the browser's own cache (which may
+    // hold an older build's file); a file the page has just downloaded is only confirmed.
+    return cache.addAll(GRIDLO_FILES.map(function (file) { return new Request(file, { cache: 'no-cache' }); }));
   }).then(function () { return self.skipWaiting(); }));
 });
 

@@ -41,6 +41,10 @@ void GridloMgr::Initialize() {
   }
   activeChapter_ = &GetChapter(index);
   activeStageInfo_ = catalogue_.stageInfos.empty() ? nullptr : catalogue_.stageInfos.front();
+  // The pictures the main page and the gallery will show, brought before they are opened.
+  FetchChapterPictures(index);
+  for (int i = 0; i < ChapterCount(); ++i)
+    if (i != index && GetChapter(i).IsCompleted()) FetchChapterPictures(i);
 }
 
 void GridloMgr::LoadChapterData() {

@@ -594,11 +594,11 @@ async def check_quit(page, shots):
 
 
 async def check_later_chapter(socket, url, gate, shots):
-    """A stage of a later chapter, then its main page while the server refuses the chapter's
-    pictures: the page says so with Retry; once the server answers, Retry brings them, and the
-    chapter's music, fetched when first wanted, plays."""
+    """A stage of a later chapter, then its main page while the server holds back the
+    chapter's pictures (the page says they are loading), then refuses them: the page says so
+    with Retry; once the server answers, Retry brings them, and the chapter's music, fetched
+    when first wanted, plays."""
     page = Page(socket)
-    gate.refusing = True
     try:
         await page.open()
         await page.send("Page.navigate", {"url": f"{url}?stage={LATER_STAGE}"})
@@ -615,12 +615,24 @@ async def check_later_chapter(socket, url, gate, shots):
         note = ("[document.getElementById('later').className, document.getElementById('later-text').textContent,"
                 " document.getElementById('later-retry').textContent, document.getElementById('later-retry').offsetWidth > 0,"
                 " JSON.stringify(document.getElementById('later-retry').getBoundingClientRect())]")
-        deadline, shown = time.monotonic() + 20, None
-        while time.monotonic() < deadline:
-            shown = await page.evaluate(note)
-            if shown and "failed" in shown[0]:
-                break
-            await asyncio.sleep(0.2)
+        async def note_when(what):
+            deadline, shown = time.monotonic() + 20, None
+            while time.monotonic() < deadline:
+                shown = await page.evaluate(note)
+                if shown and what(shown[0]):
+                    break
+                await asyncio.sleep(0.2)
+            return shown
+
+        shown = await note_when(lambda kind: kind == "shown")
+        await page.screenshot(shots / "8-later-pictures-loading.png")
+        if not shown or shown[0] != "shown" or shown[1] != "Loading pictures…" or shown[3]:
+            raise TestFailure(f"no loading note while chapter {chapter}'s pictures are held back: {shown}")
+        print(f"held-back pictures of chapter {chapter}: the page says they are loading")
+
+        gate.refusing = True
+        gate.opened.set()
+        shown = await note_when(lambda kind: "failed" in kind)
         await page.screenshot(shots / "8-later-pictures-failed.png")
         if not shown or "failed" not in shown[0] or "could not be downloaded" not in shown[1] or shown[2] != "Retry" \
                 or not shown[3]:
@@ -712,7 +724,7 @@ def main():
     server = make_gated_server(folder, gate)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     url = f"http://127.0.0.1:{server.server_address[1]}/"
-    later_gate = LaterGate(opened=True)
+    later_gate = LaterGate()
     later_server = make_gated_server(folder, later_gate)
     threading.Thread(target=later_server.serve_forever, daemon=True).start()
     later_url = f"http://127.0.0.1:{later_server.server_address[1]}/"
@@ -729,6 +741,7 @@ def main():
         return 1
     finally:
         gate.opened.set()
+        later_gate.opened.set()
         server.shutdown()
         later_server.shutdown()
         broken.shutdown()

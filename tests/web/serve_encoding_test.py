@@ -32,9 +32,12 @@ class ServeEncodingTest(unittest.TestCase):
         cls.server.server_close()
         cls.folder.cleanup()
 
-    def get(self, path, accept=None):
+    def get(self, path, accept=None, tag=None):
         connection = http.client.HTTPConnection("127.0.0.1", self.server.server_address[1], timeout=10)
-        connection.request("GET", path, headers={"Accept-Encoding": accept} if accept is not None else {})
+        headers = {"Accept-Encoding": accept} if accept is not None else {}
+        if tag:
+            headers["If-None-Match"] = tag
+        connection.request("GET", path, headers=headers)
         reply = connection.getresponse()
         body = reply.read()
         connection.close()
@@ -69,6 +72,26 @@ class ServeEncodingTest(unittest.TestCase):
         # The copies themselves are not the page's files.
         reply, _ = self.get("/index.data.br")
         self.assertEqual(reply.status, 404)
+
+    def test_a_copy_the_browser_holds_is_not_sent_again(self):
+        reply, _ = self.get("/index.data", "gzip")
+        gzip_tag = reply.getheader("ETag")
+        reply, _ = self.get("/index.data", "br")
+        brotli_tag = reply.getheader("ETag")
+        self.assertTrue(gzip_tag and brotli_tag and gzip_tag != brotli_tag)
+        reply, body = self.get("/index.data", "gzip", f'"other", {gzip_tag}')
+        self.assertEqual((reply.status, body), (304, b""))
+        self.assertEqual(reply.getheader("ETag"), gzip_tag)
+        # The tag of another copy (or of another build's file) gets the file.
+        reply, body = self.get("/index.data", "gzip", brotli_tag)
+        self.assertEqual((reply.status, body), (200, b"gzip data"))
+        root = pathlib.Path(self.folder.name)
+        (root / "index.webmanifest").write_bytes(b"{}")
+        reply, _ = self.get("/index.webmanifest")
+        old_tag = reply.getheader("ETag")
+        os.utime(root / "index.webmanifest", ns=(10**18, 10**18))
+        reply, body = self.get("/index.webmanifest", None, old_tag)
+        self.assertEqual((reply.status, body), (200, b"{}"))
 
     def test_accept_encoding_parsing(self):
         self.assertEqual(accepted_encodings("gzip;q=1.0, BR , identity;q=0"), {"gzip", "br"})

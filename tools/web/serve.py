@@ -86,12 +86,23 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
             if handle is None:
                 self.send_error(404)
                 return None
-        size = os.fstat(handle.fileno()).st_size
+        facts = os.fstat(handle.fileno())
+        size = facts.st_size
+        # The copy's own tag: a browser that holds it (the service worker filling its cache
+        # after the first visit) is told so instead of getting it again.
+        tag = f'"{facts.st_mtime_ns:x}-{size:x}{"-" + encoding if encoding else ""}"'
+        if tag in [t.strip() for t in (self.headers.get("If-None-Match") or "").split(",")]:
+            handle.close()
+            self.send_response(304)
+            self.send_header("ETag", tag)
+            self.end_headers()
+            return None
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(str(file)))
         if encoding:
             self.send_header("Content-Encoding", encoding)
         self.send_header("Content-Length", str(size))
+        self.send_header("ETag", tag)
         self.end_headers()
         return handle
 

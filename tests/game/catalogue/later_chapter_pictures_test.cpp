@@ -7,6 +7,7 @@
 #include "engine/gfx/image.h"
 #include "engine/gfx/texture.h"
 #include "engine/platform/later_files.h"
+#include "game/catalogue/storage_controller.h"
 #include "tests/game/catalogue/catalogue_fixture.h"
 
 namespace Gridlo::testing {
@@ -64,6 +65,12 @@ TEST_F(LaterChapterPicturesTest, AShippedChapterNeedsNoWaiting) {
   EXPECT_FALSE(called);
   ASSERT_NE(mgr.GetSmallBGTexture(0), nullptr);
   EXPECT_TRUE(TestFetcher::needs_.empty());
+}
+
+TEST_F(LaterChapterPicturesTest, AReturningPlayersLaterChapterIsFetchedAheadAtStart) {
+  StorageController::SetActiveChapterIndex(1);
+  StartManager();
+  EXPECT_EQ(TestFetcher::needs_, (std::vector<eng::LaterNeed>{eng::LaterNeed::Ahead}));
 }
 
 TEST_F(LaterChapterPicturesTest, ALaterChapterIsFetchedAheadWhenChosenAndShownWhenItArrives) {
