@@ -26,6 +26,9 @@ constexpr eng::Color kHighlight = eng::Color::FromBytes(255, 112, 67, 120);
 constexpr eng::Color kCursor = eng::Color::FromBytes(255, 110, 64);
 constexpr eng::Color kTag = eng::Color::FromBytes(34, 38, 58, 215);
 constexpr eng::Color kTagInk = eng::Color::FromBytes(255, 255, 255);
+// The rulers' tags stand on the dark clue strips: light, with the board's dark ink.
+constexpr eng::Color kRulerTag = eng::Color::FromBytes(255, 214, 102);
+constexpr eng::Color kRulerInk = eng::Color::FromBytes(34, 38, 58);
 constexpr eng::Vec2 kRowTag{30, 20};
 constexpr eng::Vec2 kColumnTag{30, 20};
 constexpr int kTagFont = 16;
@@ -39,15 +42,15 @@ eng::GameObject* StretchedChild(eng::GameObject& parent, const std::string& name
   return child;
 }
 
-// A ruler's number: a small dark tag with white digits, readable over any cell colour.
+// A ruler's number: a small light tag with dark digits, readable on the dark clue strips.
 // Anchored at the ruler's top-left corner; the ruler sets the pivot and the position along it.
 eng::Prefab<eng::ImageWidget> RulerTag(eng::Vec2 size, eng::Vec2 offset) {
   return eng::Prefab<eng::ImageWidget>([size, offset](eng::GameObject& parent) {
     eng::GameObject* tag = parent.CreateChild("Graduation");
     tag->transform().Place({0, 1}, {0, 1}, {0.5f, 0.5f}, offset, size);
-    eng::ImageWidget* plate = AddImage(*tag, look::kTag);
+    eng::ImageWidget* plate = AddImage(*tag, look::kRulerTag);
     plate->SetRaycastTarget(false);
-    AddText(*FullChild(*tag, "Text"), "", look::kTagFont, look::kTagInk);
+    AddText(*FullChild(*tag, "Text"), "", look::kTagFont, look::kRulerInk);
     return plate;
   });
 }
@@ -122,8 +125,9 @@ BoardAreaParts BuildBoardArea(eng::GameObject& parent, eng::GameObject& labelLay
   parts.logicHintOverlay = content->CreateChild("LogicHintOverlay")->AddComponent<Gridlo::LogicHintOverlay>();
   parts.logicHintOverlay->gameObject().SetActive(false);
 
-  // Both rulers hug the viewport's edges inside its mask, over the edge cells, so they stay
-  // in sight however far the board is panned along the other axis.
+  // Both rulers hug the viewport's edges inside its mask until the play page hangs them in
+  // the clue strips' outer edges; either way they stay in sight however far the board is
+  // panned along the other axis.
   parts.rowRuler = MakeRuler(*viewport, "RowRuler", RulerTag(look::kRowTag, {1, 0}));
   parts.columnRuler =
       MakeRuler(*viewport, "ColumnRuler", RulerTag(look::kColumnTag, {0, -1}));

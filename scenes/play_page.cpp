@@ -14,6 +14,7 @@
 #include "engine/widgets/image_widget.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/text.h"
+#include "game/board/graduation_controller.h"
 #include "game/board/gridlo_checker.h"
 #include "game/input/gridlo_controller.h"
 #include "game/board/gridlo_renderer.h"
@@ -215,6 +216,15 @@ void BuildPlayPage(Ubo::GameScreen& screen, Gridlo::GridloMgr& catalogue) {
   board->logicGroupController = BuildClueStrips(*block, *area.mapArea, poolHolder->transform());
   board->logicGroupController->horizontalGraduationController = area.rowRuler;
   board->logicGroupController->verticalGraduationController = area.columnRuler;
+  // The rulers read beside the cells, at the outer edges of the clue strips (the numbers
+  // stand against the board), never over a cell.
+  for (auto [ruler, name] : {std::pair{area.rowRuler, "RowClueArea"}, std::pair{area.columnRuler, "ColumnClueArea"}}) {
+    eng::GameObject* clues = block->FindChild(name);
+    if (!clues) continue;
+    ruler->gameObject().SetParent(clues);
+    ruler->transform().Stretch();
+    ruler->visibleArea = &clues->transform();
+  }
   board->touchController = area.touchController;
   board->pictureScrollArea = area.scrollArea;
   board->mapArea = area.mapArea;

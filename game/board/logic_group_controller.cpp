@@ -121,8 +121,14 @@ void LogicGroupController::HandleMoved(eng::Vec2 localPosition) {
   };
   if (horizontalLayoutGroup) setX(horizontalLayoutGroup->transform());
   if (verticalLayoutGroup) setY(verticalLayoutGroup->transform());
-  if (horizontalGraduationController) setY(horizontalGraduationController->transform());
-  if (verticalGraduationController) setX(verticalGraduationController->transform());
+  if (horizontalGraduationController) {
+    setY(horizontalGraduationController->transform());
+    horizontalGraduationController->KeepLabelsWhole();
+  }
+  if (verticalGraduationController) {
+    setX(verticalGraduationController->transform());
+    verticalGraduationController->KeepLabelsWhole();
+  }
 }
 
 }  // namespace Gridlo

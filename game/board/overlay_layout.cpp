@@ -27,4 +27,10 @@ std::vector<int> RulerMarks(int count) {
   return marks;
 }
 
+float ShiftInside(float lo, float hi, float areaLo, float areaHi) {
+  if (hi - lo >= areaHi - areaLo || lo < areaLo) return areaLo - lo;
+  if (hi > areaHi) return areaHi - hi;
+  return 0.0f;
+}
+
 }  // namespace Gridlo

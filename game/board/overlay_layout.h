@@ -23,4 +23,8 @@ std::vector<GridLine> GridLineLayout(int width, int height, float cellSize, floa
 // The numbers a ruler shows along a side of `count` cells: 5, 10, 15, ... below `count`.
 std::vector<int> RulerMarks(int count);
 
+// How far to move a span [lo, hi] so that it lies inside [areaLo, areaHi]: 0 when it does;
+// a span longer than the area is aligned with the area's low end.
+float ShiftInside(float lo, float hi, float areaLo, float areaHi);
+
 }  // namespace Gridlo

@@ -159,6 +159,21 @@ TEST_F(BoardOverlaysTest, RulersNumberEveryFifthLineAndShowOnlyWhileZoomedIn) {
   EXPECT_EQ(Labels(*rows), (std::vector<std::string>{"5"}));
 }
 
+TEST(RulerLabelTest, ALabelIsMovedWhollyIntoItsArea) {
+  struct Case {
+    const char* what;
+    float lo, hi, shift;
+  };
+  const Case cases[] = {
+      {"inside", 20, 50, 0},
+      {"touching the ends", 0, 100, 0},
+      {"cut at the low end", -12, 18, 12},
+      {"cut at the high end", 90, 120, -20},
+      {"longer than the area", -10, 130, 10},
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(ShiftInside(c.lo, c.hi, 0, 100), c.shift) << c.what;
+}
+
 TEST_F(BoardOverlaysTest, CursorFrameOutlinesOneCell) {
   auto* frame = root->CreateChild("SelectedCellGrid")->AddComponent<SelectedCellGrid>();
   frame->Initialize();
