@@ -13,6 +13,7 @@
 #include "game/start/import_command.h"
 #include "scenes/clear_list_popup_scene.h"
 #include "scenes/gallery_state.h"
+#include "game/support/clue_font.h"
 #include "game/support/google_mobile_ads_mgr.h"
 #include "scenes/flow_scenes.h"
 #include "scenes/flow_state.h"
@@ -117,6 +118,7 @@ eng::GameDescription MakeGridloGame() {
     GoogleMobileAdsMgr::Instance()->SetAdvertService(adverts);
     SetHouseAdvertSchedule(adverts);
     SetStartStage(options.stage, options.unknownStageEndsTheRun);
+    Gridlo::RegisterClueFont();
   };
   game.registerScenes = [](eng::Engine& engine) {
     engine.RegisterScene(kSplashSceneName, BuildSplashScene);

@@ -9,6 +9,7 @@
 #include "game/board/logic.h"
 #include "game/board/logic_group.h"
 #include "game/board/logic_group_controller.h"
+#include "game/support/clue_font.h"
 #include "scenes/play_page_parts.h"
 #include "scenes/ui_build.h"
 
@@ -21,6 +22,7 @@ eng::Prefab<Gridlo::Logic> NumberTemplate() {
     auto* logic = object->AddComponent<Gridlo::Logic>();
     logic->numberText = AddText(*object, "0", 14, Gridlo::Logic::ONE_DIGIT_COLOR, eng::TextAlignment::MiddleCenter);
     logic->numberText->SetWrap(false);
+    if (eng::Font* bold = Gridlo::ClueFont()) logic->numberText->SetFont(bold);
     return logic;
   });
 }
@@ -44,6 +46,8 @@ eng::Prefab<Gridlo::LogicGroup> LineTemplate(bool isRow) {
     group->rawImage->SetRaycastTarget(false);
 
     eng::GameObject* holder = FullChild(*object, "LogicHolder");
+    // Grown numbers spread away from the board, from the edge that meets it.
+    holder->transform().SetPivot(isRow ? eng::Vec2{1, 0.5f} : eng::Vec2{0.5f, 0});
     eng::HorizontalOrVerticalLayoutGroup* layout = nullptr;
     if (isRow) {
       auto* row = holder->AddComponent<eng::HorizontalLayoutGroup>();

@@ -26,8 +26,8 @@ inline constexpr float kColumnClueHeight = 160.0f;
 
 namespace colors {
 inline constexpr eng::Color kClueBacking = eng::Color::FromBytes(30, 34, 52);
-inline constexpr eng::Color kClueLine = eng::Color::FromBytes(52, 84, 140);
-inline constexpr eng::Color kClueHighlight = eng::Color::FromBytes(84, 128, 200);
+inline constexpr eng::Color kClueLine = eng::Color::FromBytes(36, 60, 108);
+inline constexpr eng::Color kClueHighlight = eng::Color::FromBytes(58, 96, 164);
 // A mid-dark board: white crosses, red crosses, pale and dark picture colours all stand
 // out from it.
 inline constexpr eng::Color kBoard = eng::Color::FromBytes(92, 100, 128);

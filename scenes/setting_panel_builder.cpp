@@ -29,12 +29,12 @@ namespace {
 constexpr const char* kRows[] = {"setting_music",      "setting_tracks",     "setting_sound",
                                  "setting_map_color",  "setting_fill_color", "setting_auto_check",
                                  "setting_auto_fill",  "setting_zoom",       "setting_one_hand",
-                                 "setting_loupe"};
+                                 "setting_loupe",      "setting_large_clues"};
 constexpr int kRowCount = static_cast<int>(std::size(kRows));
 constexpr int kTracksRow = 1;
 constexpr int kFillColourRow = 4;
-// Ten rows and the title fit a 960-unit screen below the gear.
-constexpr float kRowHeight = 66;
+// Eleven rows and the title fit a 960-unit screen below the gear.
+constexpr float kRowHeight = 60;
 constexpr float kRowWidth = 420;
 constexpr float kFirstRowTop = 112;  // below the title and its line
 constexpr float kRowStartX = 110;    // where the rows slide in from (they rest at 30)
@@ -214,6 +214,7 @@ SettingController* BuildSettingPanel(eng::GameObject& canvas, SoundPlayList* pla
   settings->zoomToggle = AddSwitch(*rowObjects[7], Keys::kUseZoom, art);
   settings->oneHandModeToggle = AddSwitch(*rowObjects[8], Keys::kUseOneHandMode, art);
   settings->loupeToggle = AddSwitch(*rowObjects[9], Keys::kUseLoupe, art);
+  settings->largeCluesToggle = AddSwitch(*rowObjects[10], Keys::kUseLargeClues, art);
 
   // Last, so it stays above the dimming and a second tap closes the panel.
   eng::Button* gear = kit::AddKitButton(*panel, "SettingButton", {1, 1}, {-24, -16}, {64, 64},

@@ -1,10 +1,12 @@
 #include "game/board/logic.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "game/board/clue_number_fit.h"
 
 namespace Gridlo {
 
@@ -35,6 +37,10 @@ void Logic::SetUp(const LogicData& logicData, int maxCellIndex) {
   if (numberText) {
     numberText->SetText(std::to_string(data_.Length()));
     numberText->SetFontSize(GetFontSize(maxCellIndex));
+    // Bold digits are wider than their box: squeezed sideways, never into a neighbour.
+    const std::optional<eng::Vec2> text = numberText->PreferredSize();
+    const float squeeze = text ? ClueNumberSqueeze(text->x, size.x, static_cast<float>(GetFontSize(maxCellIndex))) : 1.0f;
+    transform().SetLocalScale({squeeze, 1, 1});
   }
   ChangeColor(false);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/rect_transform.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/raw_image.h"
+#include "game/board/clue_number_fit.h"
 
 namespace Gridlo {
 
@@ -45,6 +46,32 @@ void LogicGroup::Show(const ClueLine& line) {
 
 void LogicGroup::SetLogicScale(eng::Vec3 scale) {
   if (logicHolder) logicHolder->SetLocalScale(scale);
+}
+
+float LogicGroup::ContentLength() const {
+  if (!logicHolder) return 0.0f;
+  const auto* layout = logicHolder->gameObject().GetComponent<eng::HorizontalOrVerticalLayoutGroup>();
+  float length = 0.0f;
+  for (const Logic* logic : logics) length += isHorizontal_ ? logic->transform().size().x : logic->transform().size().y;
+  if (layout) {
+    length += layout->spacing() * static_cast<float>(logics.size() > 1 ? logics.size() - 1 : 0);
+    const eng::Padding padding = layout->padding();
+    length += isHorizontal_ ? padding.left + padding.right : padding.top + padding.bottom;
+  }
+  return length;
+}
+
+void LogicGroup::FollowZoom(float zoom, bool growNumbers, float cellSide) {
+  if (!(zoom > 0.0f)) return;
+  float growth = 1.0f;
+  if (growNumbers && logicHolder && !logics.empty()) {
+    const eng::Vec2 holder = logicHolder->size();
+    const eng::Vec2 number = logics.front()->transform().size();
+    growth = LargeClueGrowth(zoom, isHorizontal_ ? number.y : number.x, cellSide, ContentLength(),
+                             isHorizontal_ ? holder.x : holder.y);
+  }
+  // Rows stretch with the board vertically, columns horizontally; the numbers undo that.
+  SetLogicScale(isHorizontal_ ? eng::Vec3{growth, growth / zoom, 1} : eng::Vec3{growth / zoom, growth, 1});
 }
 
 void LogicGroup::ChangeImageAlpha(bool complete) {

@@ -38,6 +38,10 @@ class LogicGroup : public eng::Component {
   void Show(const ClueLine& line);
 
   void SetLogicScale(eng::Vec3 scale);
+  // The numbers at the board's `zoom`: their own size along the strip while the strip
+  // stretches with the board, or, with `growNumbers`, grown with the zoom as far as a
+  // cell (`cellSide` units unzoomed) and the strip allow.
+  void FollowZoom(float zoom, bool growNumbers, float cellSide);
   void ChangeImageAlpha(bool complete);
   void ChangeHighlightColor(bool highlight);
 
@@ -47,6 +51,9 @@ class LogicGroup : public eng::Component {
   LogicDatas ClueDatas() const;
 
  private:
+  // The numbers' length along the strip with their gaps and padding, unscaled.
+  float ContentLength() const;
+
   std::vector<Logic*> logics;
   std::unique_ptr<MonoObjPool<Logic>> logicPool;
   bool isHorizontal_ = false;

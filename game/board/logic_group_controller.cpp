@@ -6,6 +6,7 @@
 #include "engine/core/rect_transform.h"
 #include "engine/widgets/layout_group.h"
 #include "game/board/graduation_controller.h"
+#include "game/catalogue/storage_controller.h"
 
 namespace Gridlo {
 
@@ -39,6 +40,8 @@ void LogicGroupController::SetUp(const BoardState& board, const StageBoard& stag
   else hLogicGroupPool = std::make_unique<MonoObjPool<LogicGroup>>(hLogicGroupTemplate, 20, 10, poolHolder);
 
   const int maxCellIndex = stage.MaxSide();
+  cellSide_ = stage.cellSize;
+  largeNumbers_ = StorageController::UseLargeClues();
   verticalLogicGroups.assign(board.Columns().size(), nullptr);
   for (std::size_t x = 0; x < board.Columns().size(); ++x) {
     LogicGroup* group = vLogicGroupPool->Pop();
@@ -97,15 +100,21 @@ void LogicGroupController::HandleZoomed(float scale) {
     const eng::Vec3 s = strip.localScale();
     strip.SetLocalScale({s.x, scale, s.z});
   }
-  for (LogicGroup* group : horizontalLogicGroups) group->SetLogicScale({1, 1 / scale, 1});
+  zoom_ = scale;
+  for (LogicGroup* group : horizontalLogicGroups) group->FollowZoom(scale, largeNumbers_, cellSide_);
   if (horizontalLayoutGroup) {
     eng::RectTransform& strip = horizontalLayoutGroup->transform();
     const eng::Vec3 s = strip.localScale();
     strip.SetLocalScale({scale, s.y, s.z});
   }
-  for (LogicGroup* group : verticalLogicGroups) group->SetLogicScale({1 / scale, 1, 1});
+  for (LogicGroup* group : verticalLogicGroups) group->FollowZoom(scale, largeNumbers_, cellSide_);
   if (horizontalGraduationController) horizontalGraduationController->SetScale(scale);
   if (verticalGraduationController) verticalGraduationController->SetScale(scale);
+}
+
+void LogicGroupController::SetLargeNumbers(bool on) {
+  largeNumbers_ = on;
+  HandleZoomed(zoom_);
 }
 
 void LogicGroupController::HandleMoved(eng::Vec2 localPosition) {

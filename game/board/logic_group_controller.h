@@ -52,6 +52,9 @@ class LogicGroupController : public eng::Component, public Ubo::IInitializeble {
   bool GetHorizontalLogicGroupCompleted(int y) const;
 
   void HandleZoomed(float scale);
+  // Large clue numbers on or off; the numbers follow the current zoom at once.
+  void SetLargeNumbers(bool on);
+  bool LargeNumbers() const { return largeNumbers_; }
   void HandleMoved(eng::Vec2 localPosition);
 
   int RemainLogicGroupCount() const { return board_ ? board_->OpenLines() : 0; }
@@ -67,6 +70,9 @@ class LogicGroupController : public eng::Component, public Ubo::IInitializeble {
   std::vector<LogicGroup*> horizontalLogicGroups;  // by row y, 0 = bottom
   std::vector<LogicGroup*> verticalLogicGroups;    // by column x
   const BoardState* board_ = nullptr;
+  bool largeNumbers_ = false;
+  float zoom_ = 1.0f;
+  float cellSide_ = 0.0f;  // board units, unzoomed
 };
 
 }  // namespace Gridlo

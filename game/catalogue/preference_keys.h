@@ -49,6 +49,8 @@ inline constexpr Key kUseZoom{"UseZoom", Kind::Flag, 1};
 inline constexpr Key kUseOneHandMode{"UseOneHandMode", Kind::Flag, 0};
 // The magnified cells beside the finger on boards whose cells are smaller than a fingertip.
 inline constexpr Key kUseLoupe{"UseLoupe", Kind::Flag, 1};
+// Clue numbers that grow with the board's zoom, up to a cell's size.
+inline constexpr Key kUseLargeClues{"UseLargeClues", Kind::Flag, 0};
 // The settings the tutorial changed, kept until it gives them back.
 inline constexpr Key kHowToBeforeAutoCheck{"HowToBeforeAutoCheck", Kind::Flag, 1};
 inline constexpr Key kHowToBeforeAutoFill{"HowToBeforeAutoFill", Kind::Flag, 1};
@@ -72,7 +74,7 @@ inline constexpr Key kEndlessDifficulty{"EndlessDifficulty", Kind::Number, 0,
 
 inline constexpr std::array kAll = {kCompleteData, kActiveChapterIndex, kUseBGM1,          kUseBGM2,
                                     kUseBGM3,      kUseMusic,           kUseSound,         kUseMapColor,      kMapColorIndex,
-                                    kAutoCheck,    kAutoFill,           kUseZoom,          kUseOneHandMode,   kUseLoupe,
+                                    kAutoCheck,    kAutoFill,           kUseZoom,          kUseOneHandMode,   kUseLoupe, kUseLargeClues,
                                     kHowToBeforeAutoCheck, kHowToBeforeAutoFill, kHowToBeforeMapColor,
                                     kHowToSkipped, kPlayTipsDue, kPlayTipsShown, kMapColorBeforeManualCheck, kLastStageKey,
                                     kEndlessSide, kEndlessDifficulty};

@@ -129,6 +129,8 @@ bool UseOneHandMode() { return GetBool(Keys::kUseOneHandMode); }
 void SetUseOneHandMode(bool on) { SetBool(Keys::kUseOneHandMode, on); }
 bool UseLoupe() { return GetBool(Keys::kUseLoupe); }
 void SetUseLoupe(bool on) { SetBool(Keys::kUseLoupe, on); }
+bool UseLargeClues() { return GetBool(Keys::kUseLargeClues); }
+void SetUseLargeClues(bool on) { SetBool(Keys::kUseLargeClues, on); }
 
 // The store names the file and the reason in its own warning.
 bool Flush() { return Store().Flush().ok(); }

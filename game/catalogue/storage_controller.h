@@ -81,6 +81,8 @@ bool UseOneHandMode();
 void SetUseOneHandMode(bool on);
 bool UseLoupe();
 void SetUseLoupe(bool on);
+bool UseLargeClues();
+void SetUseLargeClues(bool on);
 
 // Writes the store to disk now; false (with a warning) when it could not be written.
 bool Flush();

@@ -6,6 +6,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image_widget.h"
 #include "game/app/popup_mgr.h"
+#include "game/board/logic_group_controller.h"
 #include "game/input/gridlo_controller.h"
 #include "game/catalogue/storage_controller.h"
 #include "game/input/toggle_button.h"
@@ -50,7 +51,7 @@ std::vector<SettingController::NamedToggle> SettingController::Toggles() const {
           {&Keys::kMapColorIndex, color2Toggle}, {&Keys::kMapColorIndex, color3Toggle},
           {&Keys::kAutoCheck, autoCheckToggle},  {&Keys::kAutoFill, autoFillToggle},
           {&Keys::kUseZoom, zoomToggle},         {&Keys::kUseOneHandMode, oneHandModeToggle},
-          {&Keys::kUseLoupe, loupeToggle}};
+          {&Keys::kUseLoupe, loupeToggle},       {&Keys::kUseLargeClues, largeCluesToggle}};
 }
 
 void SettingController::Initialize() {
@@ -155,6 +156,7 @@ void SettingController::InitializeToggle() {
       {autoCheckToggle, &SettingController::OnAutoCheckToggle}, {autoFillToggle, &SettingController::OnAutoFillToggle},
       {zoomToggle, &SettingController::OnZoomToggle},           {oneHandModeToggle, &SettingController::OnOneHandModeToggle},
       {loupeToggle, &SettingController::OnLoupeToggle},
+      {largeCluesToggle, &SettingController::OnLargeCluesToggle},
   };
   for (const auto& entry : plain)
     if (entry.first) entry.first->AddListner([this, handler = entry.second] { (this->*handler)(); });
@@ -176,6 +178,7 @@ void SettingController::InitializeToggle() {
   SoundChanged(StorageController::UseSound());
   ShowPicture(autoFillToggle, StorageController::UseAutoFill());
   ShowPicture(loupeToggle, StorageController::UseLoupe());
+  ShowPicture(largeCluesToggle, StorageController::UseLargeClues());
 }
 
 void SettingController::OnMusicToggle() {
@@ -319,6 +322,16 @@ void SettingController::OnOneHandModeToggle() {
 }
 
 // Read at each stroke's start: nothing is pending, the next finger on the board follows it.
+// The clues behind the panel change at once, so the player sees what the switch does.
+void SettingController::OnLargeCluesToggle() {
+  StorageController::SetUseLargeClues(!StorageController::UseLargeClues());
+  ShowPicture(largeCluesToggle, StorageController::UseLargeClues());
+  if (gridloController)
+    if (Gridlo::LogicGroupController* clues = gridloController->GetLogicGroupController())
+      clues->SetLargeNumbers(StorageController::UseLargeClues());
+  PlayClick();
+}
+
 void SettingController::OnLoupeToggle() {
   StorageController::SetUseLoupe(!StorageController::UseLoupe());
   ShowPicture(loupeToggle, StorageController::UseLoupe());

@@ -1,4 +1,4 @@
-// The settings panel shared by the main page and the play page: fourteen toggles, each
+// The settings panel shared by the main page and the play page: fifteen toggles, each
 // writing its preference at once; the settings a running board must take are marked
 // pending and applied when the panel closes during play. It announces the sound setting to
 // its listeners, opens and closes with one animation played either way, and takes the
@@ -65,6 +65,7 @@ class SettingController : public eng::Component {
   ToggleButton* zoomToggle = nullptr;
   ToggleButton* oneHandModeToggle = nullptr;
   ToggleButton* loupeToggle = nullptr;
+  ToggleButton* largeCluesToggle = nullptr;
   SoundPlayList* soundPlayList = nullptr;
   std::vector<eng::AudioClipPtr> bgmClips;  // tracks 1, 2 and 3
 
@@ -116,6 +117,7 @@ class SettingController : public eng::Component {
   void OnZoomToggle();
   void OnOneHandModeToggle();
   void OnLoupeToggle();
+  void OnLargeCluesToggle();
 
   void StoreMusic(const MusicChoice& choice);
   // Shows the music choice and fills the play list to match.

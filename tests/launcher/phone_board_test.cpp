@@ -1,10 +1,13 @@
 // The board on phone screens, played through the program: how far it zooms at the screen's
-// density.
+// density, and clue numbers that can be read there: apart from each other, and large when
+// asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/gfx/image.h"
 #include "tests/launcher/built_stages.h"
 #include "tests/launcher/run_gridlo.h"
 
@@ -66,6 +69,84 @@ TEST(PhoneBoardTest, AtTheZoomLimitACellIsAFingertipWideOnTheScreen) {
     if (c.limitAboveDouble) EXPECT_GT(maxZoom, 2.0f);
     else EXPECT_FLOAT_EQ(maxZoom, 2.0f);
   }
+}
+
+// The on-screen heights of the clue numbers' boxes, smallest first.
+std::vector<float> ClueNumberHeights(const json& state) {
+  std::vector<float> heights;
+  for (const auto& text : state["texts"])
+    if (text["name"] == "Logic" && text["visible"].get<bool>()) heights.push_back(text["rect"]["height"]);
+  std::sort(heights.begin(), heights.end());
+  return heights;
+}
+
+TEST(PhoneBoardTest, LargeClueNumbersGrowWithTheZoomAndStayPutWhenOff) {
+  const std::string key = FirstSquareStage(25);
+  ASSERT_FALSE(key.empty());
+  for (const bool large : {true, false}) {
+    SCOPED_TRACE(large ? "large clue numbers" : "as they are");
+    TempFolder work;
+    const std::string toggle = large ? "tapobj SettingButton\nwait 0.6\ntapobj Toggle_UseLargeClues\n"
+                                       "tapobj SettingCloseButton\nwait 0.6\n"
+                                     : "";
+    const GameRun run = RunGridlo(work,
+                                  "wait 3\n" + toggle +
+                                      "state unzoomed.json\nwheel 650 860 40\nwait 0.5\nstate state.json\nquit\n",
+                                  {"--stage", key, "--window", "1080x2340", "--dpi", "400"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::vector<float> before = ClueNumberHeights(json::parse(work.Read("unzoomed.json")));
+    const std::vector<float> after = ClueNumberHeights(run.state);
+    ASSERT_FALSE(before.empty());
+    ASSERT_FALSE(after.empty());
+    ASSERT_GT(run.state["game"]["board"]["zoom"].get<float>(), 3.0f);
+    const float median = after[after.size() / 2];
+    if (large) {
+      EXPECT_GE(median, 2.0f * before.back()) << "most numbers at least double";
+    } else {
+      EXPECT_NEAR(after.front(), before.front(), 0.01f);
+      EXPECT_NEAR(after.back(), before.back(), 0.01f);
+    }
+  }
+}
+
+// Digits drawn in the clue colours (white, yellow) against the strips' blues.
+bool IsDigitInk(eng::Rgba8 pixel) { return pixel.r > 150; }
+
+TEST(PhoneBoardTest, NeighbouringColumnCluesNeverTouch) {
+  const std::string key = FirstSquareStage(25);
+  ASSERT_FALSE(key.empty());
+  TempFolder work;
+  const GameRun run = RunGridlo(work, "wait 3\nshot board.png\nstate state.json\nquit\n",
+                                {"--stage", key, "--window", "1080x2340", "--dpi", "400"});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  auto shot = eng::LoadImageFile(work / "board.png");
+  ASSERT_TRUE(shot.ok()) << shot.error().message;
+  const eng::Image& picture = shot.value();
+  const auto pixel = [&](int x, int yFromTop) { return picture.GetPixel(x, picture.Height() - 1 - yFromTop); };
+  const json& board = run.state["game"]["board"];
+  const float left = board["rect"]["x"], top = board["rect"]["y"];
+  const float cell = board["cellPixels"];
+  // The band of the lowest number of each column, the one nearest the board, above the
+  // strip of page between the clues and the board.
+  float lowestBox = 0;
+  for (const auto& text : run.state["texts"])
+    if (text["name"] == "Logic" && text["rect"]["y"].get<float>() + text["rect"]["height"].get<float>() <= top + 1)
+      lowestBox = std::max(lowestBox, text["rect"]["y"].get<float>());
+  const float boxTop = lowestBox, bandEnd = top - 6;
+  int narrowest = 1 << 20;
+  for (int boundary = 1; boundary < 25; ++boundary) {
+    // Pixel columns near the boundary with no digit ink from top to bottom of the band.
+    const int centre = static_cast<int>(left + cell * static_cast<float>(boundary));
+    int clear = 0;
+    for (int x = centre - static_cast<int>(cell / 3); x <= centre + static_cast<int>(cell / 3); ++x) {
+      bool ink = false;
+      for (int y = static_cast<int>(boxTop); y < static_cast<int>(bandEnd) && !ink; ++y) ink = IsDigitInk(pixel(x, y));
+      if (!ink) ++clear;
+    }
+    narrowest = std::min(narrowest, clear);
+    EXPECT_GE(clear, 3) << "between columns " << boundary - 1 << " and " << boundary;
+  }
+  RecordProperty("narrowestGapPixels", narrowest);
 }
 
 }  // namespace

@@ -165,12 +165,14 @@ BuildSummary BuildResources(const BuildOptions& options) {
   summary.sounds += WriteSounds(effects, Join(out, "Sounds/Efx"), SoundFormat::Wav);
   summary.sounds += WriteSounds(music, Join(out, "Sounds/Bgm"), SoundFormat::Ogg);
 
-  if (!options.fontFile.empty()) {
-    const std::string fontDir = Join(out, "Fonts");
-    fs::create_directories(fontDir);
+  const std::string fontDir = Join(out, "Fonts");
+  fs::create_directories(fontDir);
+  if (!options.fontFile.empty())
     fs::copy_file(options.fontFile, Join(fontDir, fs::path(options.fontFile).filename().string()),
                   fs::copy_options::update_existing);
-  }
+  // The art's numbers' face is the board's clue numbers' too.
+  fs::copy_file(kit::kArtFontFile, Join(fontDir, fs::path(kit::kArtFontFile).filename().string()),
+                fs::copy_options::update_existing);
   return summary;
 }
 
