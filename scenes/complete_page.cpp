@@ -21,6 +21,8 @@ Ubo::GameScreen* BuildCompletePage(eng::GameObject& canvas) {
                                     [page] { page->NextStageButton(); },
                                     {palette::kAccent, palette::kAccentInk, 28, "arrow_forward"})
                          ->gameObject();
+  AddFlowButton(root, "ExportButton", "my_export", {1, 1}, {-106, -44}, {184, 56}, [page] { page->ExportButton(); },
+                {flow_palette::kSoft, palette::kInk, 20, "share"});
   AddFlowButton(root, "CompleteListButton", "complete_to_list", {0.5f, 0.105f}, {0, 0}, {300, 72},
                 [page] { page->GoToListButton(); }, {flow_palette::kSecondary, palette::kAccentInk, 26, "grid_view"});
   return page;

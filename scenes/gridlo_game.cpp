@@ -43,6 +43,10 @@ Json DescribeMyPuzzles(const Gridlo::GridloMgr& catalogue) {
     mine["last"] = {{"key", last->key}, {"verdict", last->verdict}, {"message", last->message}};
   else
     mine["last"] = nullptr;
+  if (const auto& exported = catalogue.LastExport())
+    mine["lastExport"] = {{"file", exported->file}, {"gameId", exported->gameId}};
+  else
+    mine["lastExport"] = nullptr;
   return mine;
 }
 

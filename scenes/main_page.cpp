@@ -1,6 +1,8 @@
 #include "engine/widgets/image_widget.h"
 #include "engine/widgets/raw_image.h"
+#include "engine/core/engine.h"
 #include "game/catalogue/gridlo_mgr.h"
+#include "game/start/my_puzzle_importer.h"
 #include "game/ui/effects/click_effect.h"
 #include "game/ui/main_screen.h"
 #include "scenes/flow_build.h"
@@ -58,6 +60,14 @@ Ubo::GameScreen* BuildMainPage(eng::GameObject& canvas) {
                                             {palette::kAccent, palette::kAccentInk, 32, "touch_app"})
                                   ->gameObject();
   BuildMadePuzzleButtons(root, *page);
+  // A puzzle of the player's own from a game ID on the clipboard; files are dropped on the
+  // window.
+  AddFlowButton(root, "ImportButton", "my_import", {1, 1}, {-196, -44}, {184, 56},
+                [] {
+                  if (auto* importer = eng::Engine::Current().FindObjectOfType<Gridlo::MyPuzzleImporter>())
+                    importer->PasteFromClipboard();
+                },
+                {flow_palette::kSoft, palette::kInk, 20, "content_paste"});
   AddFlowButton(root, "MainListButton", "main_gallery", {0.5f, 0.075f}, {-110, 0}, {200, 70}, [page] { page->ListButton(); },
                 {flow_palette::kSecondary, palette::kAccentInk, 24, "collections"});
   AddFlowButton(root, "MainBackButton", "main_back", {0.5f, 0.075f}, {110, 0}, {200, 70}, [page] { page->BackButton(); },

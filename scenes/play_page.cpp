@@ -21,6 +21,7 @@
 #include "game/board/hint_controller.h"
 #include "game/board/life_controller.h"
 #include "game/board/logic_group_controller.h"
+#include "game/start/my_puzzle_importer.h"
 #include "game/start/stage_launcher.h"
 #include "game/board/undo_controller.h"
 #include "game/board/line_maker.h"
@@ -193,6 +194,7 @@ void BuildPlayPage(Ubo::GameScreen& screen, Gridlo::GridloMgr& catalogue) {
   auto* launcher = catalogue.gameObject().AddComponent<Gridlo::StageLauncher>();
   launcher->stageKey = StartStage();
   launcher->unknownKeyEndsTheRun = UnknownStartStageEndsTheRun();
+  catalogue.gameObject().AddComponent<Gridlo::MyPuzzleImporter>();
 
   eng::GameObject* poolHolder = PlacedChild(page, "PoolHolder", {0, 0}, {0, 0}, {0, 0});
 

@@ -186,6 +186,12 @@ Result<Action> ParseLine(std::string_view line) {
     if (!stroke.ok()) return stroke.error();
     return Action{std::move(stroke).value()};
   }
+  if (name == "drop" || name == "clipboard") {
+    std::string_view rest = Trim(Trim(line).substr(name.size()));
+    if (rest.empty()) read.Fail(Quoted(name) + (name == "drop" ? " takes the file to drop" : " takes the text to put there"));
+    if (name == "drop") return done(Drop{std::string(rest)});
+    return done(SetClipboard{std::string(rest)});
+  }
   if (name == "shot") return done(Shot{read.File(".png")});
   if (name == "state") return done(State{read.File(".json")});
   auto alone = [&](Action action) {

@@ -6,6 +6,7 @@
 //   tap X Y | drag X1 Y1 X2 Y2 SECONDS | rdrag ... | mdrag ... (right, middle button)
 //   tapobj NAME | key back | key NAME | keydown NAME | keyup NAME | wheel X Y STEPS
 //   pause | resume | shot FILE.png | state FILE.json | quit
+//   drop FILE (as if dropped on the window) | clipboard TEXT (puts the rest of the line there)
 //
 // Key names are SDL's ("Left", "Return", "Space", "Z", "Left Ctrl"), in any case, and may
 // carry modifiers in front: "key Ctrl+Shift+Z".
@@ -70,9 +71,15 @@ struct State {
   std::string file;
 };
 struct Quit {};
+struct Drop {
+  std::string file;
+};
+struct SetClipboard {
+  std::string text;
+};
 
 using Action = std::variant<Wait, Frames, Pointer, Tap, Drag, TapObject, BackKey, KeyStroke, Wheel, Pause, Resume, Shot,
-                            State, Quit>;
+                            State, Quit, Drop, SetClipboard>;
 
 struct Command {
   int line = 0;  // 1-based line of the script, for messages

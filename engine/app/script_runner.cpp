@@ -2,6 +2,8 @@
 
 #include "engine/app/scripted_gestures.h"
 #include "engine/core/rect.h"
+#include "engine/platform/clipboard.h"
+#include "engine/platform/file_drops.h"
 
 namespace eng {
 
@@ -83,6 +85,12 @@ bool ScriptRunner::Advance(Engine& engine) {
       // TapEvents takes top-left positions.
       Schedule(script::TapEvents({centre.x, windowHeight_ - centre.y}, windowHeight_));
       return true;
+    } else if (const auto* drop = std::get_if<script::Drop>(&a)) {
+      FileDrops::Shared().Push(drop->file);
+      framesToWait_ = 1;
+      return true;
+    } else if (const auto* clip = std::get_if<script::SetClipboard>(&a)) {
+      (void)Clipboard::SetText(clip->text);
     } else if (std::holds_alternative<script::BackKey>(a)) {
       engine.Post(KeyEvent{Key::Back, true});
       engine.Post(KeyEvent{Key::Back, false});

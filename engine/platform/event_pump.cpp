@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/platform/file_drops.h"
 #include "engine/platform/sdl_events.h"
 
 #include "engine/core/loop_wake.h"
@@ -40,6 +41,11 @@ std::vector<InputEvent> EventPump::Poll(const Window& window) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (event.type == WakeEventType()) continue;
+    if (event.type == SDL_DROPFILE) {
+      if (event.drop.file) FileDrops::Shared().Push(std::filesystem::path(event.drop.file));
+      SDL_free(event.drop.file);
+      continue;
+    }
     if (event.type == SDL_WINDOWEVENT) {
       switch (event.window.event) {
         case SDL_WINDOWEVENT_EXPOSED:

@@ -65,6 +65,14 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   // pasted game ID) and keeps the outcome for the state dump.
   ImportOutcome ImportMyPuzzle(const std::string& name, std::span<const std::uint8_t> bytes);
   const std::optional<ImportOutcome>& LastImport() const { return lastImport_; }
+  // The last puzzle exported this run: the file written (empty when it could not be) and
+  // the game ID copied.
+  struct ExportNote {
+    std::string file;
+    std::string gameId;
+  };
+  void NoteExport(std::string file, std::string gameId) { lastExport_ = ExportNote{std::move(file), std::move(gameId)}; }
+  const std::optional<ExportNote>& LastExport() const { return lastExport_; }
   // Any stage by key: the game's own from the list, the rest ("my:3",
   // "random:10x10:easy:7") from their sources.
   eng::Result<JsonClass::StageInfo*> FindStage(const std::string& key);
@@ -183,6 +191,7 @@ class GridloMgr : public MonoSingleton<GridloMgr>, public Ubo::IInitializeble {
   StageSources sources_;
   std::unique_ptr<MyPuzzleStore> myPuzzles_;
   std::optional<ImportOutcome> lastImport_;
+  std::optional<ExportNote> lastExport_;
   std::unique_ptr<EndlessRecord> endlessRecord_;
   DailyStageSource* daily_ = nullptr;
 };

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/platform/clipboard.h"
+#include "engine/widgets/toast.h"
+#include "game/catalogue/flag_bytes.h"
+#include "game/catalogue/puzzle_export.h"
 #include "game/catalogue/endless_stage_keys.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/sound/sound_mgr.h"
@@ -80,6 +84,26 @@ void CompleteScreen::Update() {
     else NextStageButton();
     return;
   }
+}
+
+void CompleteScreen::ExportButton() {
+  auto* catalogue = Gridlo::GridloMgr::Instance();
+  const JsonClass::StageInfo* stage = catalogue ? catalogue->ActiveStageInfo() : nullptr;
+  if (!stage) return;
+  Gridlo::ColorGrid solution;
+  catalogue->GetActiveStageColor(solution);
+  const std::string& title = stage->name[0];
+  const Gridlo::PuzzleExport exported = Gridlo::ExportPuzzle(title, solution);
+  (void)eng::Clipboard::SetText(exported.gameId);
+  const auto say = [](const char* key, const char* english) {
+    std::optional<std::string> text = LocalizationMgr::Instance()->GetLocalizedData(key);
+    return text ? *text : std::string(english);
+  };
+  auto file = Gridlo::WriteExport(Utility::ApplicationPath() / "Exports", title, stage->uniqueKey, exported);
+  catalogue->NoteExport(file ? file.value().string() : std::string(), exported.gameId);
+  const std::string where = file ? say("my_exported", "Saved as") + " " + file.value().filename().string()
+                                 : say("my_export_failed", "The file could not be saved") + ": " + file.error().message;
+  eng::Toast::Show(where + "\n" + say("my_copied", "Game ID copied") + ": " + exported.gameId, eng::ToastDuration::Long);
 }
 
 void CompleteScreen::GoToListButton() {

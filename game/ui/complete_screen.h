@@ -36,6 +36,9 @@ class CompleteScreen : public GameScreen {
   void EscapeButton() override { GoToListButton(); }
   void GoToListButton();
   void NextStageButton();
+  // The solved puzzle as a ".non" file in the data folder's "Exports" and its game ID on the
+  // clipboard.
+  void ExportButton();
   void Update() override;
 
  private:

@@ -108,7 +108,8 @@ TEST(MyPuzzlesPlayTest, EachFormatImportsAndPlaysToCompleteWithItsBoardKeptAcros
   // The first puzzle half played, then finished after a restart.
   const GameRun half = RunGridlo(work, "wait 3\n" + Taps(rect, kHeart, 0, 3) + "wait 0.5\nquit\n", {"--stage", "my:1"});
   ASSERT_EQ(half.exitCode, 0) << half.errors;
-  const GameRun resumed = RunGridlo(work, "wait 3\nstate resumed.json\n" + Taps(rect, kHeart, 3, 5) + "wait 2\nstate state.json\nquit\n",
+  const GameRun resumed = RunGridlo(work, "wait 3\nstate resumed.json\n" + Taps(rect, kHeart, 3, 5) +
+                                        "wait 2\ntapobj ExportButton\nwait 0.5\nstate state.json\nquit\n",
                                     {"--stage", "my:1"});
   ASSERT_EQ(resumed.exitCode, 0) << resumed.errors;
   const Json before = Json::parse(work.Read("resumed.json"))["game"];
@@ -116,6 +117,13 @@ TEST(MyPuzzlesPlayTest, EachFormatImportsAndPlaysToCompleteWithItsBoardKeptAcros
   EXPECT_EQ(before["board"]["progress"], before["savedProgress"]["my:1"]["strProgress"]);
   EXPECT_EQ(resumed.state["game"]["activePage"], "Complete");
   EXPECT_FALSE(resumed.state["game"]["savedProgress"].contains("my:1"));
+  // Exported: the game ID copied and a ".non" file that imports as the same puzzle.
+  const Json exported = resumed.state["game"]["myPuzzles"]["lastExport"];
+  EXPECT_EQ(exported["gameId"], "5x5:2/4/4/4/2/1.1/5/5/3/1");
+  EXPECT_EQ(std::filesystem::path(exported["file"].get<std::string>()).filename(), "Heart.non");
+  const std::string non = work.Read("data/Exports/Heart.non");
+  EXPECT_NE(non.find("goal \"0101011111111110111000100\""), std::string::npos) << non;
+  EXPECT_EQ(Import(work, "data/Exports/Heart.non").exitCode, 0);
 
   // Every other format's puzzle to the complete page.
   for (std::size_t i = 1; i < files.size(); ++i) {
@@ -159,6 +167,42 @@ TEST(MyPuzzlesPlayTest, RefusalsExitWithTwoAndTheirReasonAndChangeNothing) {
   const GameRun unknown = RunGridlo(work, "wait 10\nquit\n", {"--stage", "my:9"});
   EXPECT_EQ(unknown.exitCode, 2);
   EXPECT_NE(unknown.errors.find("--stage my:9: no puzzle my:9"), std::string::npos) << unknown.errors;
+}
+
+// Inside the game: a game ID pasted with the main page's ImportButton and a file dropped on
+// the window are imported; from the main page the puzzle opens on the play page, while a
+// stage is played it only joins My puzzles. A refused one only says why.
+TEST(MyPuzzlesPlayTest, APastedGameIdAndADroppedFileAreImported) {
+  TempFolder work;
+  work.Write("heart.non", NonOf(kHeart));
+  work.Write("two.txt", "2x2:1/1/1/1");
+  // A player past the how-to stage starts on the main page.
+  work.Write("data/preferences.json", R"({"CompleteData": "AQ==", "ActiveChapterIndex": 0})");
+  const GameRun run = RunGridlo(work,
+                                "wait 3\ntapobj OpenPlayButton\nwait 1.5\n"
+                                "tapobj ImportButton\nwait 0.5\nstate empty.json\n"
+                                "drop two.txt\nwait 0.5\nstate refused.json\n"
+                                "clipboard 5x5:1/2/5/2/1/1/3/5/1/1\ntapobj ImportButton\nwait 1\nstate pasted.json\n"
+                                "drop heart.non\nwait 1\nstate state.json\nquit\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const Json empty = Json::parse(work.Read("empty.json"))["game"];
+  EXPECT_EQ(empty["activePage"], "Main");
+  EXPECT_EQ(empty["myPuzzles"]["count"], 0) << "an empty clipboard imports nothing";
+  EXPECT_EQ(empty["myPuzzles"]["last"], nullptr);
+  const Json refused = Json::parse(work.Read("refused.json"))["game"];
+  EXPECT_EQ(refused["activePage"], "Main");
+  EXPECT_EQ(refused["myPuzzles"]["count"], 0);
+  EXPECT_EQ(refused["myPuzzles"]["last"]["verdict"], "several");
+  EXPECT_EQ(refused["myPuzzles"]["last"]["key"], "");
+  EXPECT_EQ(refused["myPuzzles"]["last"]["message"],
+            "two.txt: refused: at least two solutions exist (they differ at column 1, row 1)");
+  const Json pasted = Json::parse(work.Read("pasted.json"))["game"];
+  EXPECT_EQ(pasted["myPuzzles"]["last"]["key"], "my:1");
+  EXPECT_EQ(pasted["activePage"], "Play");
+  EXPECT_EQ(pasted["board"]["key"], "my:1");
+  EXPECT_EQ(run.state["game"]["myPuzzles"]["count"], 2);
+  EXPECT_EQ(run.state["game"]["myPuzzles"]["last"]["key"], "my:2");
+  EXPECT_EQ(run.state["game"]["board"]["key"], "my:1") << "a drop does not take the player off the board";
 }
 
 }  // namespace

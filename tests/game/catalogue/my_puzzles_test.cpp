@@ -4,6 +4,7 @@
 
 #include "engine/gfx/image.h"
 #include "game/catalogue/my_puzzle_source.h"
+#include "game/catalogue/puzzle_export.h"
 #include "game/catalogue/puzzle_import.h"
 #include "tests/game/catalogue/catalogue_fixture.h"
 
@@ -311,6 +312,44 @@ TEST(PuzzleImportTest, AFileThatCannotBeReadIsRefusedWithItsPath) {
   EXPECT_FALSE(outcome.imported);
   EXPECT_EQ(outcome.verdict, "malformed");
   EXPECT_NE(outcome.message.find("missing.non"), std::string::npos) << outcome.message;
+}
+
+}  // namespace
+}  // namespace Gridlo
+
+namespace Gridlo {
+namespace {
+
+TEST(PuzzleExportTest, TheSolutionBecomesANonFileWithItsGoalAndAGameId) {
+  // Row 0 is the bottom: the bottom row is full, the top one has its middle cell.
+  const eng::Color on = eng::Color::FromBytes(200, 0, 0), off = eng::Color::Clear();
+  const ColorGrid solution{{on, on, on}, {off, on, off}};
+  const PuzzleExport exported = ExportPuzzle("Tee \"one\"", solution);
+  EXPECT_EQ(exported.gameId, "3x2:1/2/1/1/3");
+  EXPECT_EQ(exported.non, "title \"Tee 'one'\"\nwidth 3\nheight 2\n\nrows\n1\n3\n\ncolumns\n1\n2\n1\n\ngoal \"010111\"\n");
+  // It imports back as the same puzzle.
+  TempFolder folder;
+  MyPuzzleStore store(folder.path());
+  store.Load();
+  const ImportOutcome outcome = ImportPuzzle(store, "tee.non", Bytes(exported.non));
+  ASSERT_TRUE(outcome.imported) << outcome.message;
+  EXPECT_EQ(store.Puzzles()[0].clues, exported.gameId);
+  EXPECT_EQ(store.Puzzles()[0].name, "Tee 'one'");
+}
+
+TEST(PuzzleExportTest, FileNamesAreSafeAndNeverReplaceAnother) {
+  TempFolder folder;
+  const struct {
+    const char* title;
+    const char* key;
+    const char* name;
+  } cases[] = {{"Heart", "my:1", "Heart.non"}, {"A cat: asleep", "3", "A-cat-asleep.non"},
+               {"../../etc", "7", "etc.non"}, {"猫", "my:4", "my-4.non"}, {"", "", "puzzle.non"}};
+  for (const auto& c : cases) EXPECT_EQ(ExportFileName(c.title, c.key, folder.path()), c.name) << c.title;
+  const PuzzleExport exported{"width 1\n", "1x1:1/1"};
+  EXPECT_EQ(WriteExport(folder / "Exports", "Heart", "my:1", exported).value().filename(), "Heart.non");
+  EXPECT_EQ(WriteExport(folder / "Exports", "Heart", "my:1", exported).value().filename(), "Heart-2.non");
+  EXPECT_EQ(folder.Read("Exports/Heart.non"), "width 1\n");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ const std::vector<std::string>& InterfaceIconNames() {
       "info",       "image",        "menu",       "collections",  "storefront",
       "keyboard_arrow_left", "keyboard_arrow_right", "keyboard_arrow_up", "keyboard_arrow_down",
       "radio_button_unchecked", "adjust", "psychology", "all_inclusive", "today", "whatshot",
+      "content_paste", "share",
   };
   return names;
 }

@@ -1,0 +1,10 @@
+#include "engine/platform/file_drops.h"
+
+namespace eng {
+
+FileDrops& FileDrops::Shared() {
+  static FileDrops drops;
+  return drops;
+}
+
+}  // namespace eng
