@@ -4,13 +4,16 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/rect_transform.h"
 #include "engine/widgets/image_widget.h"
 #include "engine/widgets/raw_image.h"
+#include "engine/platform/screen_density.h"
 #include "engine/widgets/text.h"
 #include "game/board/gridlo_checker.h"
 #include "game/board/gridlo_renderer.h"
+#include "game/input/zoom_limit.h"
 
 namespace Gridlo {
 namespace {
@@ -52,9 +55,7 @@ void FitText(eng::Text& text, const std::string& value, float barHeight, float w
 }  // namespace
 
 float LoupeDotsPerInch() {
-  // The density every fingertip measure of the game uses; a phone of this density shows a
-  // 7 mm cell at 44 pixels.
-  return 160.0f;
+  return eng::Engine::HasCurrent() ? eng::Engine::Current().ScreenDpi() : eng::kBaselineDpi;
 }
 
 bool Loupe::Showing() const { return gameObject().activeSelf(); }
@@ -88,7 +89,7 @@ void Loupe::Follow(const GridloChecker& board, const GridloRenderer& renderer, e
   const float layerWidth = layer ? layer->transform().size().x : 0.0f;
   const float pixelsPerUnit = layerWidth > 0.0f && layerOnScreen.width > 0.0f ? layerOnScreen.width / layerWidth : 1.0f;
 
-  const float fingertip = MillimetresToPixels(kFingertipMillimetres, dpi);
+  const float fingertip = FingerCellPixels(dpi);
   const float cellPixels = LoupeCellPixels(boardCellPixels, fingertip, layerOnScreen.width, kSpan);
   const float cellUnits = cellPixels / pixelsPerUnit;
   const float bar = cellUnits * kBarShare;

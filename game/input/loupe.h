@@ -28,7 +28,8 @@ namespace Gridlo {
 class GridloChecker;
 class GridloRenderer;
 
-// The screen's density the loupe measures a fingertip with.
+// The screen's density the loupe measures a fingertip with: the run's (the display's, or
+// the --dpi option's).
 float LoupeDotsPerInch();
 
 class Loupe : public eng::Component {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/input/zoom_limit.h"
+
 namespace Gridlo {
 namespace {
-
-constexpr float kMillimetresPerInch = 25.4f;
 
 // Start of a run of `length` along a side of `count`, centred on `centre` and inside the side.
 int WindowStart(int centre, int length, int count) {
@@ -22,13 +22,9 @@ float ClampSpan(float start, float length, float lo, float hi) {
 
 }  // namespace
 
-float MillimetresToPixels(float millimetres, float dotsPerInch) {
-  if (!(dotsPerInch > 0.0f)) return 0.0f;
-  return millimetres * dotsPerInch / kMillimetresPerInch;
-}
-
 bool CellsNeedLoupe(float cellPixels, float dotsPerInch) {
-  return cellPixels > 0.0f && cellPixels < MillimetresToPixels(kFingertipMillimetres, dotsPerInch);
+  if (!(dotsPerInch > 0.0f)) return false;
+  return cellPixels > 0.0f && cellPixels < FingerCellPixels(dotsPerInch);
 }
 
 CellWindow LoupeWindow(CellIndex centre, int span, int boardWidth, int boardHeight) {

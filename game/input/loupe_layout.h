@@ -9,12 +9,8 @@
 
 namespace Gridlo {
 
-// About the width of a fingertip on the glass: a cell narrower than this is hidden under it.
-inline constexpr float kFingertipMillimetres = 7.0f;
-
-float MillimetresToPixels(float millimetres, float dotsPerInch);
-
-// Whether cells of this many pixels on a screen of that density want the loupe.
+// Whether cells of this many pixels on a screen of that density want the loupe: they are
+// narrower than a fingertip (FingerCellPixels), so the finger hides the cell it is on.
 bool CellsNeedLoupe(float cellPixels, float dotsPerInch);
 
 // A block of cells, from its bottom-left cell.

@@ -14,6 +14,7 @@
 #include "game/input/drag_run.h"
 #include "game/input/loupe.h"
 #include "game/input/loupe_layout.h"
+#include "game/input/zoom_limit.h"
 #include "game/input/picture_scroll_area.h"
 #include "game/input/touch_info_image.h"
 #include "game/sound/sound_mgr.h"
@@ -67,12 +68,6 @@ float TouchController::LabelHeight() const {
   return touchInfoImage->transform().ScreenBounds().height;
 }
 
-float TouchController::CellPixelsOnScreen() const {
-  const eng::RectTransform* content = gridloController->GetPictureScrollArea()->GetContent();
-  if (!content || !(content->size().x > 0.0f)) return 0.0f;
-  return content->ScreenBounds().width / content->size().x * stage_.cellSize;
-}
-
 void TouchController::PlaceLengthLabel(eng::Vec2 cellCentre, const DragRun& run) {
   // Beside the finger, over the cells the run has already passed where it runs sideways,
   // and never on the loupe's side.
@@ -82,7 +77,7 @@ void TouchController::PlaceLengthLabel(eng::Vec2 cellCentre, const DragRun& run)
   const eng::Rect area = gridloController->GetPictureScrollArea()->scrollArea
                              ? gridloController->GetPictureScrollArea()->scrollArea->ScreenBounds()
                              : eng::Rect{};
-  const float gap = std::max(CellPixelsOnScreen() * 0.5f, MillimetresToPixels(kFingertipMillimetres, LoupeDotsPerInch()) * 0.5f);
+  const float gap = std::max(gridloController->CellPixels() * 0.5f, FingerCellPixels(LoupeDotsPerInch()) * 0.5f);
   touchInfoImage->Place(Gridlo::PlaceLengthLabel(cellCentre, touchInfoImage->transform().ScreenBounds().size(), area, gap, side));
 }
 
@@ -119,7 +114,7 @@ void TouchController::SetHighlightImage(CellIndex lastTouchIndex, eng::Vec2 touc
     const GridloController& board = *gridloController;
     if (board.GetGridloChecker() && board.GetGridloRenderer())
       loupe->Follow(*board.GetGridloChecker(), *board.GetGridloRenderer(), touchingPosition, lastTouchIndex,
-                    CellPixelsOnScreen(), firstTouchIndex, run, LabelHeight());
+                    gridloController->CellPixels(), firstTouchIndex, run, LabelHeight());
   }
   if (touchInfoImage && touchInfoImage->gameObject().activeInHierarchy()) {
     touchInfoImage->SetText(IsContainsMapArea(touchingPosition) ? std::to_string(run.Length()) : "X");

@@ -60,8 +60,6 @@ class TouchController : public eng::Component {
   // The screen centre of the cell under a point of the board: the length label stands over
   // it, so moving within one cell changes nothing on screen.
   eng::Vec2 CellCentreOnScreen(eng::Vec2 touchPos) const;
-  // A cell's side in screen pixels at the board's zoom.
-  float CellPixelsOnScreen() const;
   // The length label's height on screen; 0 while it is hidden.
   float LabelHeight() const;
   void PlaceLengthLabel(eng::Vec2 cellCentre, const DragRun& run);

@@ -20,11 +20,11 @@ bool GameMgr::StopOnContentError(const std::string& error) {
 
 void GameMgr::Awake() {
   MonoSingleton<GameMgr>::Awake();
-  assert(gridloMgr && screenMgr && popupMgr && settingController && soundMgr &&
-         "the main scene's builder makes every manager and hands it to the root");
 
   LocalizationMgr::Instance()->Initialize();
   if (StopOnContentError(LocalizationMgr::Instance()->ContentError())) return;
+  assert(gridloMgr && screenMgr && popupMgr && settingController && soundMgr &&
+         "the main scene's builder makes every manager and hands it to the root");
   soundMgr->Initialize();
   gridloMgr->Initialize();
   if (StopOnContentError(gridloMgr->ContentError())) return;

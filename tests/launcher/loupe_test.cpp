@@ -27,10 +27,13 @@ struct Held {
 
 // A finger pressed on the middle of the board's third row from the top, moved two cells,
 // dumped, then lifted.
-Held HoldAFinger(const std::string& key, const std::string& window, const std::string& preferences = "") {
+Held HoldAFinger(const std::string& key, const std::string& window, const std::string& preferences = "",
+                 const std::vector<std::string>& extra = {}) {
   TempFolder work;
   // A first run only to read where the board is.
-  const GameRun first = RunGridlo(work, "wait 3\nstate state.json\nquit\n", {"--stage", key, "--window", window});
+  std::vector<std::string> options{"--stage", key, "--window", window};
+  options.insert(options.end(), extra.begin(), extra.end());
+  const GameRun first = RunGridlo(work, "wait 3\nstate state.json\nquit\n", options);
   EXPECT_EQ(first.exitCode, 0) << first.errors;
   const auto& board = first.state["game"]["board"];
   const float x = board["rect"]["x"].get<float>() + board["rect"]["width"].get<float>() * 0.5f;
@@ -40,7 +43,6 @@ Held HoldAFinger(const std::string& key, const std::string& window, const std::s
   const std::string script = "wait 3\ndown 0 " + at(x, y) + "\nframes 2\nmove 0 " + at(x + 2 * cell, y) +
                              "\nframes 2\nstate down.json\nup 0 " + at(x + 2 * cell, y) + "\nframes 2\nstate up.json\nquit\n";
   TempFolder play;
-  std::vector<std::string> options{"--stage", key, "--window", window};
   if (!preferences.empty()) {
     std::filesystem::create_directories(play / "data");
     std::ofstream(play / "data" / "preferences.json") << preferences;
@@ -77,10 +79,27 @@ TEST(LoupeTest, ShowsBesideTheFingerOnSmallCellsAndGoesWhenItLifts) {
   }
 }
 
-TEST(LoupeTest, NeverOnBigCellsNorWhenTurnedOff) {
-  const std::string small = SquareStage(5);
-  ASSERT_FALSE(small.empty());
-  EXPECT_FALSE(HoldAFinger(small, "540x960").down["game"]["board"]["loupe"]["showing"].get<bool>());
+TEST(LoupeTest, OnlyCellsNarrowerThanAFingertipOnTheScreenGetIt) {
+  const struct {
+    int side;
+    const char* window;
+    const char* dpi;
+    bool showing;
+  } cases[] = {
+      {5, "540x960", "160", false},    // 80 px cells: a fingertip is 44
+      {10, "1080x2340", "160", false},  // 81 px
+      {10, "1080x2340", "400", true},   // the same 81 px on a phone, where a fingertip is 110
+  };
+  for (const auto& c : cases) {
+    const std::string key = SquareStage(c.side);
+    ASSERT_FALSE(key.empty());
+    const Held held = HoldAFinger(key, c.window, "", {"--dpi", c.dpi});
+    EXPECT_EQ(held.down["game"]["board"]["loupe"]["showing"].get<bool>(), c.showing)
+        << c.side << " x " << c.side << " at " << c.window << ", " << c.dpi << " dpi";
+  }
+}
+
+TEST(LoupeTest, NeverWhenTurnedOff) {
   const Held off = HoldAFinger(SquareStage(25), "540x960", R"({"UseLoupe": 0})");
   EXPECT_EQ(off.down["game"]["board"]["inputState"], "Touch");
   EXPECT_FALSE(off.down["game"]["board"]["loupe"]["showing"].get<bool>());

@@ -12,8 +12,7 @@ using Gridlo::LabelSide;
 using Gridlo::LoupeSide;
 
 TEST(LoupeLayoutTest, CellsBelowAFingertipWantTheLoupe) {
-  // 7 mm at 160 dpi is 44.1 pixels; at 400 dpi 110.2.
-  EXPECT_NEAR(Gridlo::MillimetresToPixels(7.0f, 160.0f), 44.09f, 0.01f);
+  // A fingertip (7 mm) at 160 dpi is 44.1 pixels; at 400 dpi 110.2.
   struct Case {
     float cellPixels, dpi;
     bool wanted;
