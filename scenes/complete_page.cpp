@@ -1,5 +1,6 @@
 #include "engine/widgets/image_widget.h"
 #include "engine/widgets/raw_image.h"
+#include "game/support/localized_text.h"
 #include "game/ui/complete_screen.h"
 #include "scenes/flow_build.h"
 #include "scenes/flow_scenes.h"
@@ -23,8 +24,10 @@ Ubo::GameScreen* BuildCompletePage(eng::GameObject& canvas) {
                          ->gameObject();
   AddFlowButton(root, "ExportButton", "my_export", {1, 1}, {-106, -44}, {184, 56}, [page] { page->ExportButton(); },
                 {flow_palette::kSoft, palette::kInk, 20, "share"});
-  AddFlowButton(root, "CompleteListButton", "complete_to_list", {0.5f, 0.105f}, {0, 0}, {300, 72},
-                [page] { page->GoToListButton(); }, {flow_palette::kSecondary, palette::kAccentInk, 26, "grid_view"});
+  eng::Button* list = AddFlowButton(root, "CompleteListButton", "complete_to_list", {0.5f, 0.105f}, {0, 0}, {300, 72},
+                                    [page] { page->GoToListButton(); },
+                                    {flow_palette::kSecondary, palette::kAccentInk, 26, "grid_view"});
+  page->listLabel = list->gameObject().GetComponentInChildren<LocalizedText>(true);
   return page;
 }
 

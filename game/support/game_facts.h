@@ -58,7 +58,7 @@ inline constexpr auto kFlowTextKeys = std::to_array<std::string_view>({
     "complete_next",    "main_continue",    "chapter_done_title", "chapter_done_info", "chapter_save",
     "confirm_play_tips", "confirm_play_tips_yes",
     "main_endless",     "main_daily",       "endless_title",  "endless_size",     "endless_difficulty",
-    "endless_easy",     "endless_medium",   "endless_hard",   "endless_play",     "daily_stage_name",
+    "endless_easy",     "endless_medium",   "endless_hard",   "endless_play",     "daily_stage_name", "complete_to_main",
     "my_import",        "my_imported",      "my_needs_guessing", "my_unproven",   "my_already",
     "my_refused",       "my_clipboard_empty", "my_export",  "my_exported",      "my_export_failed",
     "my_copied"});

@@ -10,6 +10,7 @@
 #include "game/catalogue/endless_stage_keys.h"
 #include "game/catalogue/gridlo_mgr.h"
 #include "game/sound/sound_mgr.h"
+#include "game/support/localized_text.h"
 #include "game/support/localization_mgr.h"
 #include "game/ui/page_flow.h"
 #include "game/ui/stage_navigation.h"
@@ -46,6 +47,10 @@ void CompleteScreen::OnRewind(const MaybeValues& /*objects*/) {
     nameText->SetText(stage->name[language]);
   }
   madeStage = catalogue->IsSourcedStage(stage) && Gridlo::IsMadePuzzleKey(stage->uniqueKey);
+  if (listLabel) {
+    listLabel->key = madeStage ? "complete_to_main" : "complete_to_list";
+    listLabel->OnEnable();
+  }
   if (madeStage) {
     auto spec = Gridlo::ParseRandomStageKey(stage->uniqueKey);
     nextStageKey.clear();

@@ -16,6 +16,7 @@
 namespace eng {
 class RawImage;
 }  // namespace eng
+class LocalizedText;
 
 namespace Ubo {
 
@@ -27,6 +28,7 @@ class CompleteScreen : public GameScreen {
   eng::RawImage* completeImage = nullptr;
   eng::Text* nameText = nullptr;
   eng::GameObject* nextButton = nullptr;  // hidden when no stage of the chapter is left open
+  LocalizedText* listLabel = nullptr;     // "the list", or "the main page" after a made puzzle
 
   // The picture's size for a stage of `width` by `height` cells.
   static eng::Vec2 ImageSize(int width, int height);

@@ -167,6 +167,39 @@ TEST_P(FlowScreenshots, ChapterAndGameComplete) {
   ExpectShots();
 }
 
+TEST_P(FlowScreenshots, EndlessAndDailyPuzzles) {
+  GameSession game = Session();
+  game.SeedCompleted({0}, StageCount());
+  game.Wait(3);
+  game.TapObject("OpenPlayButton");
+  game.Wait(1.5);
+  game.TapObject("EndlessButton");
+  game.Wait(0.5);
+  game.TapObject("EndlessSize_15");
+  game.TapObject("EndlessDifficulty_hard");
+  Shot(game, "endless");
+  game.TapObject("EndlessPlayButton");
+  game.Wait(1.6);
+  Shot(game, "endless_play");
+  BoardPainter board(game, game.Look());
+  board.Everything();
+  game.Wait(4);
+  Shot(game, "endless_complete");
+  game.TapObject("CompleteListButton");
+  game.Wait(1.5);
+  game.TapObject("DailyButton");
+  game.Wait(1.5);
+  BoardPainter daily(game, game.Look());
+  daily.Everything();
+  game.Wait(4);
+  Shot(game, "daily_complete");
+  game.TapObject("CompleteListButton");
+  game.Wait(1.5);
+  Shot(game, "main_streak");
+  game.Look();
+  ExpectShots();
+}
+
 std::string ParamName(const ::testing::TestParamInfo<FlowScreenshots::ParamType>& info) {
   return std::get<0>(info.param) + "_" + std::to_string(std::get<1>(info.param).width);
 }

@@ -71,6 +71,9 @@ TEST(MadePuzzlesTest, ARandomPuzzleOfTheChosenSizeIsKeptHalfDoneAndNextDealsAnot
   state = later.Look();
   ASSERT_EQ(Page(state), "Complete");
   EXPECT_FALSE(state["game"]["savedProgress"].contains(key)) << "a solved board is not kept";
+  const Json* back = FindButton(state, "CompleteListButton");
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ((*back)["text"], "Main page") << "a random puzzle is in no list";
   later.TapObject("CompleteNextButton");
   later.Wait(kPageChange);
   state = later.Look();
