@@ -9,6 +9,7 @@
 #include "game/board/cross_mark.h"
 #include "game/board/gridlo_checker.h"
 #include "game/board/gridlo_renderer.h"
+#include "scenes/colors.h"
 #include "scenes/play_page_parts.h"
 #include "scenes/ui_build.h"
 
@@ -57,6 +58,12 @@ CellLayer BuildCellLayer(eng::GameObject& host, eng::GameObject& boardPicture, e
   parts.renderer->color1 = colors::kCell1;
   parts.renderer->color2 = colors::kCell2;
   parts.renderer->color3 = colors::kCell3;
+  eng::GameObject* edges = FullChild(boardPicture, "CellEdges");
+  parts.renderer->edgeImage = edges->AddComponent<eng::RawImage>();
+  parts.renderer->edgeImage->SetRaycastTarget(false);
+  edges->SetActive(false);  // until a board gives it its picture
+  parts.renderer->emptyCellColor = colors::kBoard;
+  parts.renderer->pageColor = palette::kPaper;
 
   parts.checker = cellHolder.AddComponent<Gridlo::GridloChecker>();
   auto crossTexture = MakeCrossTexture();

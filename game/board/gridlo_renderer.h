@@ -23,6 +23,11 @@ class GridloRenderer : public eng::Component {
   eng::Color color1 = eng::Color::White();
   eng::Color color2 = eng::Color::White();
   eng::Color color3 = eng::Color::White();
+  // Optional: over the board picture, the edges of cells coloured too close to an empty
+  // cell (`emptyCellColor`) or to the page around the board (`pageColor`).
+  eng::RawImage* edgeImage = nullptr;
+  eng::Color emptyCellColor = eng::Color::White();
+  eng::Color pageColor = eng::Color::White();
 
   // A blank board picture for a stage and the stage's solution colours [y][x].
   void SetUp(std::shared_ptr<eng::Texture> blankPicture, ColorGrid solutionColors);
@@ -41,9 +46,13 @@ class GridloRenderer : public eng::Component {
 
  private:
   void SetGridloTexture(std::shared_ptr<eng::Texture> texture);
+  // The cell's block of the edge picture: a ring of `edge`, or clear.
+  void PaintEdge(int x, int y, const eng::Color* edge);
 
   ColorGrid colors;
   std::shared_ptr<eng::Texture> texture_;
+  std::shared_ptr<eng::Texture> edges_;
+  int edgeResolution_ = 1;
   int width_ = 0;
   int height_ = 0;
 };

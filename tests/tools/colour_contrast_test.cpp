@@ -1,4 +1,4 @@
-#include "tools/nonogram/colour_contrast.h"
+#include "nonogram/colour_contrast.h"
 
 #include <gtest/gtest.h>
 

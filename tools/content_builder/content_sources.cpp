@@ -10,7 +10,7 @@
 #include "tools/content_builder/content_rules_check.h"
 #include "tools/content_builder/text_file.h"
 #include "tools/content_builder/text_grid.h"
-#include "tools/nonogram/colour_contrast.h"
+#include "nonogram/colour_contrast.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

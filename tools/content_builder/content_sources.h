@@ -57,7 +57,7 @@ inline constexpr int kMaxPanelCount = 4;
 bool IsAllowedStageSide(int side);
 
 // Pale colours darkened, hue kept, to kMinCellContrast against the board's empty cell, so
-// that every coloured cell reads as coloured (tools/nonogram/colour_contrast.h).
+// that every coloured cell reads as coloured (nonogram/colour_contrast.h).
 Image DarkenedForTheBoard(Image picture);
 
 // Reads a picture source: ".png" or ".txt" (a text grid).

@@ -5,7 +5,7 @@
 #include "engine/gfx/image.h"
 #include "game/catalogue/chapter_file.h"
 #include "game/support/game_facts.h"
-#include "tools/nonogram/colour_contrast.h"
+#include "nonogram/colour_contrast.h"
 #include "nonogram/picture.h"
 
 namespace puzzle_tool {

@@ -1,5 +1,5 @@
 // The colours of the stage pictures against the board's empty cell (see
-// tools/nonogram/colour_contrast.h).
+// nonogram/colour_contrast.h).
 #pragma once
 
 #include <filesystem>
