@@ -12,7 +12,16 @@ shift 2
 root=$(cd "$(dirname "$0")/.." && pwd)
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(save_file preferences_file chapter_file text_file non_puzzle automation_script font wav ogg puzzle_import my_puzzles_file)
+  # Every fuzz program the build made, so a target added to the build is fuzzed without
+  # being listed here too.
+  for program in "$build"/tests/fuzz/fuzz_*; do
+    name=${program##*/fuzz_}
+    [ -x "$program" ] && [[ $name != replay_* ]] && targets+=("$name")
+  done
+  if [ ${#targets[@]} -eq 0 ]; then
+    echo "no fuzz programs in $build/tests/fuzz (configure with -DGRIDLO_FUZZ=ON and CXX=clang++)" >&2
+    exit 2
+  fi
 fi
 mkdir -p "$root/tests/fuzz/crashes"
 
