@@ -1,18 +1,12 @@
 #include "nonogram/game_id.h"
 
-#include <cctype>
 #include <charconv>
 #include <optional>
 
+#include "nonogram/text_trim.h"
+
 namespace nonogram {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-  const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 std::optional<int> WholeNumber(std::string_view digits) {
   if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string_view::npos)

@@ -5,15 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "nonogram/text_trim.h"
+
 namespace nonogram {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-  const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 std::string AtLine(int number, const std::string& message) {
   return "line " + std::to_string(number) + ": " + message;
@@ -32,8 +27,7 @@ Result<Clue> ParseClueLine(std::string_view text, int lineNumber) {
   std::vector<std::string_view> tokens;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
-    const bool separator = i == text.size() || text[i] == ',' ||
-                           std::isspace(static_cast<unsigned char>(text[i])) != 0;
+    const bool separator = i == text.size() || text[i] == ',' || IsSpace(text[i]);
     if (!separator) continue;
     if (i > start) {
       tokens.push_back(text.substr(start, i - start));
