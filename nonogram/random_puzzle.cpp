@@ -156,17 +156,17 @@ SweepBand SweepBandFor(int width, int height, Difficulty difficulty) {
   return {1, std::numeric_limits<int>::max()};
 }
 
-RandomPuzzle GenerateRandomPuzzle(const RandomPuzzleSpec& spec) {
-  const SweepBand band = SweepBandFor(spec.width, spec.height, spec.difficulty);
-  const PictureStyle style = StyleFor(spec.difficulty);
+RandomPuzzle GenerateRandomPuzzle(const RandomPuzzleRequest& request) {
+  const SweepBand band = SweepBandFor(request.width, request.height, request.difficulty);
+  const PictureStyle style = StyleFor(request.difficulty);
   const std::uint64_t puzzleSeed =
-      MixSeed(MixSeed(spec.seed, static_cast<std::uint64_t>(spec.width * 256 + spec.height)),
-              static_cast<std::uint64_t>(spec.difficulty));
+      MixSeed(MixSeed(request.seed, static_cast<std::uint64_t>(request.width * 256 + request.height)),
+              static_cast<std::uint64_t>(request.difficulty));
   std::optional<RandomPuzzle> nearest;
   int nearestDistance = std::numeric_limits<int>::max();
   for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
     PuzzleRandom random(MixSeed(puzzleSeed, static_cast<std::uint64_t>(attempt)));
-    Board picture = DrawPicture(random, spec.width, spec.height, style);
+    Board picture = DrawPicture(random, request.width, request.height, style);
     Puzzle clues = MakeUniqueByLines(picture, random);
     const int sweeps = RateByLines(clues).passes;
     const int distance = DistanceFromBand(band, sweeps);

@@ -23,7 +23,7 @@ std::optional<Difficulty> DifficultyFromName(std::string_view name);
 inline constexpr int kMinRandomSide = 5;
 inline constexpr int kMaxRandomSide = 30;
 
-struct RandomPuzzleSpec {
+struct RandomPuzzleRequest {
   int width = 10;
   int height = 10;
   Difficulty difficulty = Difficulty::Easy;
@@ -49,6 +49,6 @@ struct RandomPuzzle {
 
 // Sides from kMinRandomSide to kMaxRandomSide. Always unique by lines; in the band unless no
 // attempt within the limit reached it, when the attempt nearest the band is taken.
-RandomPuzzle GenerateRandomPuzzle(const RandomPuzzleSpec& spec);
+RandomPuzzle GenerateRandomPuzzle(const RandomPuzzleRequest& request);
 
 }  // namespace nonogram

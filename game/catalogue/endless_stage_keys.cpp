@@ -57,7 +57,7 @@ constexpr std::array<DailyShape, 7> kDailyWeek = {{
 
 }  // namespace
 
-eng::Result<nonogram::RandomPuzzleSpec> ParseRandomStageKey(std::string_view key) {
+eng::Result<nonogram::RandomPuzzleRequest> ParseRandomStageKey(std::string_view key) {
   const auto refused = [&] {
     return eng::Error{std::string(key) + " is not a random puzzle's key (" + kRandomKeyForm + ")"};
   };
@@ -72,14 +72,14 @@ eng::Result<nonogram::RandomPuzzleSpec> ParseRandomStageKey(std::string_view key
   const auto seed = CanonicalNumber((*parts)[3], kMaxRandomSeed);
   if (!width || !height || !difficulty || !seed) return refused();
   if (*width < nonogram::kMinRandomSide || *height < nonogram::kMinRandomSide) return refused();
-  return nonogram::RandomPuzzleSpec{static_cast<int>(*width), static_cast<int>(*height),
+  return nonogram::RandomPuzzleRequest{static_cast<int>(*width), static_cast<int>(*height),
                                     *difficulty, *seed};
 }
 
-std::string RandomStageKey(const nonogram::RandomPuzzleSpec& spec) {
-  return std::string(kRandomKeyPrefix) + ":" + std::to_string(spec.width) + "x" +
-         std::to_string(spec.height) + ":" + std::string(nonogram::DifficultyName(spec.difficulty)) +
-         ":" + std::to_string(spec.seed);
+std::string RandomStageKey(const nonogram::RandomPuzzleRequest& request) {
+  return std::string(kRandomKeyPrefix) + ":" + std::to_string(request.width) + "x" +
+         std::to_string(request.height) + ":" + std::string(nonogram::DifficultyName(request.difficulty)) +
+         ":" + std::to_string(request.seed);
 }
 
 bool IsMadePuzzleKey(std::string_view key) {
@@ -102,7 +102,7 @@ std::string DailyStageKey(int dayNumber) {
   return std::string(kDailyKeyPrefix) + ":" + FormatIsoDate(DateOfDayNumber(dayNumber));
 }
 
-nonogram::RandomPuzzleSpec DailyPuzzleSpec(int dayNumber) {
+nonogram::RandomPuzzleRequest DailyPuzzleRequest(int dayNumber) {
   const DailyShape shape = kDailyWeek[static_cast<std::size_t>(Weekday(dayNumber))];
   return {shape.side, shape.side, shape.difficulty,
           kDailySeedBase + static_cast<std::uint64_t>(static_cast<std::int64_t>(dayNumber) + (1LL << 31))};

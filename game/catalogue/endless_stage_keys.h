@@ -18,8 +18,8 @@ inline constexpr std::uint64_t kMaxRandomSeed = 4294967295ULL;
 
 // Only the one spelling of each key is taken (no leading zeros, lower case), so one puzzle
 // never has two keys and two records of progress.
-eng::Result<nonogram::RandomPuzzleSpec> ParseRandomStageKey(std::string_view key);
-std::string RandomStageKey(const nonogram::RandomPuzzleSpec& spec);
+eng::Result<nonogram::RandomPuzzleRequest> ParseRandomStageKey(std::string_view key);
+std::string RandomStageKey(const nonogram::RandomPuzzleRequest& request);
 
 // Whether the key is a random or a daily puzzle's: stages in no chapter's list.
 bool IsMadePuzzleKey(std::string_view key);
@@ -34,6 +34,6 @@ std::string DailyStageKey(int dayNumber);
 
 // The daily puzzle of a day: the same for every player that day. The week climbs from a
 // small easy board on Monday to a large hard one on Sunday.
-nonogram::RandomPuzzleSpec DailyPuzzleSpec(int dayNumber);
+nonogram::RandomPuzzleRequest DailyPuzzleRequest(int dayNumber);
 
 }  // namespace Gridlo

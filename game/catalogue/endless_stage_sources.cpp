@@ -27,8 +27,8 @@ std::string Localized(const std::string& key, const std::string& fallback) {
   return fallback;
 }
 
-std::string SizeName(const nonogram::RandomPuzzleSpec& spec) {
-  return std::to_string(spec.width) + "\u00d7" + std::to_string(spec.height);
+std::string SizeName(const nonogram::RandomPuzzleRequest& request) {
+  return std::to_string(request.width) + "\u00d7" + std::to_string(request.height);
 }
 
 std::string DifficultyWord(nonogram::Difficulty difficulty) {
@@ -38,19 +38,19 @@ std::string DifficultyWord(nonogram::Difficulty difficulty) {
 
 }  // namespace
 
-SourcedStage StageOfRandomPuzzle(const nonogram::RandomPuzzleSpec& spec, const std::string& key,
+SourcedStage StageOfRandomPuzzle(const nonogram::RandomPuzzleRequest& request, const std::string& key,
                                  const std::string& name) {
-  const nonogram::RandomPuzzle puzzle = nonogram::GenerateRandomPuzzle(spec);
-  const eng::Color colour = SolvedCellColour(spec.difficulty);
+  const nonogram::RandomPuzzle puzzle = nonogram::GenerateRandomPuzzle(request);
+  const eng::Color colour = SolvedCellColour(request.difficulty);
   SourcedStage stage;
-  stage.info = JsonClass::StageInfo(key, {name, name, name}, 0, 0, spec.width, spec.height);
+  stage.info = JsonClass::StageInfo(key, {name, name, name}, 0, 0, request.width, request.height);
   // Row 0 of the grid is the bottom row; the solver's row 0 is the top.
-  stage.solution.assign(static_cast<std::size_t>(spec.height), {});
-  for (int y = 0; y < spec.height; ++y) {
+  stage.solution.assign(static_cast<std::size_t>(request.height), {});
+  for (int y = 0; y < request.height; ++y) {
     auto& row = stage.solution[static_cast<std::size_t>(y)];
-    row.assign(static_cast<std::size_t>(spec.width), eng::Color::Clear());
-    for (int x = 0; x < spec.width; ++x) {
-      if (puzzle.solution.At(x, spec.height - 1 - y) == nonogram::Cell::Filled) {
+    row.assign(static_cast<std::size_t>(request.width), eng::Color::Clear());
+    for (int x = 0; x < request.width; ++x) {
+      if (puzzle.solution.At(x, request.height - 1 - y) == nonogram::Cell::Filled) {
         row[static_cast<std::size_t>(x)] = colour;
       }
     }
@@ -61,16 +61,16 @@ SourcedStage StageOfRandomPuzzle(const nonogram::RandomPuzzleSpec& spec, const s
 std::string_view RandomStageSource::Prefix() const { return kRandomKeyPrefix; }
 
 eng::Result<SourcedStage> RandomStageSource::Load(const std::string& key) {
-  auto spec = ParseRandomStageKey(key);
-  if (!spec) return spec.error();
-  SourcedStage stage = StageOfRandomPuzzle(spec.value(), key,
-                                           SizeName(spec.value()) + " " + DifficultyWord(spec.value().difficulty));
+  auto request = ParseRandomStageKey(key);
+  if (!request) return request.error();
+  SourcedStage stage = StageOfRandomPuzzle(request.value(), key,
+                                           SizeName(request.value()) + " " + DifficultyWord(request.value().difficulty));
   stage.info.completed = record_.IsCompleted(key);
   return stage;
 }
 
 eng::Status RandomStageSource::MarkCompleted(const std::string& key) {
-  if (auto spec = ParseRandomStageKey(key); !spec) return spec.error();
+  if (auto request = ParseRandomStageKey(key); !request) return request.error();
   return record_.MarkCompleted(key);
 }
 
@@ -81,7 +81,7 @@ eng::Result<SourcedStage> DailyStageSource::Load(const std::string& key) {
   if (!day) return day.error();
   const std::string name = Localized("daily_stage_name", "Daily puzzle") + " " +
                            FormatIsoDate(DateOfDayNumber(day.value()));
-  SourcedStage stage = StageOfRandomPuzzle(DailyPuzzleSpec(day.value()), key, name);
+  SourcedStage stage = StageOfRandomPuzzle(DailyPuzzleRequest(day.value()), key, name);
   stage.info.completed = record_.IsCompleted(key);
   return stage;
 }

@@ -15,8 +15,8 @@ namespace Gridlo {
 // The player's local date as a day number (days since 1970-01-01).
 using TodayClock = std::function<int()>;
 
-// The puzzle of a spec as a stage under `key`, named `name` in every language.
-SourcedStage StageOfRandomPuzzle(const nonogram::RandomPuzzleSpec& spec, const std::string& key,
+// The puzzle of a request as a stage under `key`, named `name` in every language.
+SourcedStage StageOfRandomPuzzle(const nonogram::RandomPuzzleRequest& request, const std::string& key,
                                  const std::string& name);
 
 class RandomStageSource : public StageSource {

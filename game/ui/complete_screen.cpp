@@ -52,12 +52,12 @@ void CompleteScreen::OnRewind(const MaybeValues& /*objects*/) {
     listLabel->OnEnable();
   }
   if (madeStage) {
-    auto spec = Gridlo::ParseRandomStageKey(stage->uniqueKey);
+    auto request = Gridlo::ParseRandomStageKey(stage->uniqueKey);
     nextStageKey.clear();
     // Never the puzzle just solved, which a run under a fixed --seed could deal again.
-    for (int tries = 0; spec && tries < 4 && (nextStageKey.empty() || nextStageKey == stage->uniqueKey); ++tries) {
+    for (int tries = 0; request && tries < 4 && (nextStageKey.empty() || nextStageKey == stage->uniqueKey); ++tries) {
       nextStageKey = Gridlo::RandomStageKey(
-          {spec.value().width, spec.value().height, spec.value().difficulty, Gridlo::FreshRandomSeed()});
+          {request.value().width, request.value().height, request.value().difficulty, Gridlo::FreshRandomSeed()});
     }
     if (nextButton) nextButton->SetActive(!nextStageKey.empty());
     return;

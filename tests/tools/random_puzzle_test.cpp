@@ -14,7 +14,7 @@ namespace {
 using nonogram::Difficulty;
 using nonogram::GenerateRandomPuzzle;
 using nonogram::RandomPuzzle;
-using nonogram::RandomPuzzleSpec;
+using nonogram::RandomPuzzleRequest;
 using nonogram::SweepBandFor;
 
 constexpr Difficulty kDifficulties[] = {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard};
@@ -30,10 +30,10 @@ TEST(RandomPuzzleTest, EverySizeAndDifficultyIsUniqueByLinesAndInItsBand) {
   for (const Size size : sizes) {
     for (const Difficulty difficulty : kDifficulties) {
       for (const std::uint64_t seed : {0ULL, 1ULL, 4294967295ULL}) {
-        const RandomPuzzleSpec spec{size.width, size.height, difficulty, seed};
+        const RandomPuzzleRequest request{size.width, size.height, difficulty, seed};
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " " +
                      std::string(DifficultyName(difficulty)) + " seed " + std::to_string(seed));
-        const RandomPuzzle puzzle = GenerateRandomPuzzle(spec);
+        const RandomPuzzle puzzle = GenerateRandomPuzzle(request);
         ASSERT_EQ(puzzle.solution.Width(), size.width);
         ASSERT_EQ(puzzle.solution.Height(), size.height);
         EXPECT_EQ(puzzle.clues, nonogram::CluesOf(puzzle.solution));
@@ -48,14 +48,14 @@ TEST(RandomPuzzleTest, EverySizeAndDifficultyIsUniqueByLinesAndInItsBand) {
   }
 }
 
-TEST(RandomPuzzleTest, TheSameSpecGivesTheSamePuzzleAndAnotherSeedAnother) {
-  const RandomPuzzleSpec spec{15, 10, Difficulty::Hard, 77};
-  const RandomPuzzle first = GenerateRandomPuzzle(spec);
-  EXPECT_EQ(GenerateRandomPuzzle(spec).solution, first.solution);
-  RandomPuzzleSpec other = spec;
+TEST(RandomPuzzleTest, TheSameRequestGivesTheSamePuzzleAndAnotherSeedAnother) {
+  const RandomPuzzleRequest request{15, 10, Difficulty::Hard, 77};
+  const RandomPuzzle first = GenerateRandomPuzzle(request);
+  EXPECT_EQ(GenerateRandomPuzzle(request).solution, first.solution);
+  RandomPuzzleRequest other = request;
   other.seed = 78;
   EXPECT_NE(GenerateRandomPuzzle(other).solution, first.solution);
-  other = spec;
+  other = request;
   other.difficulty = Difficulty::Medium;
   EXPECT_NE(GenerateRandomPuzzle(other).solution, first.solution);
 }

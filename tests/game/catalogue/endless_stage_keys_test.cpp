@@ -14,7 +14,7 @@ using nonogram::Difficulty;
 TEST(EndlessStageKeysTest, RandomKeysInTheirOneSpellingGoThereAndBack) {
   struct Case {
     const char* key;
-    nonogram::RandomPuzzleSpec spec;
+    nonogram::RandomPuzzleRequest request;
   };
   const Case cases[] = {
       {"random:5x5:easy:0", {5, 5, Difficulty::Easy, 0}},
@@ -22,13 +22,13 @@ TEST(EndlessStageKeysTest, RandomKeysInTheirOneSpellingGoThereAndBack) {
       {"random:12x7:medium:1234", {12, 7, Difficulty::Medium, 1234}},
   };
   for (const Case& c : cases) {
-    const auto spec = ParseRandomStageKey(c.key);
-    ASSERT_TRUE(spec) << c.key << ": " << spec.error().message;
-    EXPECT_EQ(spec.value().width, c.spec.width);
-    EXPECT_EQ(spec.value().height, c.spec.height);
-    EXPECT_EQ(spec.value().difficulty, c.spec.difficulty);
-    EXPECT_EQ(spec.value().seed, c.spec.seed);
-    EXPECT_EQ(RandomStageKey(spec.value()), c.key);
+    const auto request = ParseRandomStageKey(c.key);
+    ASSERT_TRUE(request) << c.key << ": " << request.error().message;
+    EXPECT_EQ(request.value().width, c.request.width);
+    EXPECT_EQ(request.value().height, c.request.height);
+    EXPECT_EQ(request.value().difficulty, c.request.difficulty);
+    EXPECT_EQ(request.value().seed, c.request.seed);
+    EXPECT_EQ(RandomStageKey(request.value()), c.key);
   }
 }
 
@@ -40,9 +40,9 @@ TEST(EndlessStageKeysTest, OtherRandomKeysAreRefusedWithTheForm) {
         "random:10x10:easy:+1", "random:10x10:easy:4294967296", "random:10x10:easy:99999999999999999999999",
         "random:x10:easy:1", "random:10x:easy:1", "Random:10x10:easy:1", "daily:2027-01-01",
         "random:10x10:easy: 1"}) {
-    const auto spec = ParseRandomStageKey(bad);
-    ASSERT_FALSE(spec) << bad;
-    EXPECT_NE(spec.error().message.find("random:<W>x<H>:<easy|medium|hard>:<seed>"), std::string::npos);
+    const auto request = ParseRandomStageKey(bad);
+    ASSERT_FALSE(request) << bad;
+    EXPECT_NE(request.error().message.find("random:<W>x<H>:<easy|medium|hard>:<seed>"), std::string::npos);
   }
 }
 
@@ -61,17 +61,17 @@ TEST(EndlessStageKeysTest, EachDayHasItsOwnPuzzleAndTheWeekClimbs) {
   std::set<std::uint64_t> seeds;
   int previousCells = 0;
   for (int day = monday; day < monday + 7; ++day) {
-    const nonogram::RandomPuzzleSpec spec = DailyPuzzleSpec(day);
-    EXPECT_GE(spec.width * spec.height, previousCells);
-    previousCells = spec.width * spec.height;
-    EXPECT_GT(spec.seed, kMaxRandomSeed);  // never the puzzle of a random key
-    seeds.insert(spec.seed);
+    const nonogram::RandomPuzzleRequest request = DailyPuzzleRequest(day);
+    EXPECT_GE(request.width * request.height, previousCells);
+    previousCells = request.width * request.height;
+    EXPECT_GT(request.seed, kMaxRandomSeed);  // never the puzzle of a random key
+    seeds.insert(request.seed);
   }
   EXPECT_EQ(seeds.size(), 7U);
-  EXPECT_EQ(DailyPuzzleSpec(monday).difficulty, Difficulty::Easy);
-  EXPECT_EQ(DailyPuzzleSpec(monday + 6).difficulty, Difficulty::Hard);
-  EXPECT_EQ(DailyPuzzleSpec(monday + 7).width, DailyPuzzleSpec(monday).width);
-  EXPECT_NE(DailyPuzzleSpec(monday + 7).seed, DailyPuzzleSpec(monday).seed);
+  EXPECT_EQ(DailyPuzzleRequest(monday).difficulty, Difficulty::Easy);
+  EXPECT_EQ(DailyPuzzleRequest(monday + 6).difficulty, Difficulty::Hard);
+  EXPECT_EQ(DailyPuzzleRequest(monday + 7).width, DailyPuzzleRequest(monday).width);
+  EXPECT_NE(DailyPuzzleRequest(monday + 7).seed, DailyPuzzleRequest(monday).seed);
 }
 
 }  // namespace

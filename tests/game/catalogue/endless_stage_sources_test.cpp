@@ -57,9 +57,9 @@ TEST(EndlessStageSourcesTest, SolvingTheDailyPuzzleMovesTheStreakOnItsDayOnly) {
   EXPECT_EQ(daily.TodayKey(), "daily:2027-01-01");
   auto stage = daily.Load(daily.TodayKey());
   ASSERT_TRUE(stage) << stage.error().message;
-  const nonogram::RandomPuzzleSpec spec = DailyPuzzleSpec(today);
-  EXPECT_EQ(stage.value().info.width, spec.width);
-  EXPECT_EQ(BoardOf(stage.value()), nonogram::GenerateRandomPuzzle(spec).solution);
+  const nonogram::RandomPuzzleRequest request = DailyPuzzleRequest(today);
+  EXPECT_EQ(stage.value().info.width, request.width);
+  EXPECT_EQ(BoardOf(stage.value()), nonogram::GenerateRandomPuzzle(request).solution);
 
   ASSERT_TRUE(daily.MarkCompleted("daily:2027-01-01"));
   EXPECT_TRUE(daily.SolvedToday());
